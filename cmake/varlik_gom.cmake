@@ -1,0 +1,18 @@
+# Writes an assembly file that includes every file under KOK byte for byte and a C++ table that
+# names them. Run at build time: cmake -DKOK=… -DCIKTI=… -P varlik_gom.cmake
+file(GLOB_RECURSE dosyalar RELATIVE "${KOK}" "${KOK}/*")
+list(FILTER dosyalar EXCLUDE REGEX "(^|/)\\.")
+list(SORT dosyalar)
+set(asm ".section .rodata\n")
+set(bildirim "")
+set(satirlar "")
+set(i 0)
+foreach(d IN LISTS dosyalar)
+  string(APPEND asm ".balign 16\n.global kolvex_varlik_${i}\nkolvex_varlik_${i}:\n.incbin \"${KOK}/${d}\"\n.global kolvex_varlik_${i}_son\nkolvex_varlik_${i}_son:\n")
+  string(APPEND bildirim "extern \"C\" const char kolvex_varlik_${i}[], kolvex_varlik_${i}_son[];\n")
+  string(APPEND satirlar "    {\"${d}\", {kolvex_varlik_${i}, static_cast<std::size_t>(kolvex_varlik_${i}_son - kolvex_varlik_${i})}},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND asm ".section .note.GNU-stack,\"\",@progbits\n")
+file(WRITE "${CIKTI}.S" "${asm}")
+file(WRITE "${CIKTI}.cpp" "// Made by cmake/varlik_gom.cmake.\n#include \"app/varliklar.h\"\n\n${bildirim}\nnamespace kolvex {\n\nstd::span<const Varlik> gomulu_varliklar() {\n  static const Varlik tablo[] = {\n${satirlar}  };\n  return tablo;\n}\n\n}  // namespace kolvex\n")

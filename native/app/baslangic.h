@@ -1,0 +1,11 @@
+// The set-up hook: clean-ups that run once at start, in order, before any command is served.
+#pragma once
+
+namespace kolvex {
+
+struct Uygulama;
+
+// Every error is ignored: a failed clean-up must never keep the program from starting.
+void acilis_temizligi(Uygulama& uygulama);
+
+}  // namespace kolvex

@@ -1,0 +1,41 @@
+// Native dialogs as command handlers need them. A call blocks the calling task until the person
+// answers; other commands keep running. The desktop shell shows real dialogs; the headless server
+// has none unless it was started with scripted answers for tests.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/sonuc.h"
+
+namespace kolvex {
+
+struct DosyaSuzgeci {
+  std::string ad;                      // "PDF"
+  std::vector<std::string> uzantilar;  // "pdf"
+};
+
+class Diyaloglar {
+ public:
+  virtual ~Diyaloglar() = default;
+  // The chosen path, nothing on cancel; a failure carries the reason (no window, a location that
+  // is not a file-system path).
+  virtual Sonuc<std::optional<std::filesystem::path>> kaydet(const std::string& onerilenAd,
+                                                             const DosyaSuzgeci& suzgec) = 0;
+  virtual Sonuc<std::optional<std::filesystem::path>> klasor_sec(const std::string& baslik) = 0;
+  virtual Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) = 0;
+  virtual Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) = 0;
+};
+
+// The headless server without scripted answers: no dialog can be shown.
+class DiyalogYok final : public Diyaloglar {
+ public:
+  Sonuc<std::optional<std::filesystem::path>> kaydet(const std::string&, const DosyaSuzgeci&) override;
+  Sonuc<std::optional<std::filesystem::path>> klasor_sec(const std::string&) override;
+  Sonuc<void> mesaj(const std::string&, const std::string&) override;
+  Sonuc<bool> onayla(const std::string&, const std::string&) override;
+};
+
+}  // namespace kolvex

@@ -1,0 +1,125 @@
+// One row of the command table and what a handler receives and returns. A JSON command's
+// arguments are decoded by its row before the handler runs; a raw command gets the body and the
+// x-… headers, read by the rules in basliklar.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/sonuc.h"
+
+namespace kolvex {
+struct Uygulama;
+}
+
+namespace kolvex::kopru {
+
+// A raw result, delivered to the page as a binary buffer.
+struct Ham {
+  std::string bayt;
+};
+// null, a JSON value or raw bytes.
+using Yanit = std::variant<std::nullptr_t, nlohmann::json, Ham>;
+// The result or the one Turkish sentence for the user.
+using KomutSonucu = Sonuc<Yanit>;
+
+enum class Govde { Json, Ham };
+// Four commands run on the thread that received the call; all others run as tasks.
+enum class Calisma { AlanIplik, Gorev };
+
+// Missing or mistyped JSON arguments; answered with the shell's decoding message.
+struct ArgumanHatasi : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Typed access to a JSON argument object. Every reader throws ArgumanHatasi; "secimli" readers
+// take null or an absent key as nothing.
+class Argumanlar {
+ public:
+  explicit Argumanlar(const nlohmann::json& nesne);
+  std::string metin(const char* ad) const;
+  std::uint64_t u64(const char* ad) const;
+  std::optional<std::uint64_t> u64_secimli(const char* ad) const;
+  std::uint32_t u32(const char* ad) const;
+  std::optional<std::uint32_t> u32_secimli(const char* ad) const;
+  bool mantik(const char* ad) const;
+  double sayi(const char* ad) const;
+  std::vector<std::string> metinler(const char* ad) const;
+  const nlohmann::json& deger(const char* ad) const;
+
+ private:
+  const nlohmann::json* bul(const char* ad) const;
+  const nlohmann::json& nesne_;
+};
+
+// The body and headers of a raw command.
+class HamIstek {
+ public:
+  HamIstek(std::string govde, std::vector<std::pair<std::string, std::string>> basliklar)
+      : govde(std::move(govde)), basliklar_(std::move(basliklar)) {}
+
+  std::string govde;
+
+  // The header as ASCII text, absent when missing or holding a byte ≥ 0x80.
+  std::optional<std::string_view> metin(std::string_view ad) const;
+  // An unsigned decimal header; absent when missing or unreadable.
+  std::optional<std::uint64_t> sayi(std::string_view ad) const;
+  // A percent-encoded free-text header, decoded and cleaned; empty when absent.
+  std::string yuzdeli(std::string_view ad) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> basliklar_;
+};
+
+// What reaches a row: the JSON argument (null without a body) or a raw body.
+using Istek = std::variant<nlohmann::json, HamIstek>;
+
+struct Komut {
+  std::string_view ad;
+  Govde govde;
+  Calisma calisma;
+  // Raw commands: the command's own message when it is called with a JSON body.
+  std::string_view jsonIleMesaj;
+  // The largest body accepted, and the command's message beyond it.
+  std::size_t enCokGovde;
+  std::string_view buyukMesaj;
+  std::function<KomutSonucu(Uygulama&, Istek&)> calistir;
+};
+
+inline constexpr std::size_t kJsonGovdeSiniri = 16u << 20;
+inline constexpr std::string_view kBuyukGovde = "İstek çok büyük.";
+
+// A JSON command whose argument type A decodes itself with `static A oku(const Argumanlar&)`.
+template <class A>
+Komut json_komutu(std::string_view ad, Calisma calisma, KomutSonucu (*isle)(Uygulama&, const A&)) {
+  return Komut{ad, Govde::Json, calisma, {}, kJsonGovdeSiniri, kBuyukGovde,
+               [isle](Uygulama& u, Istek& istek) -> KomutSonucu {
+                 const auto& j = std::get<nlohmann::json>(istek);
+                 static const nlohmann::json bos = nlohmann::json::object();
+                 A a = A::oku(Argumanlar(j.is_null() ? bos : j));
+                 return isle(u, a);
+               }};
+}
+
+// A JSON command without arguments.
+Komut bos_komut(std::string_view ad, Calisma calisma, KomutSonucu (*isle)(Uygulama&));
+
+// A raw command.
+Komut ham_komut(std::string_view ad, std::string_view jsonIleMesaj, std::size_t enCokGovde,
+                std::string_view buyukMesaj, KomutSonucu (*isle)(Uygulama&, const HamIstek&));
+
+// The whole table; each area of the program adds its rows in komut_tablosu.cpp.
+const std::vector<Komut>& komut_tablosu();
+const Komut* komut_bul(std::string_view ad);
+
+}  // namespace kolvex::kopru

@@ -1,0 +1,40 @@
+// The command table: every command the page may call, in one place. A row names the command, how
+// its body arrives, where it runs and its handler; each area adds its rows here.
+#include "app/komut.h"
+#include "app/komutlar_depo.h"
+#include "app/komutlar_pencere.h"
+#include "store/kaynak_depo.h"
+
+namespace kolvex::kopru {
+
+const std::vector<Komut>& komut_tablosu() {
+  static const std::vector<Komut> tablo = {
+      // The source store.
+      bos_komut("kaynak_depo_bilgi", Calisma::Gorev, kaynak_depo_bilgi),
+      ham_komut("kaynak_yaz", "Yazılacak veri alınamadı.", depo::kParcaSiniri, "Parça çok büyük.", kaynak_yaz),
+      json_komutu("kaynak_tampon_ac", Calisma::Gorev, kaynak_tampon_ac),
+      json_komutu("kaynak_yaz_tampon", Calisma::Gorev, kaynak_yaz_tampon),
+      json_komutu("kaynak_tampon_kapat", Calisma::Gorev, kaynak_tampon_kapat),
+      json_komutu("kaynak_bitir", Calisma::Gorev, kaynak_bitir),
+      json_komutu("kaynak_iptal", Calisma::Gorev, kaynak_iptal),
+      json_komutu("kaynak_boyut", Calisma::Gorev, kaynak_boyut),
+      json_komutu("kaynak_oku", Calisma::Gorev, kaynak_oku),
+      json_komutu("kaynak_sil", Calisma::Gorev, kaynak_sil),
+      json_komutu("kaynak_kopyala", Calisma::Gorev, kaynak_kopyala),
+      json_komutu("kaynak_disa_kaydet", Calisma::Gorev, kaynak_disa_kaydet),
+
+      // The shell's own: window, dialogs, links.
+      json_komutu("pencere_basligi", Calisma::Gorev, pencere_basligi),
+      json_komutu("pencere_ilerlemesi", Calisma::Gorev, pencere_ilerlemesi),
+      bos_komut("pencere_dikkat", Calisma::Gorev, pencere_dikkat),
+      json_komutu("pencere_kapatma_onayi", Calisma::Gorev, pencere_kapatma_onayi),
+      bos_komut("pencere_kapat", Calisma::Gorev, pencere_kapat),
+      json_komutu("pencere_yakinligi", Calisma::Gorev, pencere_yakinligi),
+      json_komutu("baglanti_ac", Calisma::Gorev, baglanti_ac),
+      json_komutu("mesaj_goster", Calisma::Gorev, mesaj_goster),
+      json_komutu("onay_sor", Calisma::Gorev, onay_sor),
+  };
+  return tablo;
+}
+
+}  // namespace kolvex::kopru

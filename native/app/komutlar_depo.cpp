@@ -1,0 +1,122 @@
+#include "app/komutlar_depo.h"
+
+#include "app/dosya_adi.h"
+#include "app/uygulama.h"
+#include "common/yerine_yaz.h"
+#include "store/kaynak_depo.h"
+
+namespace kolvex::kopru {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+Sonuc<fs::path> depo_klasoru(Uygulama& u) {
+  auto veri = u.veri();
+  if (!veri) return veri;
+  return depo::klasor(*veri);
+}
+
+// Runs a store operation in the store folder.
+template <class F>
+KomutSonucu depoda(Uygulama& u, F is) {
+  auto klasor = depo_klasoru(u);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  return is(*klasor);
+}
+
+KomutSonucu bos_yanit(Sonuc<void> s) {
+  if (!s) return Basarisiz{s.hata()};
+  return Yanit{nullptr};
+}
+
+}  // namespace
+
+KomutSonucu kaynak_depo_bilgi(Uygulama& u) {
+  return depoda(u, [](const fs::path& k) -> KomutSonucu {
+    auto bos = depo::bos_alan(k);
+    return Yanit{json{{"surum", 1}, {"bosAlan", bos ? json(*bos) : json(nullptr)}}};
+  });
+}
+
+KomutSonucu kaynak_yaz(Uygulama& u, const HamIstek& istek) {
+  auto konum = istek.sayi("x-konum");
+  if (!konum) return Basarisiz{"Geçersiz yazım konumu."};
+  std::string kimlik(istek.metin("x-kimlik").value_or(""));
+  return depoda(u, [&](const fs::path& k) -> KomutSonucu {
+    auto yeni = depo::parca_yaz(k, kimlik, *konum, istek.govde, istek.sayi("x-toplam"), std::nullopt);
+    if (!yeni) return Basarisiz{yeni.hata()};
+    return Yanit{json(*yeni)};
+  });
+}
+
+KomutSonucu kaynak_tampon_ac(Uygulama&, const TamponAcArg& a) {
+  if (a.boy < 1 || a.boy > 67108864) return Basarisiz{"Geçersiz tampon boyu."};
+  return Yanit{nullptr};  // no shared buffers here; the page falls back to ordinary parts
+}
+
+KomutSonucu kaynak_yaz_tampon(Uygulama&, const TamponYazArg&) { return Basarisiz{"TAMPON_YOK"}; }
+
+KomutSonucu kaynak_tampon_kapat(Uygulama&, const TamponArg&) { return Yanit{nullptr}; }
+
+KomutSonucu kaynak_bitir(Uygulama& u, const BitirArg& a) {
+  return depoda(u, [&](const fs::path& k) { return bos_yanit(depo::bitir(k, a.kimlik, a.boyut)); });
+}
+
+KomutSonucu kaynak_iptal(Uygulama& u, const KimlikArg& a) {
+  return depoda(u, [&](const fs::path& k) { return bos_yanit(depo::iptal(k, a.kimlik)); });
+}
+
+KomutSonucu kaynak_boyut(Uygulama& u, const KimlikArg& a) {
+  return depoda(u, [&](const fs::path& k) -> KomutSonucu {
+    auto b = depo::boyut(k, a.kimlik);
+    if (!b) return Basarisiz{b.hata()};
+    return Yanit{*b ? json(**b) : json(nullptr)};
+  });
+}
+
+KomutSonucu kaynak_oku(Uygulama& u, const OkuArg& a) {
+  return depoda(u, [&](const fs::path& k) -> KomutSonucu {
+    auto veri = u.engelleyerek([&] { return depo::oku(k, a.kimlik, a.baslangic, a.uzunluk); }, "PDF diskten okunamadı.");
+    if (!veri) return Basarisiz{veri.hata()};
+    return Yanit{Ham{std::move(*veri)}};
+  });
+}
+
+KomutSonucu kaynak_sil(Uygulama& u, const KimlikArg& a) {
+  return depoda(u, [&](const fs::path& k) { return bos_yanit(depo::sil(k, a.kimlik)); });
+}
+
+KomutSonucu kaynak_kopyala(Uygulama& u, const KopyalaArg& a) {
+  return depoda(u, [&](const fs::path& k) {
+    return bos_yanit(u.engelleyerek([&] { return depo::kopyala(k, a.kaynak, a.hedef, std::nullopt); }, "PDF kopyalanamadı."));
+  });
+}
+
+KomutSonucu kaynak_disa_kaydet(Uygulama& u, const DisaKaydetArg& a) {
+  return depoda(u, [&](const fs::path& k) -> KomutSonucu {
+    auto kaynak = depo::dosya_yolu(k, a.kimlik);
+    if (!kaynak) return Basarisiz{kaynak.hata()};
+    if (std::error_code h; !fs::is_regular_file(*kaynak, h)) return Basarisiz{"Bu işin PDF'i diskte bulunamadı."};
+    bool bos = a.ad.find_first_not_of(" \t\r\n") == std::string::npos;
+    auto hedef = u.diyaloglar->kaydet(bos ? "kolvex.pdf" : safe_name(a.ad), DosyaSuzgeci{"PDF", {"pdf"}});
+    if (!hedef) return Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
+    if (!*hedef) return Yanit{json{{"saved", false}}};
+
+    auto yazim = u.engelleyerek(
+        [&]() -> Sonuc<void> {
+          auto y = yerine_kopyala(*kaynak, **hedef);
+          if (!y) return Basarisiz{depo::disk_iletisi("Dosya yazılamadı", y.hata(), std::nullopt)};
+          return {};
+        },
+        "Dosya yazılamadı.");
+    if (!yazim) return Basarisiz{yazim.hata()};
+    auto son = u.sonKayit.kilitle();
+    if (!son) return Basarisiz{son.hata()};
+    **son = **hedef;
+    return Yanit{json{{"saved", true}}};
+  });
+}
+
+}  // namespace kolvex::kopru

@@ -1,0 +1,120 @@
+// kolvex                 the desktop window
+// kolvex --sunucu        the same program without a window; prints the address to open
+//   --port N             listen on port N (default: any free port)
+//   --veri FOLDER        data folder instead of the per-user one
+//   --deneme-diyalog F   tests only: dialogs take their answers from the JSON file F
+//   --deneme-gunluk F    tests only: one line per request and dialog is appended to F
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "app/baslangic.h"
+#include "app/diyalog_betigi.h"
+#include "app/kabuk_gtk.h"
+#include "app/sunucu.h"
+#include "app/uygulama.h"
+#include "app/veri_klasoru.h"
+
+namespace {
+
+using namespace kolvex;
+
+struct Secenekler {
+  bool sunucu = false;
+  int port = 0;
+  std::optional<std::filesystem::path> veri;
+  std::optional<std::filesystem::path> denemeDiyalog;
+  std::optional<std::filesystem::path> denemeGunluk;
+};
+
+std::optional<Secenekler> secenekleri_oku(const std::vector<std::string_view>& a) {
+  Secenekler s;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    bool degerVar = i + 1 < a.size();
+    if (a[i] == "--sunucu") {
+      s.sunucu = true;
+    } else if (a[i] == "--port" && degerVar) {
+      s.port = std::atoi(std::string(a[++i]).c_str());
+      if (s.port <= 0 || s.port > 65535) return std::nullopt;
+    } else if (a[i] == "--veri" && degerVar) {
+      s.veri = std::filesystem::absolute(a[++i]);
+    } else if (a[i] == "--deneme-diyalog" && degerVar) {
+      s.denemeDiyalog = std::filesystem::absolute(a[++i]);
+    } else if (a[i] == "--deneme-gunluk" && degerVar) {
+      s.denemeGunluk = std::filesystem::absolute(a[++i]);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return s;
+}
+
+// Stops the headless server on SIGINT or SIGTERM.
+void sinyalde_durdur(Sunucu& sunucu) {
+  sigset_t kume;
+  sigemptyset(&kume);
+  sigaddset(&kume, SIGINT);
+  sigaddset(&kume, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &kume, nullptr);
+  std::thread([kume, &sunucu] {
+    int sinyal = 0;
+    sigwait(&kume, &sinyal);
+    sunucu.durdur();
+  }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> argumanlar(argv + 1, argv + argc);
+  auto secenek = secenekleri_oku(argumanlar);
+  if (!secenek) {
+    std::cerr << "Kullanım: kolvex [--sunucu] [--port N] [--veri KLASÖR]\n";
+    return 2;
+  }
+
+  Uygulama uygulama;
+  uygulama.veriKlasoru = secenek->veri;
+  std::mutex gunlukKilidi;
+  std::ofstream gunluk;
+  if (secenek->denemeGunluk) {
+    gunluk.open(*secenek->denemeGunluk, std::ios::app);
+    uygulama.denemeGunlugu = [&](const std::string& satir) {
+      std::lock_guard k(gunlukKilidi);
+      gunluk << satir << '\n' << std::flush;
+    };
+  }
+  DiyalogYok diyalogYok;
+  std::optional<DiyalogBetigi> betik;
+  if (secenek->denemeDiyalog) betik.emplace(*secenek->denemeDiyalog, uygulama.denemeGunlugu);
+  uygulama.diyaloglar = betik ? static_cast<Diyaloglar*>(&*betik) : &diyalogYok;
+
+  std::string anahtar = yeni_anahtar();
+  Sunucu sunucu(uygulama, anahtar);
+  if (secenek->sunucu) sinyalde_durdur(sunucu);
+  auto port = sunucu.baglan(secenek->port);
+  if (!port) {
+    std::cerr << "Kolvex could not start: " << port.hata() << '\n';
+    return 1;
+  }
+  acilis_temizligi(uygulama);
+
+  if (secenek->sunucu) {
+    std::cout << sunucu.adres() << "#anahtar=" << anahtar << std::endl;
+    sunucu.hizmet_et();
+    return 0;
+  }
+  auto kabuk = masaustu_calistir(uygulama, sunucu, anahtar);
+  if (!kabuk) {
+    std::cerr << "Kolvex could not start: " << kabuk.hata() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,52 @@
+// What every command handler can reach: the four state objects (made in this order at start),
+// the data folder, events, the pools and the shell's dialogs and window.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/diyaloglar.h"
+#include "app/durum.h"
+#include "app/olaylar.h"
+#include "app/pencere.h"
+#include "common/is_havuzu.h"
+#include "common/sonuc.h"
+
+namespace kolvex {
+
+struct Uygulama {
+  SistemYaziOnbellek sistemYazi;
+  SonKayit sonKayit;
+  ExportDir exportDir;
+  Oturumlar oturumlar;
+
+  std::optional<std::filesystem::path> veriKlasoru;  // --veri; else the per-user folder
+  Olaylar olaylar;
+  IsHavuzu gorevler{2, 32};      // the commands' tasks
+  IsHavuzu engelleyenler{0, 64};  // long file and PDF work
+  Diyaloglar* diyaloglar = nullptr;
+  Pencere* pencere = nullptr;    // none in the headless server
+  std::function<void(const std::string&)> denemeGunlugu;  // --deneme-gunluk; empty otherwise
+
+  Sonuc<std::filesystem::path> veri() const;
+  // Runs `is` on the blocking pool and waits for it; a thread that dies gives `olumMesaji`.
+  template <class F>
+  auto engelleyerek(F is, const std::string& olumMesaji) -> decltype(is());
+  void gunluk(const std::string& satir) const {
+    if (denemeGunlugu) denemeGunlugu(satir);
+  }
+};
+
+template <class F>
+auto Uygulama::engelleyerek(F is, const std::string& olumMesaji) -> decltype(is()) {
+  auto gelecek = engelleyenler.gonder(std::move(is));
+  try {
+    return gelecek.get();
+  } catch (...) {
+    return Basarisiz{olumMesaji};
+  }
+}
+
+}  // namespace kolvex

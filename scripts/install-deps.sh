@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need on Debian, then the interface's npm packages.
+# Safe to run again: installs only what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PAKETLER=(
+  build-essential cmake ninja-build ccache pkg-config
+  nodejs npm
+  libgtk-3-dev libwebkit2gtk-4.1-dev
+  libcpp-httplib-dev nlohmann-json3-dev zlib1g-dev libdeflate-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qpdf mupdf-tools poppler-utils ghostscript curl
+  chromium xvfb xauth imagemagick
+)
+
+eksik=()
+for p in "${PAKETLER[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
+done
+if ((${#eksik[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${eksik[@]}"
+fi
+
+# npm ci only when the lock file changed since the last install.
+damga=ui/node_modules/.kolvex-kilit
+if [ ! -f "$damga" ] || ! cmp -s ui/package-lock.json "$damga"; then
+  (cd ui && npm ci --no-audit --no-fund --loglevel=error)
+  cp ui/package-lock.json "$damga"
+fi

@@ -1,0 +1,166 @@
+// The real program in headless mode, spoken to over HTTP as the page does.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "ortak/gecici_klasor.h"
+#include "ortak/program.h"
+
+namespace kolvex {
+namespace {
+
+namespace fs = std::filesystem;
+using deneme::dosya_oku;
+using deneme::dosya_yaz;
+using deneme::HttpCevap;
+using nlohmann::json;
+
+class ProgramTesti : public ::testing::Test {
+ protected:
+  deneme::GeciciKlasor klasor;
+  fs::path veri = klasor / "veri";
+  fs::path yanitlar = klasor / "yanitlar.json";
+  fs::path gunluk = klasor / "gunluk.txt";
+
+  deneme::Program baslat() {
+    return deneme::Program(veri, {"--deneme-diyalog", yanitlar.string(), "--deneme-gunluk", gunluk.string()});
+  }
+  static std::string hata(const HttpCevap& c) { return c.json().value("hata", "<yok>"); }
+};
+
+TEST_F(ProgramTesti, KapidaRedler) {
+  auto p = baslat();
+  std::string govde = "null";
+  auto istek = [&](std::string konak, std::string ekler) {
+    return p.ham("POST /komut/kaynak_depo_bilgi HTTP/1.1\r\nHost: " + konak + "\r\n" + ekler +
+                 "Content-Type: application/json\r\nContent-Length: 4\r\n\r\n" + govde);
+  };
+  std::string anahtar = "x-anahtar: " + p.anahtar() + "\r\n";
+
+  auto anahtarsiz = istek(p.konak(), "");
+  EXPECT_EQ(anahtarsiz.durum, 401);
+  EXPECT_EQ(hata(anahtarsiz), "Erişim anahtarı geçersiz.");
+  EXPECT_EQ(istek(p.konak(), "x-anahtar: " + std::string(64, '0') + "\r\n").durum, 401);
+  auto yanlisKonak = istek("evil.example:80", anahtar);
+  EXPECT_EQ(yanlisKonak.durum, 403);
+  EXPECT_EQ(hata(yanlisKonak), "İstek bu programa yönelik değil.");
+  auto yabanciKoken = istek(p.konak(), anahtar + "Origin: http://evil.example\r\n");
+  EXPECT_EQ(yabanciKoken.durum, 403);
+  EXPECT_EQ(yabanciKoken.govde, "");
+  auto kendiKokeni = istek(p.konak(), anahtar + "Origin: http://" + p.konak() + "\r\n");
+  EXPECT_EQ(kendiKokeni.durum, 200);
+  EXPECT_EQ(kendiKokeni.json()["surum"], 1);
+
+  // The event stream wants the key too; the page's files do not.
+  EXPECT_EQ(p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\n\r\n").durum, 401);
+  auto sayfa = p.ham("GET /bilinmeyen/yol HTTP/1.1\r\nHost: " + p.konak() + "\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(sayfa.durum, 200);
+  EXPECT_NE(sayfa.govde.find("<div id=\"uygulama\">"), std::string::npos) << "unknown paths fall back to index.html";
+  EXPECT_NE(sayfa.basliklar.find("Content-Security-Policy: default-src 'self';"), std::string::npos);
+}
+
+TEST_F(ProgramTesti, KomutCozmeHatalari) {
+  auto p = baslat();
+  auto bilinmeyen = p.komut("boyle_bir_komut_yok", nullptr);
+  EXPECT_EQ(bilinmeyen.durum, 404);
+  EXPECT_EQ(hata(bilinmeyen), "Command boyle_bir_komut_yok not found");
+
+  auto jsonIleHam = p.komut("kaynak_yaz", json{{"kimlik", "a"}});
+  EXPECT_EQ(hata(jsonIleHam), "Yazılacak veri alınamadı.");
+
+  auto eksik = p.komut("kaynak_bitir", json{{"kimlik", "a"}});
+  EXPECT_EQ(hata(eksik), "invalid args for command `kaynak_bitir`: missing field `boyut`");
+  auto eksi = p.komut("kaynak_bitir", json{{"kimlik", "a"}, {"boyut", -1}});
+  EXPECT_EQ(hata(eksi), "invalid args for command `kaynak_bitir`: field `boyut`: expected u64");
+  auto bozuk = p.ham("POST /komut/kaynak_boyut HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
+                     "\r\nContent-Type: application/json\r\nContent-Length: 3\r\n\r\n{x}");
+  EXPECT_EQ(hata(bozuk), "invalid args for command `kaynak_boyut`: the body is not JSON");
+
+  // Too large: refused from the announced length, before the body is read.
+  auto buyuk = p.ham("POST /komut/kaynak_yaz HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
+                     "\r\nContent-Type: application/octet-stream\r\nContent-Length: 268435457\r\n\r\nabc");
+  EXPECT_EQ(buyuk.durum, 413);
+  EXPECT_EQ(hata(buyuk), "Parça çok büyük.");
+  EXPECT_FALSE(fs::exists(veri / "kaynaklar" / "kaynak-a.pdf.yaziliyor"));
+}
+
+TEST_F(ProgramTesti, YuklemeOkumaKopyalamaSilme) {
+  auto p = baslat();
+  auto parca = [&](std::string_view govde, std::string basliklar) { return p.ham_komut("kaynak_yaz", govde, basliklar); };
+  EXPECT_EQ(parca("%PDF-", "x-kimlik: is-1\r\nx-konum: 0\r\nx-toplam: 9\r\n").json(), 5);
+  EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\nx-konum: -5\r\n")), "Geçersiz yazım konumu.");
+  EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\n")), "Geçersiz yazım konumu.");
+  EXPECT_EQ(hata(parca("1.7\n", "x-konum: 5\r\n")), "Geçersiz iş kimliği.");
+  EXPECT_EQ(parca("1.7\n", "x-kimlik: is-1\r\nx-konum: +5\r\n").json(), 9);
+  EXPECT_EQ(p.komut("kaynak_bitir", {{"kimlik", "is-1"}, {"boyut", 9}}).json(), nullptr);
+
+  auto okunan = p.komut("kaynak_oku", {{"kimlik", "is-1"}, {"baslangic", 1}, {"uzunluk", 3}});
+  EXPECT_EQ(okunan.govde, "PDF");
+  EXPECT_NE(okunan.basliklar.find("application/octet-stream"), std::string::npos);
+  EXPECT_EQ(p.komut("kaynak_boyut", {{"kimlik", "is-1"}}).json(), 9);
+  EXPECT_EQ(p.komut("kaynak_boyut", {{"kimlik", "hic"}}).json(), nullptr);
+  EXPECT_EQ(p.komut("kaynak_kopyala", {{"kaynak", "is-1"}, {"hedef", "is-2"}}).json(), nullptr);
+  EXPECT_EQ(dosya_oku(veri / "kaynaklar" / "kaynak-is-2.pdf"), "%PDF-1.7\n");
+  EXPECT_EQ(p.komut("kaynak_sil", {{"kimlik", "is-2"}}).json(), nullptr);
+  EXPECT_FALSE(fs::exists(veri / "kaynaklar" / "kaynak-is-2.pdf"));
+
+  EXPECT_EQ(hata(p.komut("kaynak_tampon_ac", {{"boy", 0}})), "Geçersiz tampon boyu.");
+  EXPECT_EQ(p.komut("kaynak_tampon_ac", {{"boy", 33554432}}).json(), nullptr);
+  EXPECT_EQ(hata(p.komut("kaynak_yaz_tampon", {{"tampon", 1}, {"kimlik", "a"}, {"konum", 0}, {"uzunluk", 1}})),
+            "TAMPON_YOK");
+}
+
+TEST_F(ProgramTesti, DisaKaydetKayitDiyaloguyla) {
+  fs::path hedef = klasor / "cikti.pdf";
+  dosya_yaz(hedef, "eski");
+  dosya_yaz(yanitlar, json::array({{{"tur", "kaydet"}, {"iptal", true}},
+                                   {{"tur", "kaydet"}, {"yol", hedef.string()}},
+                                   {{"tur", "kaydet"}, {"yol", (klasor / "olmayan" / "x.pdf").string()}}})
+                          .dump());
+  auto p = baslat();
+  p.ham_komut("kaynak_yaz", "%PDF-1.4 govde", "x-kimlik: is\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "is"}, {"boyut", 14}});
+
+  EXPECT_EQ(hata(p.komut("kaynak_disa_kaydet", {{"kimlik", "yok"}, {"ad", "a"}})), "Bu işin PDF'i diskte bulunamadı.");
+  const json vazgecildi = {{"saved", false}}, kaydedildi = {{"saved", true}};
+  EXPECT_EQ(p.komut("kaynak_disa_kaydet", {{"kimlik", "is"}, {"ad", "Broşür: 2024/5.pdf"}}).json(), vazgecildi);
+  EXPECT_EQ(p.komut("kaynak_disa_kaydet", {{"kimlik", "is"}, {"ad", "  "}}).json(), kaydedildi);
+  EXPECT_EQ(dosya_oku(hedef), "%PDF-1.4 govde");
+  auto basarisiz = p.komut("kaynak_disa_kaydet", {{"kimlik", "is"}, {"ad", "x"}});
+  EXPECT_EQ(hata(basarisiz), "Dosya yazılamadı: PDF dosyası bulunamadı. İşi silip PDF'i yeniden ekle.");
+  EXPECT_EQ(hata(p.komut("kaynak_disa_kaydet", {{"kimlik", "is"}, {"ad", "x"}})),
+            "Kayıt yeri kullanılamıyor: sıradaki deneme yanıtı yok");
+
+  std::string g = dosya_oku(gunluk);
+  EXPECT_NE(g.find("diyalog kaydet Broşür- 2024-5.pdf [PDF]"), std::string::npos) << g;
+  EXPECT_NE(g.find("diyalog kaydet kolvex.pdf [PDF]"), std::string::npos) << g;
+  // Nothing is left beside the target, whatever happened.
+  std::size_t dosyalar = 0;
+  for (const auto& e : fs::directory_iterator(klasor.yol())) dosyalar += e.path().filename().string().starts_with(".");
+  EXPECT_EQ(dosyalar, 0u);
+}
+
+TEST_F(ProgramTesti, OlayAkisiHazirIleAcilir) {
+  auto p = baslat();
+  auto c = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
+                 "event: hazir\ndata: null\n\n");
+  EXPECT_EQ(c.durum, 200);
+  EXPECT_NE(c.basliklar.find("text/event-stream"), std::string::npos);
+  EXPECT_NE(c.govde.find("event: hazir\ndata: null\n\n"), std::string::npos);
+}
+
+TEST_F(ProgramTesti, AcilistaEskiYarimYuklemelerSilinir) {
+  fs::create_directories(veri / "kaynaklar");
+  auto simdi = fs::file_time_type::clock::now();
+  dosya_yaz(veri / "kaynaklar" / "kaynak-eski.pdf.yaziliyor", "x");
+  fs::last_write_time(veri / "kaynaklar" / "kaynak-eski.pdf.yaziliyor", simdi - std::chrono::hours(25));
+  dosya_yaz(veri / "kaynaklar" / "kaynak-genc.pdf.yaziliyor", "x");
+  fs::last_write_time(veri / "kaynaklar" / "kaynak-genc.pdf.yaziliyor", simdi - std::chrono::hours(23));
+  auto p = baslat();
+  EXPECT_FALSE(fs::exists(veri / "kaynaklar" / "kaynak-eski.pdf.yaziliyor"));
+  EXPECT_TRUE(fs::exists(veri / "kaynaklar" / "kaynak-genc.pdf.yaziliyor"));
+}
+
+}  // namespace
+}  // namespace kolvex

@@ -1,0 +1,46 @@
+// The real program in headless mode, for tests that talk to it over HTTP as the page does.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace kolvex::deneme {
+
+struct HttpCevap {
+  int durum = 0;
+  std::string basliklar;
+  std::string govde;
+  nlohmann::json json() const { return nlohmann::json::parse(govde, nullptr, false); }
+};
+
+class Program {
+ public:
+  // Starts `kolvex --sunucu --veri <veri>` with the given extra options and waits for its address.
+  explicit Program(const std::filesystem::path& veri, std::vector<std::string> ekSecenekler = {});
+  ~Program();
+
+  int port() const { return port_; }
+  const std::string& anahtar() const { return anahtar_; }
+
+  // Sends `istek` as it stands and reads the answer until the server closes, or, with `bitis`,
+  // until that text has arrived (for streams that never end); 10 seconds at most.
+  HttpCevap ham(std::string_view istek, std::string_view bitis = {}) const;
+  // POST /komut/{ad} with the key and a JSON body.
+  HttpCevap komut(std::string_view ad, const nlohmann::json& arguman) const;
+  // POST /komut/{ad} with the key, a raw body and extra header lines ("x-a: b\r\n").
+  HttpCevap ham_komut(std::string_view ad, std::string_view govde, std::string_view basliklar) const;
+  std::string konak() const { return "127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string anahtar_;
+};
+
+}  // namespace kolvex::deneme

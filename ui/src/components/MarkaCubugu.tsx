@@ -1,0 +1,8 @@
+export function MarkaCubugu() {
+  return (
+    <header class="marka">
+      <span class="marka-ad">Kolvex</span>
+      <span class="marka-alt">BASKI HAZIRLIK</span>
+    </header>
+  );
+}
