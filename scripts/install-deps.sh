@@ -11,7 +11,7 @@ PAKETLER=(
   libcpp-httplib-dev nlohmann-json3-dev zlib1g-dev libdeflate-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf mupdf-tools poppler-utils ghostscript curl
-  chromium xvfb xauth imagemagick
+  chromium xvfb xauth imagemagick time
 )
 
 eksik=()
