@@ -2,6 +2,7 @@
 // its body arrives, where it runs and its handler; each area adds its rows here.
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
+#include "app/komutlar_kayit.h"
 #include "app/komutlar_pencere.h"
 #include "store/kaynak_depo.h"
 
@@ -22,6 +23,12 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("kaynak_sil", Calisma::Gorev, kaynak_sil),
       json_komutu("kaynak_kopyala", Calisma::Gorev, kaynak_kopyala),
       json_komutu("kaynak_disa_kaydet", Calisma::Gorev, kaynak_disa_kaydet),
+
+      // Saving exports.
+      ham_komut("save_export", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export),
+      json_komutu("pick_export_folder", Calisma::Gorev, pick_export_folder),
+      ham_komut("save_export_into", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_into),
+      ham_komut("save_export_yanina", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_yanina),
 
       // The shell's own: window, dialogs, links.
       json_komutu("pencere_basligi", Calisma::Gorev, pencere_basligi),
