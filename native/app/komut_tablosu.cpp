@@ -3,6 +3,7 @@
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
 #include "app/komutlar_kayit.h"
+#include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
 #include "store/kaynak_depo.h"
 
@@ -23,6 +24,12 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("kaynak_sil", Calisma::Gorev, kaynak_sil),
       json_komutu("kaynak_kopyala", Calisma::Gorev, kaynak_kopyala),
       json_komutu("kaynak_disa_kaydet", Calisma::Gorev, kaynak_disa_kaydet),
+
+      // Export sessions.
+      json_komutu("iskeletli_basla", Calisma::Gorev, iskeletli_basla),
+      ham_komut("iskeletli_parca", "Yazılacak veri alınamadı.", iskeletli::kParcaSiniri, "Parça çok büyük.",
+                iskeletli_parca),
+      json_komutu("iskeletli_iptal", Calisma::Gorev, iskeletli_iptal),
 
       // Saving exports.
       ham_komut("save_export", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export),

@@ -133,6 +133,28 @@ TEST_F(ProgramTesti, DisaKaydetKayitDiyaloguyla) {
   EXPECT_EQ(dosyalar, 0u);
 }
 
+TEST_F(ProgramTesti, OturumParcalariVeIptal) {
+  auto p = baslat();
+  p.ham_komut("kaynak_yaz", "%PDF-", "x-kimlik: is\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "is"}, {"boyut", 5}});
+  EXPECT_EQ(hata(p.komut("iskeletli_basla", {{"kaynaklar", {"is"}}, {"amac", "yaz"}})), "Geçersiz kayıt türü.");
+  std::string oturum = p.komut("iskeletli_basla", {{"kaynaklar", {"is"}}, {"amac", "disa"}}).json();
+  auto parca = [&](std::string_view govde, std::string konum) {
+    return p.ham_komut("iskeletli_parca", govde, "x-oturum: " + oturum + "\r\nx-konum: " + konum + "\r\n");
+  };
+  EXPECT_EQ(parca("%PDF-1.7\n", "0").json(), 9);
+  EXPECT_EQ(hata(parca("%PDF-1.7\n", "0")), "PDF hazırlanırken sıra bozuldu; yeniden dışa aktar.");
+  EXPECT_EQ(parca("%%EOF\n", "9").json(), 15);
+  EXPECT_EQ(hata(p.ham_komut("iskeletli_parca", "x", "x-oturum: yok\r\nx-konum: 0\r\n")),
+            "Kayıt oturumu bulunamadı; yeniden dışa aktar.");
+  EXPECT_EQ(hata(p.ham_komut("iskeletli_parca", "x", "x-oturum: " + oturum + "\r\n")), "Geçersiz yazım konumu.");
+  EXPECT_TRUE(fs::exists(veri / "iskeletli" / (oturum + ".cikti")));
+
+  EXPECT_EQ(p.komut("iskeletli_iptal", {{"oturum", oturum}}).json(), nullptr);
+  EXPECT_FALSE(fs::exists(veri / "iskeletli" / (oturum + ".cikti")));
+  EXPECT_EQ(hata(p.komut("iskeletli_iptal", {{"oturum", oturum}})), "Kayıt oturumu bulunamadı; yeniden dışa aktar.");
+}
+
 TEST_F(ProgramTesti, OlayAkisiHazirIleAcilir) {
   auto p = baslat();
   auto c = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
