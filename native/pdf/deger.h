@@ -36,14 +36,14 @@ class Deger {
   struct MetinYeri {};  // a string: recognised, neither decoded nor stored
 
   Deger() = default;
-  static Deger mantik(bool b) { return Deger(Kur{}, b); }
-  static Deger tamsayi(std::int64_t n) { return Deger(Kur{}, n); }
-  static Deger gercek(double d) { return Deger(Kur{}, d); }
-  static Deger ad(std::string a) { return Deger(Kur{}, std::move(a)); }
-  static Deger metin() { return Deger(Kur{}, MetinYeri{}); }
-  static Deger dizi(Dizi d) { return Deger(Kur{}, std::move(d)); }
-  static Deger sozluk(Sozluk s) { return Deger(Kur{}, std::move(s)); }
-  static Deger ref(Ref r) { return Deger(Kur{}, r); }
+  static Deger mantik(bool b);
+  static Deger tamsayi(std::int64_t n);
+  static Deger gercek(double d);
+  static Deger ad(std::string a);
+  static Deger metin();
+  static Deger dizi(Dizi d);
+  static Deger sozluk(Sozluk s);
+  static Deger ref(Ref r);
 
   Tur tur() const { return static_cast<Tur>(v_.index()); }
   std::optional<bool> mantik() const;
@@ -79,6 +79,16 @@ struct Oge {
   std::size_t son = 0;          // value end
   std::size_t anahtar_bas = 0;  // the key's slash
 };
+
+// Defined once the element types are complete.
+inline Deger Deger::mantik(bool b) { return Deger(Kur{}, b); }
+inline Deger Deger::tamsayi(std::int64_t n) { return Deger(Kur{}, n); }
+inline Deger Deger::gercek(double d) { return Deger(Kur{}, d); }
+inline Deger Deger::ad(std::string a) { return Deger(Kur{}, std::move(a)); }
+inline Deger Deger::metin() { return Deger(Kur{}, MetinYeri{}); }
+inline Deger Deger::dizi(Dizi d) { return Deger(Kur{}, std::move(d)); }
+inline Deger Deger::sozluk(Sozluk s) { return Deger(Kur{}, std::move(s)); }
+inline Deger Deger::ref(Ref r) { return Deger(Kur{}, r); }
 
 // Where a stream's data lies in the file.
 struct AkisYeri {

@@ -225,8 +225,10 @@ Sonuc<Nesne, Hata> Kaynak::Ic::nesne_ofsette_dene(std::uint64_t ofset, std::opti
     if (r.hata().eksik()) return Basarisiz{Hata::bozuk(ileti("nesne {} yarım", adi), ofset)};
     return Basarisiz{Hata::bozuk(ileti("nesne {} ({}): {}", adi, ofset, r.hata().metin), ofset)};
   }
-  if (beklenen && r->no != *beklenen)
+  if (beklenen && r->no != *beklenen) {
+    bosaAyristirilan += r->son;
     return Basarisiz{Hata::bozuk(ileti("nesne {} beklenirken {} bulundu", *beklenen, r->no), ofset)};
+  }
 
   Nesne ns;
   ns.no = r->no;

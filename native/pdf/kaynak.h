@@ -51,18 +51,18 @@ struct Uyari {
   std::string metin;
 };
 
-// Bytes read at an offset; `son` tells whether they reach the end of the file.
+// Bytes read at an offset; `son` tells whether they reach the end of the file. The bytes stay
+// valid as long as the window and its Kaynak live, whatever is read afterwards.
 class Pencere {
  public:
-  Pencere(std::string depo, bool son) : son(son), depo_(std::move(depo)), sahip_(true) {}
-  Pencere(std::string_view gorus, bool son) : son(son), gorus_(gorus) {}
-  std::string_view bayt() const { return sahip_ ? std::string_view(depo_) : gorus_; }
+  Pencere(std::string_view bayt, bool son, std::shared_ptr<const std::string> depo = nullptr)
+      : son(son), depo_(std::move(depo)), bayt_(bayt) {}
+  std::string_view bayt() const { return bayt_; }
   bool son = false;
 
  private:
-  std::string depo_;
-  std::string_view gorus_;
-  bool sahip_ = false;
+  std::shared_ptr<const std::string> depo_;  // the buffer the bytes lie in, when it is not the Kaynak's own
+  std::string_view bayt_;
 };
 
 // Receives stream data piece by piece; answers whether it wants more.

@@ -53,7 +53,9 @@ struct Kaynak::Ic {
   std::optional<Dosya> dosya;
   std::string bellek;
   std::uint64_t uzunluk = 0;
-  std::string tampon;
+  // The read buffer. Windows inside it share it; a refill while one is still held starts a new
+  // buffer, so no window ever sees its bytes change.
+  std::shared_ptr<std::string> tampon;
   std::uint64_t tamponBas = 0;
 
   std::string surum;
@@ -64,6 +66,11 @@ struct Kaynak::Ic {
   std::vector<std::uint32_t> cozulen;  // objects being resolved, innermost last
   std::vector<Uyari> uyarilar;
   bool yenidenKuruldu = false;
+  std::uint64_t bosaAyristirilan = 0;  // bytes parsed by parses that failed
+
+  bool butce_bitti() const {
+    return bosaAyristirilan > uzunluk * sinir::kBosaAyristirmaKati + sinir::kBosaAyristirmaPayi;
+  }
 
   // okuma.cpp
   Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);
@@ -96,16 +103,25 @@ struct Kaynak::Ic {
 };
 
 // Parses at an offset with `ayristir(bytes, son)`, reading a window of `ilk` bytes that grows
-// four-fold while the parse is incomplete, up to the largest window. The result is incomplete
-// only when even that was not enough; the window is returned with it, since spans refer to it.
+// four-fold while the parse is incomplete, up to the largest window (or, once the failure budget
+// is spent, not beyond a kilobyte). The result is incomplete only when even that was not enough;
+// the window is returned with it, since spans refer to it. A failure is charged to the budget.
 template <class F>
 auto buyuyerek_ayristir(Kaynak::Ic& ic, std::uint64_t ofset, std::uint64_t ilk, F ayristir)
     -> Sonuc<std::pair<Pencere, decltype(ayristir(std::string_view(), true))>, Hata> {
-  for (std::uint64_t n = ilk;; n *= 4) {
+  const bool bitti = ic.butce_bitti();
+  const std::uint64_t enBuyuk = bitti ? sinir::kButceSonrasiPencere : sinir::kEnBuyukPencere;
+  std::uint64_t harcanan = 0;
+  for (std::uint64_t n = bitti ? enBuyuk : ilk;; n *= 4) {
     auto w = ic.pencere(ofset, n);
     if (!w) return Basarisiz{w.hata()};
+    harcanan += w->bayt().size();
     auto r = ayristir(w->bayt(), w->son);
-    if (r || !r.hata().eksik() || n >= sinir::kEnBuyukPencere) return std::pair(std::move(*w), std::move(r));
+    if (r) return std::pair(std::move(*w), std::move(r));
+    if (!r.hata().eksik() || n >= enBuyuk) {
+      ic.bosaAyristirilan += harcanan;
+      return std::pair(std::move(*w), std::move(r));
+    }
   }
 }
 

@@ -76,9 +76,15 @@ Sonuc<Nesne, Hata> Kaynak::Ic::akistaki_nesne(std::uint32_t no, Akista g) {
   std::string_view kalan = std::string_view(akis.veri).substr(bas);
   Ayr bosluk{kalan, 0, true};
   (void)bosluk.atla();
-  Ayr govde{kalan.substr(bosluk.konum), 0, true};
+  kalan.remove_prefix(bosluk.konum);
+  // Past the failure budget, only the object's first kilobyte is parsed (see sinirlar.h).
+  const bool sinirli = butce_bitti() && kalan.size() > sinir::kButceSonrasiPencere;
+  Ayr govde{sinirli ? kalan.substr(0, sinir::kButceSonrasiPencere) : kalan, 0, !sinirli};
   auto d = govde.deger(0);
-  if (!d) return Basarisiz{Hata::bozuk(ileti("nesne {} (akışta)", no))};
+  if (!d) {
+    bosaAyristirilan += govde.bayt.size();
+    return Basarisiz{Hata::bozuk(ileti("nesne {} (akışta)", no))};
+  }
   Nesne n;
   n.no = no;
   n.ham = std::string(govde.bayt.substr(0, d->son));

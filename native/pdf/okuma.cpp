@@ -1,6 +1,7 @@
 // Reading bytes of the file: windows at an offset, and raw stream data in pieces. A file is read
-// through one 256 KiB buffer, so reading the objects of a file one after another costs one system
-// call per buffer, not per object; a buffer in memory is handed out as views without copying.
+// through one 64 KiB buffer, so reading the objects of a file one after another costs one system
+// call per buffer, not per object; windows are views of that buffer (or of the bytes of a
+// Kaynak in memory), never copies.
 #include <algorithm>
 
 #include "pdf/kaynak_ic.h"
@@ -13,27 +14,27 @@ Sonuc<Pencere, Hata> Kaynak::Ic::pencere(std::uint64_t ofset, std::uint64_t n) {
   const std::uint64_t m = std::min(uzunluk - bas, n);
   if (!dosya) return Pencere(std::string_view(bellek).substr(bas, m), bas + m == uzunluk);
 
-  const bool icinde = bas >= tamponBas && bas + m <= tamponBas + tampon.size();
-  if (!icinde && m <= sinir::kOkumaTamponu) {
-    tampon.resize(std::min<std::uint64_t>(sinir::kOkumaTamponu, uzunluk - bas));
-    auto okunan = dosya->oku(bas, tampon.data(), tampon.size());
+  auto icinde = [&] { return tampon && bas >= tamponBas && bas + m <= tamponBas + tampon->size(); };
+  if (!icinde() && m <= sinir::kOkumaTamponu) {
+    if (!tampon || tampon.use_count() > 1) tampon = std::make_shared<std::string>();
+    tampon->resize(std::min<std::uint64_t>(sinir::kOkumaTamponu, uzunluk - bas));
+    auto okunan = dosya->oku(bas, tampon->data(), tampon->size());
     if (!okunan) {
-      tampon.clear();
+      tampon.reset();
       return Basarisiz{Hata::okuma(okunan.hata())};
     }
-    tampon.resize(*okunan);
+    tampon->resize(*okunan);
     tamponBas = bas;
   }
-  if (bas >= tamponBas && bas + m <= tamponBas + tampon.size())
-    return Pencere(tampon.substr(bas - tamponBas, m), bas + m == uzunluk);
+  if (icinde()) return Pencere(std::string_view(*tampon).substr(bas - tamponBas, m), bas + m == uzunluk, tampon);
 
-  std::string s(m, '\0');
-  auto okunan = dosya->oku(bas, s.data(), s.size());
+  auto s = std::make_shared<std::string>(m, '\0');
+  auto okunan = dosya->oku(bas, s->data(), s->size());
   if (!okunan) return Basarisiz{Hata::okuma(okunan.hata())};
   // A file that became shorter while open ends where its bytes end.
   const bool kisa = *okunan < m;
-  s.resize(*okunan);
-  return Pencere(std::move(s), kisa || bas + m == uzunluk);
+  s->resize(*okunan);
+  return Pencere(std::string_view(*s), kisa || bas + m == uzunluk, s);
 }
 
 Sonuc<std::uint64_t, Hata> Kaynak::Ic::ham_oku(std::uint64_t ofset, std::uint64_t n, const Alici& alici) {

@@ -90,7 +90,7 @@ Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
       uyar(std::nullopt, ileti("nesne akışı {} okunamadı: {}", akisNo, n.hata().ileti));
       continue;
     }
-    const Deger* ilk = al(*n->sozluk(), "First");
+    const Deger* ilk = n->sozluk() ? al(*n->sozluk(), "First") : nullptr;
     if (!n->akis || !ilk || !ilk->tam() || *ilk->tam() < 0) {
       uyar(std::nullopt, ileti("nesne akışı {} okunamadı: {}", akisNo, "nesne akışında N/First yok"));
       continue;

@@ -19,6 +19,14 @@ inline constexpr std::uint64_t kNesnePenceresi = 4096;
 inline constexpr std::uint64_t kXrefPenceresi = 65536;
 inline constexpr std::uint64_t kEnBuyukPencere = 268435456;
 
+// Parsing that ends in failure is budgeted: four times the file's size and 16 MiB more. Past
+// that, an object is parsed only within its first kilobyte, so that no file (a run of "1 0 obj ("
+// headers, a table whose every entry points into an endless string) can make opening or reading
+// it cost more than a fixed multiple of its size.
+inline constexpr std::uint64_t kBosaAyristirmaKati = 4;
+inline constexpr std::uint64_t kBosaAyristirmaPayi = 16777216;
+inline constexpr std::uint64_t kButceSonrasiPencere = 1024;
+
 // Cross-reference sections: at most this many distinct offsets are followed (/Prev loops).
 inline constexpr std::size_t kXrefBolumu = 10000;
 // Bytes read at a section's offset to tell a classic table from a stream.
@@ -61,8 +69,10 @@ inline constexpr std::uint64_t kFlateCiktisi = 1073741824;
 // Raw stream data is read and copied in 1 MiB pieces.
 inline constexpr std::uint64_t kAkisParcasi = 1048576;
 
-// File reads go through one 256 KiB buffer.
-inline constexpr std::size_t kOkumaTamponu = 262144;
+// File reads go through one buffer, refilled 64 KiB at a time: enough for thousands of small
+// objects read one after another, while a short probe into a large stream (its /Length check)
+// does not pull in more than it needs.
+inline constexpr std::size_t kOkumaTamponu = 65536;
 
 // Page tree: deeper than this fails ("sayfa ağacı çok derin").
 inline constexpr int kSayfaAgaciDerinligi = 255;

@@ -202,6 +202,16 @@ std::vector<Fikstur> hepsi() {
           std::to_string(b) + "\n%%EOF\n");
     ekle("devasa_sayilar", y.metin);
   }
+  {
+    // Every object an endless string: reading each one parses to the end of the file.
+    PdfYapici y = basit_belge(1);
+    for (std::uint32_t no = 10; no < 3010; ++no) y.nesne(no, "(");
+    y.xref("/Root 1 0 R");
+    ekle("sonsuz_metinler", y.metin);
+    std::string m = "%PDF-1.7\n";
+    for (int i = 0; i < 20000; ++i) m += "1 0 obj (";
+    ekle("sonsuz_basliklar", m);
+  }
   return f;
 }
 

@@ -73,6 +73,8 @@ TEST(Kaynak, Fiksturler) {
       {"stream_bosluklu", "", false, "1"},
       {"sayfa_agaci_dongusu", "", false, "sayfa ağacında döngü"},
       {"devasa_sayilar", "", true, "1"},
+      {"sonsuz_metinler", "", false, "1"},
+      {"sonsuz_basliklar", "startxref yok"},
   };
   ASSERT_EQ(std::size(durumlar), deneme::fiksturler().size()) << "every fixture has a row";
   for (const Durum& d : durumlar) {
@@ -195,6 +197,16 @@ TEST(Kaynak, CozumDongusuBozukHatasiylaBiter) {
     Kaynak d = ac("derin");
     EXPECT_TRUE(d.nesne(6));
   });
+}
+
+TEST(Kaynak, BozukAyristirmaButcesi) {
+  // The first failures parse to the end of the file; once they have cost a few times the file's
+  // size, an object is parsed only within its first kilobyte.
+  Kaynak k = ac("sonsuz_metinler");
+  EXPECT_TRUE(nesne_ozeti(k, 10).ends_with("): beklenmeyen dosya sonu")) << nesne_ozeti(k, 10);
+  for (std::uint32_t no = 11; no < 3010; ++no) EXPECT_FALSE(k.nesne(no)) << no;
+  EXPECT_EQ(nesne_ozeti(k, 3009), "hata: nesne 3009 yarım");
+  EXPECT_EQ(nesne_ozeti(k, 1), "<</Type /Catalog /Pages 2 0 R>>") << "sound objects still read";
 }
 
 TEST(Kaynak, SayfaListesiMirasiTasir) {
