@@ -72,7 +72,25 @@ json sayfa_json(pdf::Kaynak& k, const pdf::Sayfa& s) {
   return j;
 }
 
-void yaz(const json& j) { std::cout << j.dump(2, ' ', false, json::error_handler_t::replace) << '\n'; }
+std::string metin(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// Top-level keys one per line and every page on a line of its own, written as the pages are read,
+// so that a file of many pages never has its whole description in memory.
+class Cikti {
+ public:
+  ~Cikti() { std::cout << (ilk_ ? "{" : "\n") << "}\n"; }
+  void alan(std::string_view ad, const json& deger) {
+    ac(ad);
+    std::cout << metin(deger);
+  }
+  void ac(std::string_view ad) {
+    std::cout << (ilk_ ? "{\n  " : ",\n  ") << metin(json(ad)) << ": ";
+    ilk_ = false;
+  }
+
+ private:
+  bool ilk_ = true;
+};
 
 }  // namespace
 
@@ -81,12 +99,15 @@ int pdf_bilgi(const std::vector<std::string_view>& a) {
     std::cerr << "Kullanım: kolvex pdf-bilgi DOSYA\n";
     return 2;
   }
+  Cikti c;
   auto k = pdf::Kaynak::dosyadan(std::string(a[0]));
   if (!k) {
-    yaz(json{{"hata", hata_json(k.hata())}});
+    c.alan("hata", hata_json(k.hata()));
     return 1;
   }
-  json j = {{"surum", k->surum()}, {"yenidenKuruldu", k->yeniden_kuruldu()}, {"sifreli", false}};
+  c.alan("surum", k->surum());
+  c.alan("yenidenKuruldu", k->yeniden_kuruldu());
+  c.alan("sifreli", false);
 
   std::size_t okunamayan = 0;
   json hatalar = json::array();
@@ -96,19 +117,21 @@ int pdf_bilgi(const std::vector<std::string_view>& a) {
     ++okunamayan;
     if (hatalar.size() < kListelenenHata) hatalar.push_back({{"nesne", no}, {"hata", hata_json(n.hata())}});
   }
-  j["nesneSayisi"] = k->tablo().size();
-  j["okunamayanNesneSayisi"] = okunamayan;
-  j["okunamayanNesneler"] = hatalar;
+  c.alan("nesneSayisi", k->tablo().size());
+  c.alan("okunamayanNesneSayisi", okunamayan);
+  c.alan("okunamayanNesneler", hatalar);
 
   auto sayfalar = k->sayfalar();
   int cikis = 0;
   if (sayfalar) {
-    j["sayfaSayisi"] = sayfalar->size();
-    json liste = json::array();
-    for (const pdf::Sayfa& s : *sayfalar) liste.push_back(sayfa_json(*k, s));
-    j["sayfalar"] = std::move(liste);
+    c.alan("sayfaSayisi", sayfalar->size());
+    c.ac("sayfalar");
+    std::cout << '[';
+    for (std::size_t i = 0; i < sayfalar->size(); ++i)
+      std::cout << (i ? ",\n    " : "\n    ") << metin(sayfa_json(*k, (*sayfalar)[i]));
+    std::cout << (sayfalar->empty() ? "]" : "\n  ]");
   } else {
-    j["hata"] = hata_json(sayfalar.hata());
+    c.alan("hata", hata_json(sayfalar.hata()));
     cikis = 1;
   }
   json uyarilar = json::array();
@@ -117,8 +140,7 @@ int pdf_bilgi(const std::vector<std::string_view>& a) {
     if (u.konum) w["konum"] = *u.konum;
     uyarilar.push_back(std::move(w));
   }
-  j["uyarilar"] = std::move(uyarilar);
-  yaz(j);
+  c.alan("uyarilar", uyarilar);
   return cikis;
 }
 
