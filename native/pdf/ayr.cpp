@@ -7,12 +7,6 @@
 
 #include "pdf/sinirlar.h"
 
-// GCC 12 warns about moving the value variant into the result at -O2; the variant is always
-// constructed (a known false positive of that compiler).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 namespace kolvex::pdf {
 
 namespace {
@@ -21,7 +15,6 @@ constexpr const char* kAyirac = "beklenmeyen ayıraç";
 constexpr const char* kBilinmeyen = "bilinmeyen kelime";
 constexpr const char* kDerin = "çok derin iç içe değer";
 constexpr const char* kAnahtarAdDegil = "sözlük anahtarı ad değil";
-constexpr const char* kAnahtar = "sözlük anahtarı";
 constexpr const char* kNesneNumarasi = "nesne numarası";
 constexpr const char* kNesneKusagi = "nesne kuşağı";
 constexpr const char* kObjYok = "obj yok";
@@ -95,27 +88,85 @@ AyrSonuc<std::optional<Ref>> Ayr::ref_dene(std::uint32_t no) {
   return std::optional<Ref>(Ref{no, static_cast<std::uint16_t>(*g)});
 }
 
+// Values nest without recursion: open arrays and dictionaries wait on a stack of their own, so
+// parsing the deepest value allowed needs no more of the thread's stack than a flat one.
 AyrSonuc<Ogeli> Ayr::deger(int derinlik) {
-  if (derinlik > sinir::kDegerDerinligi) return soz_hatasi(kDerin);
-  if (auto a = atla(); !a) return Basarisiz{a.hata()};
+  struct Acik {
+    bool sozluk;
+    std::size_t bas;
+    Dizi dizi;
+    Sozluk girisler;
+    std::optional<std::pair<std::string, std::size_t>> anahtar;  // read, its value not yet
+  };
+  std::vector<Acik> acik;
   const std::size_t n = bayt.size();
-  if (konum >= n) return son ? soz_hatasi(kDosyaSonu) : eksik();
-  const std::size_t bas = konum;
-  auto bitti = [&](Deger&& d) -> AyrSonuc<Ogeli> { return Ogeli{std::move(d), bas, konum}; };
-  auto sonda = [&]() -> AyrSonuc<Ogeli> { return son ? soz_hatasi(kDosyaSonu) : eksik(); };
+  for (;;) {
+    const int d = derinlik + static_cast<int>(acik.size());  // of the next value
+    if (auto a = atla(); !a) return Basarisiz{a.hata()};
+    if (konum >= n) return son ? soz_hatasi(kDosyaSonu) : eksik();
+    std::size_t bas = konum;
+    Deger deger;
+    Acik* ust = acik.empty() ? nullptr : &acik.back();
+    if (ust && ust->sozluk && !ust->anahtar) {
+      auto kapa = baslar(">>");
+      if (!kapa) return Basarisiz{kapa.hata()};
+      if (!*kapa) {
+        if (bayt[konum] != '/') return soz_hatasi(kAnahtarAdDegil);
+        if (d > sinir::kDegerDerinligi) return soz_hatasi(kDerin);
+        ++konum;
+        auto k = kelime();
+        if (!k) return Basarisiz{k.hata()};
+        ust->anahtar.emplace(ad_coz(*k), bas);
+        continue;
+      }
+      konum += 2;
+      bas = ust->bas;
+      deger = Deger::sozluk(std::move(ust->girisler));
+      acik.pop_back();
+    } else if (ust && !ust->sozluk && bayt[konum] == ']') {
+      ++konum;
+      bas = ust->bas;
+      deger = Deger::dizi(std::move(ust->dizi));
+      acik.pop_back();
+    } else {
+      if (d > sinir::kDegerDerinligi) return soz_hatasi(kDerin);
+      auto v = tekil(bas);
+      if (!v) return Basarisiz{v.hata()};
+      if (!*v) {
+        // An array or dictionary opens.
+        const bool sozluk = bayt[bas] == '<';
+        konum = bas + (sozluk ? 2 : 1);
+        acik.push_back(Acik{sozluk, bas, {}, {}, std::nullopt});
+        continue;
+      }
+      deger = std::move(**v);
+    }
+    if (acik.empty()) return Ogeli{std::move(deger), bas, konum};
+    Acik& hedef = acik.back();
+    if (hedef.sozluk) {
+      hedef.girisler.push_back(Oge{std::move(hedef.anahtar->first), std::move(deger), bas, konum, hedef.anahtar->second});
+      hedef.anahtar.reset();
+    } else {
+      hedef.dizi.push_back(Ogeli{std::move(deger), bas, konum});
+    }
+  }
+}
 
+AyrSonuc<std::optional<Deger>> Ayr::tekil(std::size_t bas) {
+  const std::size_t n = bayt.size();
+  auto sonda = [&]() -> AyrSonuc<std::optional<Deger>> { return son ? soz_hatasi(kDosyaSonu) : eksik(); };
   switch (bayt[bas]) {
     case '(': {
       int acik = 0;
       for (std::size_t i = bas; i < n; ++i) {
-        char c = bayt[i];
+        const char c = bayt[i];
         if (c == '\\') {
           ++i;
         } else if (c == '(') {
           ++acik;
         } else if (c == ')' && --acik == 0) {
           konum = i + 1;
-          return bitti(Deger::metin());
+          return std::optional(Deger::metin());
         }
       }
       return sonda();
@@ -127,72 +178,38 @@ AyrSonuc<Ogeli> Ayr::deger(int derinlik) {
     case '}':
       return soz_hatasi(kAyirac);
     case '/': {
-      ++konum;
+      konum = bas + 1;
       auto k = kelime();
       if (!k) return Basarisiz{k.hata()};
-      return bitti(Deger::ad(ad_coz(*k)));
+      return std::optional(Deger::ad(ad_coz(*k)));
     }
+    case '[':
+      return std::optional<Deger>();
     case '<': {
       if (bas + 1 >= n) return sonda();
-      if (bayt[bas + 1] != '<') {
-        const void* kapa = std::memchr(bayt.data() + bas + 1, '>', n - bas - 1);
-        if (!kapa) return sonda();
-        konum = static_cast<std::size_t>(static_cast<const char*>(kapa) - bayt.data()) + 1;
-        return bitti(Deger::metin());
-      }
-      konum += 2;
-      Sozluk s;
-      for (;;) {
-        if (auto a = atla(); !a) return Basarisiz{a.hata()};
-        if (konum >= n) return sonda();
-        auto kapa = baslar(">>");
-        if (!kapa) return Basarisiz{kapa.hata()};
-        if (*kapa) {
-          konum += 2;
-          return bitti(Deger::sozluk(std::move(s)));
-        }
-        if (bayt[konum] != '/') return soz_hatasi(kAnahtarAdDegil);
-        auto anahtar = deger(derinlik + 1);
-        if (!anahtar) return Basarisiz{anahtar.hata()};
-        std::string* ad = anahtar->deger.ad();
-        if (!ad) return soz_hatasi(kAnahtar);
-        auto d = deger(derinlik + 1);
-        if (!d) return Basarisiz{d.hata()};
-        s.push_back(Oge{std::move(*ad), std::move(d->deger), d->bas, d->son, anahtar->bas});
-      }
-    }
-    case '[': {
-      ++konum;
-      Dizi d;
-      for (;;) {
-        if (auto a = atla(); !a) return Basarisiz{a.hata()};
-        if (konum >= n) return sonda();
-        if (bayt[konum] == ']') {
-          ++konum;
-          return bitti(Deger::dizi(std::move(d)));
-        }
-        auto o = deger(derinlik + 1);
-        if (!o) return Basarisiz{o.hata()};
-        d.push_back(std::move(*o));
-      }
+      if (bayt[bas + 1] == '<') return std::optional<Deger>();
+      const void* kapa = std::memchr(bayt.data() + bas + 1, '>', n - bas - 1);
+      if (!kapa) return sonda();
+      konum = static_cast<std::size_t>(static_cast<const char*>(kapa) - bayt.data()) + 1;
+      return std::optional(Deger::metin());
     }
     default: {
       auto k = kelime();
       if (!k) return Basarisiz{k.hata()};
-      if (*k == "true") return bitti(Deger::mantik(true));
-      if (*k == "false") return bitti(Deger::mantik(false));
-      if (*k == "null") return bitti(Deger());
+      if (*k == "true") return std::optional(Deger::mantik(true));
+      if (*k == "false") return std::optional(Deger::mantik(false));
+      if (*k == "null") return std::optional(Deger());
       if (auto t = tam(*k)) {
         if (*t >= 0 && *t <= std::numeric_limits<std::uint32_t>::max()) {
           const std::size_t sonra = konum;
           auto r = ref_dene(static_cast<std::uint32_t>(*t));
           if (!r) return Basarisiz{r.hata()};
-          if (*r) return bitti(Deger::ref(**r));
+          if (*r) return std::optional(Deger::ref(**r));
           konum = sonra;
         }
-        return bitti(Deger::tamsayi(*t));
+        return std::optional(Deger::tamsayi(*t));
       }
-      if (auto g = gercek(*k)) return bitti(Deger::gercek(*g));
+      if (auto g = gercek(*k)) return std::optional(Deger::gercek(*g));
       return soz_hatasi(kBilinmeyen);
     }
   }

@@ -48,6 +48,10 @@ struct Ayr {
   AyrSonuc<std::optional<Ref>> ref_dene(std::uint32_t no);
   // One value at nesting depth `derinlik`, with its offsets.
   AyrSonuc<Ogeli> deger(int derinlik);
+
+ private:
+  // A value that is not an array or dictionary, starting at `bas`; none when one opens there.
+  AyrSonuc<std::optional<Deger>> tekil(std::size_t bas);
 };
 
 // `N G obj value` and, after a dictionary, an optional `stream` keyword.
