@@ -1,6 +1,6 @@
 // Reading bytes of the file: windows at an offset, and raw stream data in pieces. A file is read
-// through one 64 KiB buffer, so reading the objects of a file one after another costs one system
-// call per buffer, not per object; windows are views of that buffer (or of the bytes of a
+// through one buffer of up to 64 KiB, so reading the objects of a file one after another costs one
+// system call per buffer, not per object; windows are views of that buffer (or of the bytes of a
 // Kaynak in memory), never copies.
 #include <algorithm>
 
@@ -16,8 +16,12 @@ Sonuc<Pencere, Hata> Kaynak::Ic::pencere(std::uint64_t ofset, std::uint64_t n) {
 
   auto icinde = [&] { return tampon && bas >= tamponBas && bas + m <= tamponBas + tampon->size(); };
   if (!icinde() && m <= sinir::kOkumaTamponu) {
+    // Reading on from the buffer fills all of it; a jump elsewhere (to the end of a large stream)
+    // reads only what was asked, at least a few kilobytes.
+    const bool ileri = tampon && bas >= tamponBas && bas <= tamponBas + tampon->size() + sinir::kOkumaTamponu;
+    const std::uint64_t doldur = ileri ? sinir::kOkumaTamponu : std::max(m, sinir::kAtlamaOkumasi);
     if (!tampon || tampon.use_count() > 1) tampon = std::make_shared<std::string>();
-    tampon->resize(std::min<std::uint64_t>(sinir::kOkumaTamponu, uzunluk - bas));
+    tampon->resize(std::min<std::uint64_t>(doldur, uzunluk - bas));
     auto okunan = dosya->oku(bas, tampon->data(), tampon->size());
     if (!okunan) {
       tampon.reset();

@@ -69,10 +69,11 @@ inline constexpr std::uint64_t kFlateCiktisi = 1073741824;
 // Raw stream data is read and copied in 1 MiB pieces.
 inline constexpr std::uint64_t kAkisParcasi = 1048576;
 
-// File reads go through one buffer, refilled 64 KiB at a time: enough for thousands of small
-// objects read one after another, while a short probe into a large stream (its /Length check)
-// does not pull in more than it needs.
+// File reads go through one buffer, refilled 64 KiB at a time while reading goes on forward:
+// enough for hundreds of small objects read one after another. A jump elsewhere (an object after
+// a large stream, the /Length check at a stream's end) reads only 4 KiB.
 inline constexpr std::size_t kOkumaTamponu = 65536;
+inline constexpr std::uint64_t kAtlamaOkumasi = 4096;
 
 // Page tree: deeper than this fails ("sayfa ağacı çok derin").
 inline constexpr int kSayfaAgaciDerinligi = 255;
