@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "pdf_yapici.h"
+#include "ortak/pdf_yapici.h"
 
 namespace kolvex::deneme {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pdf/kaynak.h"
-#include "pdf_yapici.h"
+#include "ortak/pdf_yapici.h"
 
 namespace kolvex::pdf {
 namespace {

@@ -1,4 +1,4 @@
-#include "pdf_yapici.h"
+#include "ortak/pdf_yapici.h"
 
 #include <zlib.h>
 
