@@ -6,7 +6,6 @@ cd "$(dirname "$0")/.."
 
 PAKETLER=(
   build-essential cmake ninja-build ccache pkg-config
-  nodejs npm
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libcpp-httplib-dev nlohmann-json3-dev zlib1g-dev libdeflate-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,6 +17,8 @@ eksik=()
 for p in "${PAKETLER[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
 done
+# Node.js may come from elsewhere than Debian (with its own npm); only a missing command counts.
+command -v node >/dev/null && command -v npm >/dev/null || eksik+=(nodejs npm)
 if ((${#eksik[@]})); then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"

@@ -121,6 +121,7 @@ struct Sunucu::Ic {
       return gunluk(req, 413);
     }
     std::string govde;
+    if (uzunluk) govde.reserve(static_cast<std::size_t>(*uzunluk));
     bool asti = false;
     okuyucu([&](const char* veri, std::size_t uzunluk) {
       if (govde.size() + uzunluk > sinir) {
@@ -178,6 +179,7 @@ struct Sunucu::Ic {
 Sunucu::Sunucu(Uygulama& uygulama, std::string anahtar) : ic_(new Ic{uygulama, std::move(anahtar), {}, 0}) {
   auto& http = ic_->http;
   http.new_task_queue = [] { return new httplib::ThreadPool(64); };
+  http.set_tcp_nodelay(true);
   http.set_keep_alive_max_count(1000);
   http.set_read_timeout(std::chrono::seconds(300));
   http.set_write_timeout(std::chrono::seconds(300));
