@@ -101,6 +101,33 @@ const json& Argumanlar::deger(const char* ad) const {
   return *j;
 }
 
+std::optional<std::string> Argumanlar::metin_secimli(const char* ad) const {
+  if (!bul(ad)) return std::nullopt;
+  return metin(ad);
+}
+
+std::optional<double> Argumanlar::sayi_secimli(const char* ad) const {
+  if (!bul(ad)) return std::nullopt;
+  return sayi(ad);
+}
+
+std::optional<bool> Argumanlar::mantik_secimli(const char* ad) const {
+  if (!bul(ad)) return std::nullopt;
+  return mantik(ad);
+}
+
+const json& Argumanlar::nesne(const char* ad) const {
+  const json* j = nesne_secimli(ad);
+  if (!j) eksik(ad);
+  return *j;
+}
+
+const json* Argumanlar::nesne_secimli(const char* ad) const {
+  const json* j = bul(ad);
+  if (j && !j->is_object()) turu_yanlis(ad, "an object");
+  return j;
+}
+
 std::optional<std::string_view> HamIstek::metin(std::string_view ad) const {
   for (const auto& [ad2, deger] : basliklar_) {
     if (ad2 == ad) return ascii_deger(std::string_view(deger));

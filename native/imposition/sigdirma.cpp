@@ -57,9 +57,15 @@ bool sigiyor(const Ayar& a, const YuzListesi& y) {
 }
 
 std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazilan, Birim birim) {
+  if (a.mode != Kip::cok) return {};
+  auto duzen = duzen_kur(a, birim);
+  return fitSuggestions(a, duzen ? &*duzen : nullptr, duzen ? std::string() : duzen.hata(), yazilan);
+}
+
+std::vector<Oneri> fitSuggestions(const Ayar& a, const YuzListesi* duzen, const std::string& hata,
+                                  std::optional<YazilanSayi> yazilan) {
   std::vector<Oneri> oneriler;
   if (a.mode != Kip::cok) return oneriler;
-  auto duzen = duzen_kur(a, birim);
   if (isMixedSize(a)) {
     Oneri o;
     if (duzen && !duzen->yuzler.empty()) {
@@ -68,7 +74,7 @@ std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazi
       o.kisa = o.uzun = "Montajlı: " + tr_tamsayi(n) + " adet · Sayfaya göre ebat";
     } else {
       o.kisa = o.uzun = "Montajla · Yerleşim yapılamıyor";
-      o.baslik = duzen ? "" : duzen.hata();
+      o.baslik = hata;
       o.etkin = false;
     }
     oneriler.push_back(o);

@@ -42,6 +42,9 @@ struct YazilanSayi {
 };
 // The proposals above the settings of a "multi" job (none in other modes).
 std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazilan = std::nullopt, Birim birim = Birim::mm);
+// The same for a layout already computed (`duzen` null when it failed with `hata`).
+std::vector<Oneri> fitSuggestions(const Ayar& a, const YuzListesi* duzen, const std::string& hata,
+                                  std::optional<YazilanSayi> yazilan);
 
 // "İşin yönü": design direction (0) or turned (90; a job at 270 stays there), keeping a grid that
 // fits at the new direction or taking the one that fits most.

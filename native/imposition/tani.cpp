@@ -129,6 +129,12 @@ std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, Birim b) {
   return t;
 }
 
+std::optional<std::string> cikti_engeli(const Ayar& a, const YuzListesi& y) {
+  auto t = fitDiagnosis(a, y);
+  if (t && t->tur != "marks") return std::string(kSigmiyorIletisi);
+  return std::nullopt;
+}
+
 namespace {
 
 // Which cells of the front and back carry a page somewhere in the layout, and the least and most

@@ -20,6 +20,11 @@ struct Tani {
 // Nothing when the layout fits (and always in mode "none").
 std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, Birim birim = Birim::mm);
 
+// Why this layout must not be exported: a misfit other than crop marks that reach past the edge
+// (those are only clipped). Nothing when it may be.
+std::optional<std::string> cikti_engeli(const Ayar& a, const YuzListesi& y);
+inline constexpr const char* kSigmiyorIletisi = "Yerleşim tabakaya sığmıyor. Ölçüleri veya konumu düzelt.";
+
 struct Duzeltme {
   std::string etiket, ayrinti;
   json yama;
