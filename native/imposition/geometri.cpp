@@ -114,16 +114,21 @@ SayfaGeometrisi sayfa_geometrisi(SayfaKutulari k) {
 }
 
 SayfaGeometrisi geometri_oku(const json& j) {
+  // One pass over the keys: a job holds one geometry per source page, read on every layout.
   SayfaGeometrisi g;
   if (!j.is_object()) return g;
-  auto s = [&](const char* a) { return j.contains(a) && j[a].is_number() ? j[a].get<double>() : 0.0; };
-  g.width = s("width");
-  g.height = s("height");
-  g.bleed = s("bleed");
-  g.bos = j.value("bos", json(false)) == json(true);
-  if (j.contains("medya")) g.medya = kenar_oku(j["medya"]);
-  if (j.contains("fit") && j["fit"].is_boolean()) g.fit = j["fit"].get<bool>() ? 1 : 0;
-  if (j.contains("crop")) g.crop = kenar_oku(j["crop"]);
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    const json& v = it.value();
+    double d = v.is_number() ? v.get<double>() : 0.0;
+    if (k == "width") g.width = d;
+    else if (k == "height") g.height = d;
+    else if (k == "bleed") g.bleed = d;
+    else if (k == "bos") g.bos = v.is_boolean() && v.get<bool>();
+    else if (k == "medya") g.medya = kenar_oku(v);
+    else if (k == "fit" && v.is_boolean()) g.fit = v.get<bool>() ? 1 : 0;
+    else if (k == "crop") g.crop = kenar_oku(v);
+  }
   return g;
 }
 

@@ -118,8 +118,11 @@ void IzgaraYazici::yuz(int tabaka, bool arka, std::span<const int> girdiler, std
     h.orderIndex = girdi;
     h.listIndex = l_.kullanici_konumu(girdi);
     if (h.listIndex >= 0)
-      if (auto k = a_.copyOverrides.find(h.listIndex); k != a_.copyOverrides.end() && k->second.crop)
-        h.crop = k->second.crop;
+      if (auto k = a_.copyOverrides.find(h.listIndex); k != a_.copyOverrides.end() && k->second.crop) {
+        auto [it, yeni] = kirpmaNo_.try_emplace(h.listIndex, static_cast<int>(cikti_.kirpmalar.size()));
+        if (yeni) cikti_.kirpmalar.push_back(*k->second.crop);
+        h.kirpma = it->second;
+      }
     if (kendiEbadi_) kendi_ebadinda(yuz, h, girdi);
   }
   cikti_.yuzu_kapat();
@@ -175,9 +178,11 @@ void izgara_diz(const Ayar& a, const Liste& l, const Kayitlar& k, bool karisik, 
     return kart < k.sayi ? static_cast<int>(kart) : -1;
   };
 
+  const int yuzSayisi = ciftYuz ? 2 : 1;
+  cikti.yuzler.reserve(cikti.yuzler.size() + X * yuzSayisi);
+  cikti.hucreler.reserve(cikti.hucreler.size() + X * yuzSayisi * c);
   std::vector<int> girdi[2] = {std::vector<int>(c), std::vector<int>(c)};
   std::vector<int> kopya[2] = {std::vector<int>(c), std::vector<int>(c)};
-  const int yuzSayisi = ciftYuz ? 2 : 1;
   for (long long A = 0; A < X; ++A) {
     for (int F = 0; F < yuzSayisi; ++F) {
       bool sabit = F == 0 ? sy.on >= 0 : sy.arka >= 0;

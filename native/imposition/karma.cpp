@@ -288,7 +288,7 @@ void KarmaDizici::kapat() {
     h.bleed = a_.otoTasma ? std::max(tasma, a_.bleed) : tasma;
     if (a_.otoTasma) h.kaynakTasma = tasma;
     if (g) h.fit = g->fit;
-    enBuyukTasma = std::max(enBuyukTasma, *h.bleed);
+    enBuyukTasma = std::max(enBuyukTasma, h.bleed);
     h.page = l_.sira[y.on];
     h.orderIndex = y.on;
     h.listIndex = l_.kullanici_konumu(y.on);
@@ -323,8 +323,7 @@ void KarmaDizici::kapat() {
         auto g = konum_geometrisi(a_, l_.sira[y.arka], l_.kullanici_konumu(y.arka));
         double tasma = g && l_.sira[y.arka] != 0 ? g->bleed : 0;
         h.bleed = a_.otoTasma ? std::max(tasma, a_.bleed) : tasma;
-        h.kaynakTasma.reset();
-        if (a_.otoTasma) h.kaynakTasma = tasma;
+        h.kaynakTasma = a_.otoTasma ? tasma : kYok;
         h.fit = g ? g->fit : -1;
         h.page = l_.sira[y.arka];
         h.orderIndex = y.arka;

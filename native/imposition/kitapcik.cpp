@@ -20,6 +20,7 @@ void kitapcik_diz(const Ayar& a, const Liste& l, const Kayitlar& k, YuzListesi& 
   int tabaka = 0, imza = 0;
   std::vector<int> girdi(yazici.hucre_sayisi()), kopya(yazici.hucre_sayisi());
   std::vector<double> kayma(yazici.hucre_sayisi());
+  cikti.hucreler.reserve(static_cast<std::size_t>(tekrar) * (n + 7) / 4 * 2 * 2);
   auto kopyalari = [&](int r) {
     for (std::size_t i = 0; i < girdi.size(); ++i) kopya[i] = !k.acik ? kKopyaYok : (girdi[i] >= 0 ? r : -1);
   };

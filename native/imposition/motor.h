@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "imposition/duzen.h"
@@ -67,6 +68,7 @@ class IzgaraYazici {
   bool kendiEbadi_;
   HucreOlcusu olcu_;
   Nokta on_, arka_;
+  std::unordered_map<int, int> kirpmaNo_;  // user position → its crop override in the output
 };
 
 // Uniform grid (modes "none", "single", "multi").

@@ -37,17 +37,17 @@ void isaret_olc(const Ayar& a, const Yuz& yuz, std::span<const Hucre> hucreler, 
   if (yan_donuk(a.rotation)) std::swap(tw, th);
   double tX = 0, tY = 0;
   for (const auto& h : hucreler)
-    if (!h.bos() && !h.bleed) tX = std::max(tX, (h.w - tw) / 2), tY = std::max(tY, (h.h - th) / 2);
+    if (!h.bos() && !var(h.bleed)) tX = std::max(tX, (h.w - tw) / 2), tY = std::max(tY, (h.h - th) / 2);
   const double L = a.markLength;
   Kapsam kesim, isaret;
   for (const auto& h : hucreler) {
     if (h.bos()) continue;
-    if (h.bleed) {
-      double d = std::max(a.markOffset, *h.bleed) + L;
+    if (var(h.bleed)) {
+      double d = std::max(a.markOffset, h.bleed) + L;
       kesim.ekle(h.x, h.y, h.w, h.h);
       isaret.ekle(h.x - d, h.y - d, h.w + 2 * d, h.h + 2 * d);
     } else {
-      double x = h.x + (h.w - tw) / 2 - h.creep.value_or(0), y = h.y + (h.h - th) / 2;
+      double x = h.x + (h.w - tw) / 2 - (var(h.creep) ? h.creep : 0), y = h.y + (h.h - th) / 2;
       double dX = std::max({a.markOffset, a.bleed, tX}) + L, dY = std::max({a.markOffset, a.bleed, tY}) + L;
       kesim.ekle(x, y, tw, th);
       isaret.ekle(x - dX, y - dY, tw + 2 * dX, th + 2 * dY);
@@ -57,7 +57,7 @@ void isaret_olc(const Ayar& a, const Yuz& yuz, std::span<const Hucre> hucreler, 
   double x = std::max({0.0, -isaret.x0, isaret.x1 - yuz.width});
   double y = std::max({0.0, -isaret.y0, isaret.y1 - yuz.height});
   // On the grid the marks need room on both sides of the block, wherever it is placed.
-  bool izgara = std::none_of(hucreler.begin(), hucreler.end(), [](const Hucre& h) { return h.bleed.has_value(); });
+  bool izgara = std::none_of(hucreler.begin(), hucreler.end(), [](const Hucre& h) { return var(h.bleed); });
   if (izgara) {
     x = std::max(x, (isaret.x1 - isaret.x0) - yuz.width);
     y = std::max(y, (isaret.y1 - isaret.y0) - yuz.height);
@@ -150,7 +150,7 @@ Doluluk doluluk(const YuzListesi& l, int hucre) {
   for (const auto& yuz : l.yuzler)
     for (const auto& h : l.hucreleri(yuz)) {
       if (h.bos() || h.cell >= hucre) continue;
-      double k = h.creep.value_or(0);
+      double k = var(h.creep) ? h.creep : 0;
       d.enAz[yuz.back][h.cell] = std::min(d.enAz[yuz.back][h.cell], k);
       d.enCok[yuz.back][h.cell] = std::max(d.enCok[yuz.back][h.cell], k);
     }

@@ -28,7 +28,7 @@ int YuzListesi::tabaka_sayisi() const {
   return n;
 }
 
-json hucre_json(const Hucre& h, bool listeIndeksli) {
+json hucre_json(const YuzListesi& l, const Hucre& h) {
   json j = {{"page", h.page > 0 ? json(h.page) : json(nullptr)},
             {"orderIndex", h.orderIndex},
             {"cell", h.cell},
@@ -37,11 +37,11 @@ json hucre_json(const Hucre& h, bool listeIndeksli) {
             {"w", h.w},
             {"h", h.h},
             {"rotation", h.rotation}};
-  if (listeIndeksli) j["listIndex"] = h.listIndex;
-  if (h.crop) j["crop"] = {{"l", h.crop->l}, {"t", h.crop->t}, {"r", h.crop->r}, {"b", h.crop->b}};
-  if (h.creep) j["creep"] = *h.creep;
-  if (h.bleed) j["bleed"] = *h.bleed;
-  if (h.kaynakTasma) j["kaynakTasma"] = *h.kaynakTasma;
+  if (l.listeIndeksli) j["listIndex"] = h.listIndex;
+  if (auto k = l.kirpma(h)) j["crop"] = {{"l", k->l}, {"t", k->t}, {"r", k->r}, {"b", k->b}};
+  if (var(h.creep)) j["creep"] = h.creep;
+  if (var(h.bleed)) j["bleed"] = h.bleed;
+  if (var(h.kaynakTasma)) j["kaynakTasma"] = h.kaynakTasma;
   if (h.fit >= 0) j["fit"] = h.fit == 1;
   if (h.medya) j["medya"] = true;
   if (h.layoutRow >= 0) j["layoutRow"] = h.layoutRow, j["layoutCol"] = h.layoutCol;
@@ -55,7 +55,7 @@ json yuzler_json(const YuzListesi& l, std::size_t bas, std::size_t adet) {
   for (std::size_t i = bas; i < son; ++i) {
     const Yuz& y = l.yuzler[i];
     json hucreler = json::array();
-    for (const auto& h : l.hucreleri(y)) hucreler.push_back(hucre_json(h, l.listeIndeksli));
+    for (const auto& h : l.hucreleri(y)) hucreler.push_back(hucre_json(l, h));
     json j = {{"sheet", y.sheet}, {"back", y.back}, {"width", y.width}, {"height", y.height}, {"cells", std::move(hucreler)}};
     if (y.signature >= 0) j["signature"] = y.signature;
     dizi.push_back(std::move(j));

@@ -3,8 +3,10 @@
 // each face holding its range of it, so a large job costs two allocations.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,6 +18,10 @@
 namespace kolvex::dizgi {
 
 inline constexpr int kKopyaYok = -2;  // `copy` absent: variable data off
+// The optional lengths of a cell are NaN when absent, which keeps a cell small (a large job has
+// hundreds of thousands).
+inline constexpr double kYok = std::numeric_limits<double>::quiet_NaN();
+inline bool var(double d) { return !std::isnan(d); }
 
 struct Hucre {
   int page = 0;         // source page from 1; 0 for an empty cell or a blank page (null)
@@ -24,13 +30,13 @@ struct Hucre {
   int cell = 0;
   double x = 0, y = 0, w = 0, h = 0;
   int rotation = 0;
-  std::optional<Kenarlar> crop;  // grid path: the copy's crop override
-  std::optional<double> creep;   // booklet: the creep shift of this cell
-  std::optional<double> bleed, kaynakTasma;  // mixed-size and mode-"none" paths
+  int copy = kKopyaYok;                // record index, −1 for null
+  int layoutRow = -1, layoutCol = -1;  // mixed-size path
+  double creep = kYok;                 // booklet: the creep shift of this cell
+  double bleed = kYok, kaynakTasma = kYok;  // mixed-size and mode-"none" paths
+  int kirpma = -1;                     // grid path: the copy's crop override, in YuzListesi::kirpmalar
   std::int8_t fit = -1;
   bool medya = false;
-  int layoutRow = -1, layoutCol = -1;  // mixed-size path
-  int copy = kKopyaYok;                // record index, −1 for null
 
   bool bos() const { return orderIndex < 0; }
 };
@@ -46,10 +52,14 @@ struct Yuz {
 struct YuzListesi {
   std::vector<Yuz> yuzler;
   std::vector<Hucre> hucreler;
+  std::vector<Kenarlar> kirpmalar;  // the crop overrides cells refer to
   bool listeIndeksli = false;  // cells carry `listIndex` (quantities or records expanded the list)
 
   std::span<const Hucre> hucreleri(const Yuz& y) const { return {hucreler.data() + y.ilk, y.adet}; }
   std::span<Hucre> hucreleri(const Yuz& y) { return {hucreler.data() + y.ilk, y.adet}; }
+  std::optional<Kenarlar> kirpma(const Hucre& h) const {
+    return h.kirpma >= 0 ? std::optional(kirpmalar[h.kirpma]) : std::nullopt;
+  }
   // Starts a face; cells pushed to `hucreler` until the next face belong to it.
   Yuz& yuz_ekle(int sheet, bool back, double width, double height);
   void yuzu_kapat();
@@ -57,7 +67,7 @@ struct YuzListesi {
   int tabaka_sayisi() const;
 };
 
-nlohmann::json hucre_json(const Hucre& h, bool listeIndeksli);
+nlohmann::json hucre_json(const YuzListesi& l, const Hucre& h);
 // Faces [bas, bas + adet) in the face-list record format.
 nlohmann::json yuzler_json(const YuzListesi& l, std::size_t bas = 0, std::size_t adet = SIZE_MAX);
 

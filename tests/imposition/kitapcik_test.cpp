@@ -60,11 +60,11 @@ TEST(Kitapcik, KaymaSirtaDogru) {
   ASSERT_EQ(y->yuzler.size(), 6u);
   auto hucre = [&](int yuz, int c) { return y->hucreleri(y->yuzler[yuz])[c]; };
   EXPECT_EQ(hucre(0, 0).creep, 0.0);
-  EXPECT_DOUBLE_EQ(hucre(4, 0).creep.value(), 0.4);
-  EXPECT_DOUBLE_EQ(hucre(4, 1).creep.value(), -0.4);
+  EXPECT_DOUBLE_EQ(hucre(4, 0).creep, 0.4);
+  EXPECT_DOUBLE_EQ(hucre(4, 1).creep, -0.4);
   EXPECT_NEAR(hucre(4, 0).x - hucre(0, 0).x, 0.4, 1e-9);
   EXPECT_NEAR(hucre(4, 1).x - hucre(0, 1).x, -0.4, 1e-9);
-  EXPECT_DOUBLE_EQ(hucre(5, 0).creep.value(), 0.4) << "the back of the innermost sheet too";
+  EXPECT_DOUBLE_EQ(hucre(5, 0).creep, 0.4) << "the back of the innermost sheet too";
 }
 
 TEST(Kitapcik, KayitBasinaTekrar) {
