@@ -2,6 +2,7 @@
 
 #include "app/uygulama.h"
 #include "store/kaynak_depo.h"
+#include "store/oturum.h"
 
 namespace kolvex {
 
@@ -9,6 +10,7 @@ void acilis_temizligi(Uygulama& u) {
   auto veri = u.veri();
   if (!veri) return;
   depo::acilista_temizle(*veri);
+  iskeletli::acilista_temizle(*veri);
 }
 
 }  // namespace kolvex

@@ -3,6 +3,8 @@
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
 #include "app/komutlar_duzen.h"
+#include "app/komutlar_kayit.h"
+#include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
 #include "store/kaynak_depo.h"
 
@@ -23,6 +25,18 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("kaynak_sil", Calisma::Gorev, kaynak_sil),
       json_komutu("kaynak_kopyala", Calisma::Gorev, kaynak_kopyala),
       json_komutu("kaynak_disa_kaydet", Calisma::Gorev, kaynak_disa_kaydet),
+
+      // Export sessions.
+      json_komutu("iskeletli_basla", Calisma::Gorev, iskeletli_basla),
+      ham_komut("iskeletli_parca", "Yazılacak veri alınamadı.", iskeletli::kParcaSiniri, "Parça çok büyük.",
+                iskeletli_parca),
+      json_komutu("iskeletli_iptal", Calisma::Gorev, iskeletli_iptal),
+
+      // Saving exports.
+      ham_komut("save_export", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export),
+      json_komutu("pick_export_folder", Calisma::Gorev, pick_export_folder),
+      ham_komut("save_export_into", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_into),
+      ham_komut("save_export_yanina", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_yanina),
 
       // Layout: the job's settings, the layout engine and lengths in the display unit.
       bos_komut("duzen_secenekleri", Calisma::Gorev, duzen_secenekleri),

@@ -1,6 +1,6 @@
 #include "app/komutlar_depo.h"
 
-#include "app/dosya_adi.h"
+#include "app/komutlar_kayit.h"
 #include "app/uygulama.h"
 #include "common/yerine_yaz.h"
 #include "store/kaynak_depo.h"
@@ -99,8 +99,7 @@ KomutSonucu kaynak_disa_kaydet(Uygulama& u, const DisaKaydetArg& a) {
     auto kaynak = depo::dosya_yolu(k, a.kimlik);
     if (!kaynak) return Basarisiz{kaynak.hata()};
     if (std::error_code h; !fs::is_regular_file(*kaynak, h)) return Basarisiz{"Bu işin PDF'i diskte bulunamadı."};
-    bool bos = a.ad.find_first_not_of(" \t\r\n") == std::string::npos;
-    auto hedef = u.diyaloglar->kaydet(bos ? "kolvex.pdf" : safe_name(a.ad), DosyaSuzgeci{"PDF", {"pdf"}});
+    auto hedef = u.diyaloglar->kaydet(onerilen_ad(a.ad, "kolvex.pdf"), DosyaSuzgeci{"PDF", {"pdf"}});
     if (!hedef) return Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
     if (!*hedef) return Yanit{json{{"saved", false}}};
 

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include <httplib.h>
+#include "app/ham_baslikli_sunucu.h"
 
 #include "app/basliklar.h"
 #include "app/dagitim.h"
@@ -72,7 +72,7 @@ std::string yeni_anahtar() {
 struct Sunucu::Ic {
   Uygulama& uygulama;
   std::string anahtar;
-  httplib::Server http;
+  HamBaslikliSunucu http;
   int port = 0;
 
   bool kendi_konagi(const std::string& konak) const {
@@ -114,21 +114,18 @@ struct Sunucu::Ic {
     bool json = req.get_header_value("Content-Type").starts_with("application/json");
     std::size_t sinir = json ? std::min(k->enCokGovde, kopru::kJsonGovdeSiniri) : k->enCokGovde;
     std::string_view buyuk = json ? kopru::kBuyukGovde : k->buyukMesaj;
+    // An announced length over the limit is refused before anything is kept; stopping the read
+    // also ends the connection, so the rest of such a body is never waited for.
     auto uzunluk = kopru::sayi_coz(req.get_header_value("Content-Length"));
-    if (uzunluk && *uzunluk > sinir) {
-      yaz(res, hata_cevabi(413, buyuk));
-      res.set_header("Connection", "close");
-      return gunluk(req, 413);
-    }
+    bool asti = uzunluk && *uzunluk > sinir;
     std::string govde;
-    if (uzunluk) govde.reserve(static_cast<std::size_t>(*uzunluk));
-    bool asti = false;
-    okuyucu([&](const char* veri, std::size_t uzunluk) {
-      if (govde.size() + uzunluk > sinir) {
+    if (uzunluk && !asti) govde.reserve(static_cast<std::size_t>(*uzunluk));
+    okuyucu([&](const char* veri, std::size_t n) {
+      if (asti || govde.size() + n > sinir) {
         asti = true;
         return false;
       }
-      govde.append(veri, uzunluk);
+      govde.append(veri, n);
       return true;
     });
     if (asti) {
@@ -180,9 +177,6 @@ Sunucu::Sunucu(Uygulama& uygulama, std::string anahtar) : ic_(new Ic{uygulama, s
   auto& http = ic_->http;
   http.new_task_queue = [] { return new httplib::ThreadPool(64); };
   http.set_tcp_nodelay(true);
-  http.set_keep_alive_max_count(1000);
-  http.set_read_timeout(std::chrono::seconds(300));
-  http.set_write_timeout(std::chrono::seconds(300));
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return ic_->kapi(req, res); });
   http.Post(R"(/komut/[^/]*)", [this](const httplib::Request& req, httplib::Response& res,
                                        const httplib::ContentReader& okuyucu) { ic_->komut(req, res, okuyucu); });

@@ -16,25 +16,14 @@ using deneme::dosya_yaz;
 using deneme::HttpCevap;
 using nlohmann::json;
 
-class ProgramTesti : public ::testing::Test {
- protected:
-  deneme::GeciciKlasor klasor;
-  fs::path veri = klasor / "veri";
-  fs::path yanitlar = klasor / "yanitlar.json";
-  fs::path gunluk = klasor / "gunluk.txt";
-
-  deneme::Program baslat() {
-    return deneme::Program(veri, {"--deneme-diyalog", yanitlar.string(), "--deneme-gunluk", gunluk.string()});
-  }
-  static std::string hata(const HttpCevap& c) { return c.json().value("hata", "<yok>"); }
-};
+using deneme::ProgramTesti;
 
 TEST_F(ProgramTesti, KapidaRedler) {
   auto p = baslat();
   std::string govde = "null";
   auto istek = [&](std::string konak, std::string ekler) {
     return p.ham("POST /komut/kaynak_depo_bilgi HTTP/1.1\r\nHost: " + konak + "\r\n" + ekler +
-                 "Content-Type: application/json\r\nContent-Length: 4\r\n\r\n" + govde);
+                 "Content-Type: application/json\r\nConnection: close\r\nContent-Length: 4\r\n\r\n" + govde);
   };
   std::string anahtar = "x-anahtar: " + p.anahtar() + "\r\n";
 
@@ -74,7 +63,7 @@ TEST_F(ProgramTesti, KomutCozmeHatalari) {
   auto eksi = p.komut("kaynak_bitir", json{{"kimlik", "a"}, {"boyut", -1}});
   EXPECT_EQ(hata(eksi), "invalid args for command `kaynak_bitir`: field `boyut`: expected u64");
   auto bozuk = p.ham("POST /komut/kaynak_boyut HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
-                     "\r\nContent-Type: application/json\r\nContent-Length: 3\r\n\r\n{x}");
+                     "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: 3\r\n\r\n{x}");
   EXPECT_EQ(hata(bozuk), "invalid args for command `kaynak_boyut`: the body is not JSON");
 
   // Too large: refused from the announced length, before the body is read.
@@ -91,6 +80,11 @@ TEST_F(ProgramTesti, YuklemeOkumaKopyalamaSilme) {
   EXPECT_EQ(parca("%PDF-", "x-kimlik: is-1\r\nx-konum: 0\r\nx-toplam: 9\r\n").json(), 5);
   EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\nx-konum: -5\r\n")), "Geçersiz yazım konumu.");
   EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\n")), "Geçersiz yazım konumu.");
+  // Header values are judged as they arrived: a byte ≥ 0x80 makes one absent, and no
+  // percent-decoding happens before the number rule.
+  EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\nx-konum: 5\xC3\xA7\r\n")), "Geçersiz yazım konumu.");
+  EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\nx-konum: %35\r\n")), "Geçersiz yazım konumu.");
+  EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\xC3\xA7\r\nx-konum: 5\r\n")), "Geçersiz iş kimliği.");
   EXPECT_EQ(hata(parca("1.7\n", "x-konum: 5\r\n")), "Geçersiz iş kimliği.");
   EXPECT_EQ(parca("1.7\n", "x-kimlik: is-1\r\nx-konum: +5\r\n").json(), 9);
   EXPECT_EQ(p.komut("kaynak_bitir", {{"kimlik", "is-1"}, {"boyut", 9}}).json(), nullptr);
@@ -114,11 +108,9 @@ TEST_F(ProgramTesti, YuklemeOkumaKopyalamaSilme) {
 TEST_F(ProgramTesti, DisaKaydetKayitDiyaloguyla) {
   fs::path hedef = klasor / "cikti.pdf";
   dosya_yaz(hedef, "eski");
-  dosya_yaz(yanitlar, json::array({{{"tur", "kaydet"}, {"iptal", true}},
-                                   {{"tur", "kaydet"}, {"yol", hedef.string()}},
-                                   {{"tur", "kaydet"}, {"yol", (klasor / "olmayan" / "x.pdf").string()}}})
-                          .dump());
-  auto p = baslat();
+  auto p = baslat(json::array({{{"tur", "kaydet"}, {"iptal", true}},
+                               {{"tur", "kaydet"}, {"yol", hedef.string()}},
+                               {{"tur", "kaydet"}, {"yol", (klasor / "olmayan" / "x.pdf").string()}}}));
   p.ham_komut("kaynak_yaz", "%PDF-1.4 govde", "x-kimlik: is\r\nx-konum: 0\r\n");
   p.komut("kaynak_bitir", {{"kimlik", "is"}, {"boyut", 14}});
 
@@ -139,6 +131,28 @@ TEST_F(ProgramTesti, DisaKaydetKayitDiyaloguyla) {
   std::size_t dosyalar = 0;
   for (const auto& e : fs::directory_iterator(klasor.yol())) dosyalar += e.path().filename().string().starts_with(".");
   EXPECT_EQ(dosyalar, 0u);
+}
+
+TEST_F(ProgramTesti, OturumParcalariVeIptal) {
+  auto p = baslat();
+  p.ham_komut("kaynak_yaz", "%PDF-", "x-kimlik: is\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "is"}, {"boyut", 5}});
+  EXPECT_EQ(hata(p.komut("iskeletli_basla", {{"kaynaklar", {"is"}}, {"amac", "yaz"}})), "Geçersiz kayıt türü.");
+  std::string oturum = p.komut("iskeletli_basla", {{"kaynaklar", {"is"}}, {"amac", "disa"}}).json();
+  auto parca = [&](std::string_view govde, std::string konum) {
+    return p.ham_komut("iskeletli_parca", govde, "x-oturum: " + oturum + "\r\nx-konum: " + konum + "\r\n");
+  };
+  EXPECT_EQ(parca("%PDF-1.7\n", "0").json(), 9);
+  EXPECT_EQ(hata(parca("%PDF-1.7\n", "0")), "PDF hazırlanırken sıra bozuldu; yeniden dışa aktar.");
+  EXPECT_EQ(parca("%%EOF\n", "9").json(), 15);
+  EXPECT_EQ(hata(p.ham_komut("iskeletli_parca", "x", "x-oturum: yok\r\nx-konum: 0\r\n")),
+            "Kayıt oturumu bulunamadı; yeniden dışa aktar.");
+  EXPECT_EQ(hata(p.ham_komut("iskeletli_parca", "x", "x-oturum: " + oturum + "\r\n")), "Geçersiz yazım konumu.");
+  EXPECT_TRUE(fs::exists(veri / "iskeletli" / (oturum + ".cikti")));
+
+  EXPECT_EQ(p.komut("iskeletli_iptal", {{"oturum", oturum}}).json(), nullptr);
+  EXPECT_FALSE(fs::exists(veri / "iskeletli" / (oturum + ".cikti")));
+  EXPECT_EQ(hata(p.komut("iskeletli_iptal", {{"oturum", oturum}})), "Kayıt oturumu bulunamadı; yeniden dışa aktar.");
 }
 
 TEST_F(ProgramTesti, OlayAkisiHazirIleAcilir) {

@@ -96,4 +96,9 @@ HttpCevap Program::ham_komut(std::string_view ad, std::string_view govde, std::s
              "Content-Length: " + std::to_string(govde.size()) + "\r\n\r\n" + std::string(govde));
 }
 
+Program ProgramTesti::baslat(const nlohmann::json& cevaplar) {
+  dosya_yaz(yanitlar, cevaplar.dump());
+  return Program(veri, {"--deneme-diyalog", yanitlar.string(), "--deneme-gunluk", gunluk.string()});
+}
+
 }  // namespace kolvex::deneme

@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "ortak/gecici_klasor.h"
 
 namespace kolvex::deneme {
 
@@ -41,6 +44,21 @@ class Program {
   pid_t pid_ = -1;
   int port_ = 0;
   std::string anahtar_;
+};
+
+// A test that starts the real program on a fresh data folder, with scripted dialog answers and a
+// request log in that folder.
+class ProgramTesti : public ::testing::Test {
+ protected:
+  GeciciKlasor klasor;
+  std::filesystem::path veri = klasor / "veri";
+  std::filesystem::path yanitlar = klasor / "yanitlar.json";
+  std::filesystem::path gunluk = klasor / "gunluk.txt";
+
+  // The dialogs answer with `cevaplar` (a JSON array) in order.
+  Program baslat(const nlohmann::json& cevaplar = nlohmann::json::array());
+  // The message of a failed command.
+  static std::string hata(const HttpCevap& c) { return c.json().value("hata", "<yok>"); }
 };
 
 }  // namespace kolvex::deneme

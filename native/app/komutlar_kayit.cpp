@@ -1,0 +1,119 @@
+#include "app/komutlar_kayit.h"
+
+#include "app/dosya_adi.h"
+#include "app/uygulama.h"
+#include "common/utf8.h"
+#include "common/yerine_yaz.h"
+
+namespace kolvex {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> yan_dosya(const fs::path& son, std::string_view ek, std::string_view uzanti) {
+  bool ekGecerli = !ek.empty() && ek.size() <= 16 && ek[0] >= 'a' && ek[0] <= 'z';
+  for (char c : ek) ekGecerli = ekGecerli && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-');
+  if (!ekGecerli || (uzanti != "pdf" && uzanti != "dxf" && uzanti != "plt")) return std::nullopt;
+  if (!son.has_parent_path() || !son.has_stem()) return std::nullopt;
+  return son.parent_path() /
+         safe_name(son.stem().string() + "_" + std::string(ek) + "." + std::string(uzanti));
+}
+
+std::string onerilen_ad(std::string_view ad, std::string_view bosken) {
+  bool bos = ad.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  return bos ? std::string(bosken) : safe_name(ad);
+}
+
+}  // namespace kolvex
+
+namespace kolvex::kopru {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+KomutSonucu govdeyi_yaz(const fs::path& hedef, const std::string& govde) {
+  auto y = yerine_yaz(hedef, [&](Dosya& d) { return d.yaz(govde); });
+  if (!y) return Basarisiz{"Dosya yazılamadı: " + y.hata().message()};
+  return Yanit{json{{"saved", true}}};
+}
+
+// A cut file sent beside the print PDF must be plain text and not a PDF in disguise.
+bool duz_metin(std::string_view b) {
+  if (b.empty()) return false;
+  for (unsigned char c : b) {
+    if (!(c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0x7E))) return false;
+  }
+  auto pdf = b.find("%PDF-");
+  return pdf == std::string_view::npos || pdf >= 1024;
+}
+
+}  // namespace
+
+KomutSonucu save_export(Uygulama& u, const HamIstek& istek) {
+  bool pdf = istek.metin("x-kind") == "pdf";
+  std::string uzanti = pdf ? "pdf" : "json";
+  auto hedef = u.diyaloglar->kaydet(onerilen_ad(istek.yuzdeli("x-file-name"), "kolvex." + uzanti),
+                                    DosyaSuzgeci{pdf ? "PDF" : "JSON", {uzanti}});
+  if (!hedef) return Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
+  if (!*hedef) return Yanit{json{{"saved", false}}};
+  auto sonuc = govdeyi_yaz(**hedef, istek.govde);
+  if (sonuc && pdf) {
+    auto son = u.sonKayit.kilitle();
+    if (!son) return Basarisiz{son.hata()};
+    **son = **hedef;
+  }
+  return sonuc;
+}
+
+KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a) {
+  auto secilen = u.diyaloglar->klasor_sec("Dışa aktarım klasörünü seç");
+  if (!secilen) return Basarisiz{"Klasör kullanılamıyor: " + secilen.hata()};
+  if (!*secilen) return Yanit{nullptr};
+
+  std::string taban = safe_name(a.name);
+  fs::path klasor = **secilen / taban;
+  for (int n = 2; n <= 999; ++n) {
+    std::error_code h;
+    if (!fs::exists(fs::symlink_status(klasor, h))) break;
+    klasor = **secilen / (taban + " (" + std::to_string(n) + ")");
+  }
+  std::error_code hata;
+  fs::create_directories(klasor, hata);
+  if (hata) return Basarisiz{"Klasör oluşturulamadı: " + hata.message()};
+  auto d = u.exportDir.kilitle();
+  if (!d) return Basarisiz{d.hata()};
+  **d = klasor;
+  return Yanit{json(utf8_onar(klasor.string()))};
+}
+
+KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek) {
+  std::string ad = safe_name(istek.yuzdeli("x-file-name"));
+  std::optional<fs::path> klasor;
+  {
+    auto d = u.exportDir.kilitle();
+    if (!d) return Basarisiz{d.hata()};
+    klasor = **d;
+  }
+  if (!klasor) return Basarisiz{"Önce hedef klasör seçilmeli."};
+  return govdeyi_yaz(*klasor / ad, istek.govde);
+}
+
+KomutSonucu save_export_yanina(Uygulama& u, const HamIstek& istek) {
+  std::optional<fs::path> son;
+  {
+    auto s = u.sonKayit.kilitle();
+    if (!s) return Basarisiz{s.hata()};
+    son = **s;
+  }
+  if (!son) return Basarisiz{"Önce baskı PDF'i kaydedilmeli."};
+  std::string uzanti(istek.metin("x-uzanti").value_or(""));
+  auto hedef = yan_dosya(*son, istek.metin("x-ek").value_or(""), uzanti);
+  if (!hedef) return Basarisiz{"Geçersiz dosya eki."};
+  if (uzanti != "pdf" && !duz_metin(istek.govde)) return Basarisiz{"Kesim dosyası düz metin olmalı."};
+  auto sonuc = govdeyi_yaz(*hedef, istek.govde);
+  if (!sonuc) return sonuc;
+  return Yanit{json{{"saved", true}, {"ad", utf8_onar(hedef->filename().string())}}};
+}
+
+}  // namespace kolvex::kopru

@@ -1,0 +1,41 @@
+// Saving what the program produces: through a save dialog, into the export folder picked for a
+// batch, or beside the last print PDF. Every file is written through a temporary name and renamed
+// into place, so a failed save never destroys the file it was replacing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/komut.h"
+
+namespace kolvex {
+
+// The path beside `son` for a companion file: parent / safe_name(stem + "_" + ek + "." + uzanti).
+// Nothing when the suffix or extension is not allowed or `son` has no folder or stem.
+std::optional<std::filesystem::path> yan_dosya(const std::filesystem::path& son, std::string_view ek,
+                                               std::string_view uzanti);
+
+// The proposed name of a save dialog: safe_name(ad), or `bosken` when `ad` holds only spaces.
+std::string onerilen_ad(std::string_view ad, std::string_view bosken);
+
+}  // namespace kolvex
+
+namespace kolvex::kopru {
+
+struct KlasorAdiArg {
+  std::string name;
+  static KlasorAdiArg oku(const Argumanlar& a) { return {a.metin("name")}; }
+};
+
+KomutSonucu save_export(Uygulama& u, const HamIstek& istek);
+KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a);
+KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek);
+KomutSonucu save_export_yanina(Uygulama& u, const HamIstek& istek);
+
+inline constexpr std::string_view kKaydedilecekVeriYok = "Kaydedilecek veri alınamadı.";
+// Whole files sent for saving: anything larger goes through an export session.
+inline constexpr std::size_t kKayitGovdeSiniri = std::size_t{2} << 30;
+
+}  // namespace kolvex::kopru

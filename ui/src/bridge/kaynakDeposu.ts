@@ -1,0 +1,86 @@
+// The source store as the page sees it: every job's PDF lives on disk on the native side, under
+// the job's key. The page uploads in 8 MiB pieces, asks sizes, copies and deletes; it never holds
+// a whole source.
+import { storeCommand } from './komutlar';
+
+export const PARCA = 8 * 1024 * 1024;
+
+export type DepoKomutu = <T = unknown>(ad: string, arguman?: Record<string, unknown> | Uint8Array, basliklar?: Record<string, string>) => Promise<T>;
+
+export interface DepoYazici {
+  ekle(bayt: Uint8Array): Promise<void>;
+  bitir(): Promise<number>;
+  iptal(): Promise<void>;
+}
+
+export function kimlikGecerli(kimlik: string): boolean {
+  return /^[a-z0-9][a-z0-9-]{0,63}$/.test(kimlik);
+}
+
+export function diskDeposu(komut: DepoKomutu = storeCommand) {
+  return {
+    tur: 'disk' as const,
+
+    yazici(kimlik: string, toplam?: number): DepoYazici {
+      let konum = 0;
+      return {
+        async ekle(bayt) {
+          for (let bas = 0; bas < bayt.length; bas += PARCA) {
+            const parca = bayt.subarray(bas, Math.min(bas + PARCA, bayt.length));
+            const basliklar: Record<string, string> = { 'x-kimlik': kimlik, 'x-konum': String(konum) };
+            if (konum === 0 && toplam != null) basliklar['x-toplam'] = String(toplam);
+            await komut('kaynak_yaz', parca, basliklar);
+            konum += parca.length;
+          }
+        },
+        async bitir() {
+          if (konum === 0) throw new Error('PDF boş; diske yazılmadı.');
+          await komut('kaynak_bitir', { kimlik, boyut: konum });
+          return konum;
+        },
+        async iptal() {
+          await komut('kaynak_iptal', { kimlik });
+        },
+      };
+    },
+
+    oku: (kimlik: string, baslangic: number, uzunluk: number) =>
+      komut<ArrayBuffer>('kaynak_oku', { kimlik, baslangic, uzunluk }).then((b) => new Uint8Array(b)),
+    boyut: (kimlik: string) => komut<number | null>('kaynak_boyut', { kimlik }),
+    sil: (kimlik: string) => komut<null>('kaynak_sil', { kimlik }).then(() => undefined),
+    kopyala: (kaynak: string, hedef: string) => komut<null>('kaynak_kopyala', { kaynak, hedef }).then(() => undefined),
+    disaKaydet: (kimlik: string, ad: string) => komut<{ saved: boolean }>('kaynak_disa_kaydet', { kimlik, ad }),
+
+    // A file the user chose or dropped: read in 8 MiB slices, the next slice already being read
+    // while the current one is sent. Any failure cancels the upload and is passed on.
+    async dosyaYukle(kimlik: string, dosya: Blob, ilerleme?: (biten: number, toplam: number) => void): Promise<number> {
+      const yazici = this.yazici(kimlik, dosya.size);
+      try {
+        let siradaki = dosya.slice(0, PARCA).arrayBuffer();
+        for (let bas = 0; bas < dosya.size; bas += PARCA) {
+          const bu = new Uint8Array(await siradaki);
+          const son = Math.min(bas + PARCA, dosya.size);
+          if (son < dosya.size) siradaki = dosya.slice(son, son + PARCA).arrayBuffer();
+          await yazici.ekle(bu);
+          ilerleme?.(Math.min(dosya.size, son), dosya.size);
+        }
+        return await yazici.bitir();
+      } catch (hata) {
+        await yazici.iptal().catch(() => {});
+        throw hata;
+      }
+    },
+
+    // Bytes already in memory (a small file the page made).
+    async baytlariYukle(kimlik: string, bayt: Uint8Array): Promise<number> {
+      const yazici = this.yazici(kimlik, bayt.length);
+      try {
+        await yazici.ekle(bayt);
+        return await yazici.bitir();
+      } catch (hata) {
+        await yazici.iptal().catch(() => {});
+        throw hata;
+      }
+    },
+  };
+}
