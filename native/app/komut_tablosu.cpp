@@ -52,6 +52,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("sayfa_listesi_duzenle", Calisma::Gorev, sayfa_listesi_duzenle),
       json_komutu("is_yonu", Calisma::Gorev, is_yonu),
       json_komutu("duzen_kur", Calisma::Gorev, duzen_kur),
+      json_komutu("duzen_bilgisi", Calisma::Gorev, duzen_bilgisi),
       json_komutu("bolme_bilgisi", Calisma::Gorev, bolme_bilgisi),
       json_komutu("kayma_hesapla", Calisma::Gorev, kayma_hesapla),
       json_komutu("sirt_cizgileri", Calisma::Gorev, sirt_cizgileri),

@@ -7,6 +7,7 @@
 #include "imposition/bolme.h"
 #include "imposition/dogrulama.h"
 #include "imposition/duzen.h"
+#include "imposition/ipuclari.h"
 #include "imposition/kitapcik.h"
 #include "imposition/sayfa_listesi.h"
 #include "imposition/sigdirma.h"
@@ -69,8 +70,10 @@ SayfaListesiArg SayfaListesiArg::oku(const Argumanlar& a) {
 }
 
 DuzenKurArg DuzenKurArg::oku(const Argumanlar& a) {
-  DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.u64_secimli("yuzBaslangic").value_or(0),
-                a.u64_secimli("yuzSayisi").value_or(SIZE_MAX), std::nullopt, 0};
+  DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.metin_secimli("asama").value_or("tam"),
+                a.u64_secimli("yuzBaslangic").value_or(0), a.u64_secimli("yuzSayisi").value_or(SIZE_MAX), std::nullopt, 0};
+  if (s.asama != "tam" && s.asama != "izgara" && s.asama != "karma")
+    throw ArgumanHatasi("field `asama`: expected \"tam\", \"izgara\" or \"karma\"");
   if (const json* y = a.nesne_secimli("yazilan")) {
     Argumanlar yazilan(*y);
     s.yazilanSutun = yazilan.metin("tur") == "cols";
@@ -191,7 +194,9 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
   const d::Ayar ay = d::ayar_oku(*a.ayarlar);
   const bool karisik = d::isMixedSize(ay);
   cevap["karisik"] = karisik;
-  auto y = d::duzen_kur(ay, a.birim);
+  auto y = a.asama == "izgara" ? d::layoutGrid(*a.ayarlar, a.birim)
+           : a.asama == "karma" ? d::layoutMixed(*a.ayarlar, a.birim)
+                                : d::duzen_kur(ay, a.birim);
   std::optional<d::YazilanSayi> yazilan;
   if (a.yazilanSutun) yazilan = d::YazilanSayi{*a.yazilanSutun, a.yazilanSayi};
   if (ay.mode == d::Kip::cok) {
@@ -237,6 +242,39 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
   if (d::kitapcik_kipi(ay.mode)) {
     cevap["kitapcikIpucu"] = d::kitapcik_ipucu(ay);
     cevap["ciltOzeti"] = d::cilt_ozeti(ay);
+  }
+  return Yanit{cevap};
+}
+
+KomutSonucu duzen_bilgisi(Uygulama&, const BilgiArg& a) {
+  if (auto m = d::validateSettings(*a.ayarlar); !m.empty()) return Yanit{json{{"hata", m.front()}}};
+  const d::Ayar ay = d::ayar_oku(*a.ayarlar);
+  d::HucreOlcusu o = d::cellSize(ay);
+  auto izgara = [&](int r) {
+    d::IzgaraSayisi s = d::gridCount(ay, r);
+    return json{{"cols", s.cols}, {"rows", s.rows}, {"cells", s.cells}};
+  };
+  json cevap = {{"hucre", {{"w", o.w}, {"h", o.h}, {"cols", o.cols}, {"rows", o.rows}, {"blockW", o.blockW}, {"blockH", o.blockH}}},
+                {"izgara", {{"0", izgara(0)}, {"90", izgara(90)}}},
+                {"karisik", d::isMixedSize(ay)},
+                {"sabitYuzIpucu", d::sabit_yuz_ipucu(ay)},
+                {"ipuclari", d::cok_ipuclari(ay)}};
+  auto en = d::bestFit(ay);
+  cevap["enIyi"] = en ? json{{"cols", en->cols}, {"rows", en->rows}, {"rotation", en->rotation}} : json{{"hata", en.hata()}};
+  auto enCok = d::mostCommonSize(ay);
+  cevap["enCokGorulen"] = enCok ? json{{"width", enCok->first}, {"height", enCok->second}} : json(nullptr);
+  auto genis = d::expandQuantities(ay);
+  cevap["genislemeBoyu"] = genis ? json(genis->size()) : json(nullptr);
+  d::SabitYuzSecenekleri sabit = d::sabit_yuz_secenekleri(ay);
+  json secenekler = json::array();
+  for (const auto& [deger, etiket] : sabit.secenekler) secenekler.push_back({{"deger", deger}, {"etiket", etiket}});
+  cevap["sabitYuzSecenekleri"] = {{"kutu", sabit.kutu}, {"secenekler", secenekler}};
+  if (a.konum && *a.konum < ay.order.size()) {
+    int k = static_cast<int>(*a.konum);
+    auto g = d::pageGeometry(ay, k);
+    cevap["konum"] = {{"sayfaGeometrisi", g ? d::geometri_json(*g) : json(nullptr)},
+                      {"sayfaBasinaKopya", d::copiesPerSheet(ay)[k]},
+                      {"adet", d::adet(ay, k)}};
   }
   return Yanit{cevap};
 }

@@ -60,10 +60,16 @@ struct DuzenKurArg {
   const nlohmann::json* ayarlar;
   std::uint64_t kusak;
   Birim birim;
+  std::string asama;  // "tam" (the whole pipeline, default), "izgara" (no expansions), "karma" (the flow)
   std::size_t yuzBaslangic, yuzSayisi;
   std::optional<bool> yazilanSutun;  // the count the user just typed, for the third proposal
   int yazilanSayi;
   static DuzenKurArg oku(const Argumanlar& a);
+};
+struct BilgiArg {
+  const nlohmann::json* ayarlar;
+  std::optional<std::uint64_t> konum;
+  static BilgiArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.u64_secimli("konum")}; }
 };
 struct YonArg {
   const nlohmann::json* ayarlar;
@@ -146,6 +152,7 @@ KomutSonucu is_tipi_sec(Uygulama& u, const IsTipiArg& a);
 KomutSonucu sayfa_listesi_duzenle(Uygulama& u, const SayfaListesiArg& a);
 KomutSonucu is_yonu(Uygulama& u, const YonArg& a);
 KomutSonucu duzen_kur(Uygulama& u, const DuzenKurArg& a);
+KomutSonucu duzen_bilgisi(Uygulama& u, const BilgiArg& a);
 KomutSonucu bolme_bilgisi(Uygulama& u, const BolmeArg& a);
 KomutSonucu kayma_hesapla(Uygulama& u, const KaymaArg& a);
 KomutSonucu sirt_cizgileri(Uygulama& u, const SirtArg& a);

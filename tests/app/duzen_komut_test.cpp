@@ -43,6 +43,10 @@ TEST(DuzenKomutlari, GercekProgramda) {
   EXPECT_EQ(k["hata"], "Sayfa 2 (5 × 50 cm) tabakaya sığmıyor. Tabaka ebadını büyütün veya kenar payını azaltın.");
   EXPECT_EQ(k["yuzToplami"], 1) << "one empty sheet meanwhile";
 
+  json bilgi = p.komut("duzen_bilgisi", {{"ayarlar", ayarlar}, {"konum", 1}}).json();
+  EXPECT_EQ(bilgi["enIyi"], (json{{"cols", 6}, {"rows", 5}, {"rotation", 90}}));
+  EXPECT_EQ(bilgi["konum"]["sayfaGeometrisi"]["width"], 90);
+
   auto red = p.komut("ayar_degistir", {{"ayarlar", ayarlar}, {"yama", {{"sw", 0}}}, {"birim", "in"}}).json();
   EXPECT_EQ(red["degisti"], false);
   EXPECT_EQ(red["bildirimler"][0], "Tabaka ve sayfa ölçüleri 0–78,74 inç arasında olmalı.");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "imposition/duzen.h"
+#include "imposition/ipuclari.h"
 #include "ortak.h"
 
 namespace kolvex::dizgi {
@@ -129,6 +130,20 @@ TEST(Izgara, HucreOlcusu) {
   auto k = cellSize(ayar_oku(is_ayarlari(1, 90, 50, {{"artW", 94}, {"artH", 54}, {"trimSlots", true}})));
   EXPECT_EQ(k.w, 90);
   EXPECT_EQ(k.h, 50);
+}
+
+TEST(Izgara, SabitYuzIpuclari) {
+  json cift = {{"mode", "multi"}, {"duplex", true}};
+  EXPECT_EQ(sabit_yuz_ipucu(ayar_oku(deneme::is_ayarlari(4, 90, 50, deneme::ile(cift, {{"fixedBack", 2}})))),
+            "Arka yüz hep 2. sayfa; kalan 3 sayfa ön yüzlerde sırayla basılır.");
+  EXPECT_EQ(sabit_yuz_ipucu(ayar_oku(deneme::is_ayarlari(4, 90, 50, deneme::ile(cift, {{"fixedBack", 2}, {"fixedFront", 1}})))),
+            "Ön hep 1. sayfa, arka hep 2. sayfa: tek tabaka basılır.");
+  EXPECT_EQ(sabit_yuz_ipucu(ayar_oku(deneme::is_ayarlari(4, 90, 50, {{"fixedBack", 2}}))), "") << "single-sided: not in force";
+  auto s = sabit_yuz_secenekleri(ayar_oku(deneme::is_ayarlari(2, 90, 50, {{"order", {2, 1, 2, nullptr}}})));
+  ASSERT_EQ(s.secenekler.size(), 3u);
+  EXPECT_EQ(s.secenekler[0].second, "Kapalı · sırayla ilerler");
+  EXPECT_EQ(s.secenekler[1].second, "Hep 1. sayfa");
+  EXPECT_TRUE(sabit_yuz_secenekleri(ayar_oku(deneme::is_ayarlari(101, 90, 50))).kutu);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "imposition/duzen.h"
+#include "imposition/ipuclari.h"
 #include "ortak.h"
 
 namespace kolvex::dizgi {
@@ -83,6 +84,15 @@ TEST(Karma, Akis) {
     ASSERT_TRUE(y) << d.ad << ": " << y.hata();
     EXPECT_EQ(yerler(*y), d.beklenen) << d.ad;
   }
+}
+
+TEST(Karma, Ipuclari) {
+  EXPECT_EQ(cok_ipuclari(ayar_oku(karisik({{100, 50, 0}, {150, 80, 0}}, {{"mixedLimit", true}, {"cols", 3}, {"rows", 2}}))),
+            (std::vector<std::string>{
+                "Farklı ebatlı sayfalar: Sayfada çok düzeninde her sayfa kendi kesim ebadında, ölçeklenmeden yan yana (satır "
+                "satır) yerleşir. Dizilişi aşağıdan değiştirebilirsin.",
+                "Tabaka eksik dolsa da sayfalar 3 × 2 ızgaradaki yerlerinde kalır: ilk gözlerden dolar, kalan gözler boş kalır. "
+                "Bıçak kalıbı (dekupe) için. Kapalıyken eksik dolan sayfalar tabakada ortalanır."}));
 }
 
 TEST(Karma, TekrarVeKopyaSayisi) {
