@@ -95,6 +95,18 @@ std::vector<std::string> Argumanlar::metinler(const char* ad) const {
   return sonuc;
 }
 
+std::vector<double> Argumanlar::sayilar(const char* ad) const {
+  const json* j = bul(ad);
+  if (!j) eksik(ad);
+  if (!j->is_array()) turu_yanlis(ad, "an array of numbers");
+  std::vector<double> sonuc;
+  for (const auto& e : *j) {
+    if (!e.is_number()) turu_yanlis(ad, "an array of numbers");
+    sonuc.push_back(e.get<double>());
+  }
+  return sonuc;
+}
+
 const json& Argumanlar::deger(const char* ad) const {
   const json* j = bul(ad);
   if (!j) eksik(ad);

@@ -55,6 +55,7 @@ class Argumanlar {
   bool mantik(const char* ad) const;
   double sayi(const char* ad) const;
   std::vector<std::string> metinler(const char* ad) const;
+  std::vector<double> sayilar(const char* ad) const;
   const nlohmann::json& deger(const char* ad) const;
   std::optional<std::string> metin_secimli(const char* ad) const;
   std::optional<double> sayi_secimli(const char* ad) const;

@@ -58,14 +58,8 @@ Birim birim_oku(const Argumanlar& a) {
 SayfaListesiArg SayfaListesiArg::oku(const Argumanlar& a) {
   SayfaListesiArg s{&a.nesne("ayarlar"), a.metin("islem"), a.sayi_secimli("nereden"), a.sayi_secimli("nereye"),
                     a.sayi_secimli("konum"), a.sayi_secimli("ilk"), a.sayi_secimli("adet"), a.mantik_secimli("alta"), {}};
-  if (s.islem == "sil" || s.islem == "kart_sil") {
-    const json& konumlar = a.deger("konumlar");
-    if (!konumlar.is_array()) throw ArgumanHatasi("field `konumlar`: expected an array of numbers");
-    for (const auto& k : konumlar) {
-      if (!k.is_number_integer()) throw ArgumanHatasi("field `konumlar`: expected an array of numbers");
-      s.konumlar.insert(k.get<int>());
-    }
-  }
+  if (s.islem == "sil" || s.islem == "kart_sil")
+    for (double k : a.sayilar("konumlar")) s.konumlar.insert(static_cast<int>(k));
   return s;
 }
 
@@ -78,17 +72,6 @@ DuzenKurArg DuzenKurArg::oku(const Argumanlar& a) {
     Argumanlar yazilan(*y);
     s.yazilanSutun = yazilan.metin("tur") == "cols";
     s.yazilanSayi = static_cast<int>(yazilan.u32("sayi"));
-  }
-  return s;
-}
-
-BicimleArg BicimleArg::oku(const Argumanlar& a) {
-  BicimleArg s{{}, birim_oku(a), a.mantik_secimli("ince").value_or(false)};
-  const json& degerler = a.deger("degerler");
-  if (!degerler.is_array()) throw ArgumanHatasi("field `degerler`: expected an array of numbers");
-  for (const auto& v : degerler) {
-    if (!v.is_number()) throw ArgumanHatasi("field `degerler`: expected an array of numbers");
-    s.degerler.push_back(v.get<double>());
   }
   return s;
 }

@@ -90,7 +90,7 @@ struct BicimleArg {
   std::vector<double> degerler;
   Birim birim;
   bool ince;
-  static BicimleArg oku(const Argumanlar& a);
+  static BicimleArg oku(const Argumanlar& a) { return {a.sayilar("degerler"), birim_oku(a), a.mantik_secimli("ince").value_or(false)}; }
 };
 struct UzunlukOkuArg {
   std::string metin;

@@ -11,14 +11,9 @@ namespace {
 
 using deneme::ile;
 using deneme::is_ayarlari;
+using deneme::kur;
 using deneme::ozet;
 using nlohmann::json;
-
-YuzListesi kur(const json& ayarlar) {
-  auto y = layoutFaces(ayarlar);
-  EXPECT_TRUE(y) << (y ? "" : y.hata());
-  return y ? *y : YuzListesi{};
-}
 
 TEST(Izgara, SayfaAtamasi) {
   struct Durum {

@@ -24,6 +24,7 @@ json karisik(std::vector<std::array<double, 3>> olculer, const json& yama = json
 
 std::string yerler(const YuzListesi& y, std::size_t yuz = 0) {
   std::string s;
+  if (yuz >= y.yuzler.size()) return "yüz yok";
   for (const auto& h : y.hucreleri(y.yuzler[yuz])) {
     char t[96];
     std::snprintf(t, sizeof t, "%s%g,%g %gx%g r%d", s.empty() ? "" : " | ", h.x, h.y, h.w, h.h, h.rotation);
@@ -79,11 +80,7 @@ TEST(Karma, Akis) {
       {"donusumlu satirlar", karisik({{100, 50, 0}, {100, 50, 0}, {99, 50, 0}, {100, 50, 0}}, {{"alternateRows", true}, {"sw", 210}, {"mixedAlign", "start"}}),
        "5,50 100x50 r0 | 105,50 100x50 r0 | 5,100 99x50 r180 | 104,100 100x50 r180"},
   };
-  for (const auto& d : durumlar) {
-    auto y = layoutFaces(d.ayarlar);
-    ASSERT_TRUE(y) << d.ad << ": " << y.hata();
-    EXPECT_EQ(yerler(*y), d.beklenen) << d.ad;
-  }
+  for (const auto& d : durumlar) EXPECT_EQ(yerler(deneme::kur(d.ayarlar)), d.beklenen) << d.ad;
 }
 
 TEST(Karma, Ipuclari) {

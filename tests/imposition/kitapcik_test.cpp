@@ -32,11 +32,7 @@ TEST(Kitapcik, SayfaSirasi) {
       {"fransiz sagdan", is_ayarlari(8, 100, 140, {{"mode", "crossfold"}, {"binding", "right"}, {"sw", 300}, {"sh", 300}}),
        "0F: 4 5 1 8; 0B: 6 3 7 2"},
   };
-  for (const auto& d : durumlar) {
-    auto y = layoutFaces(d.ayarlar);
-    ASSERT_TRUE(y) << d.ad << ": " << y.hata();
-    EXPECT_EQ(sayfa_ozeti(*y), d.beklenen) << d.ad;
-  }
+  for (const auto& d : durumlar) EXPECT_EQ(sayfa_ozeti(deneme::kur(d.ayarlar)), d.beklenen) << d.ad;
 }
 
 TEST(Kitapcik, FormaVeDonus) {

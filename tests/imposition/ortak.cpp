@@ -1,5 +1,9 @@
 #include "ortak.h"
 
+#include <gtest/gtest.h>
+
+#include "imposition/duzen.h"
+
 namespace kolvex::dizgi::deneme {
 
 using nlohmann::json;
@@ -10,6 +14,12 @@ json is_ayarlari(int n, double w, double h, const json& yama) {
   for (int i = 0; i < n; ++i) geometriler.push_back({{"width", w}, {"height", h}, {"bleed", 0}, {"bos", false}});
   a["pageGeometries"] = geometriler;
   return ile(std::move(a), yama);
+}
+
+YuzListesi kur(const json& ayarlar) {
+  auto y = layoutFaces(ayarlar);
+  EXPECT_TRUE(y) << (y ? "" : y.hata());
+  return y ? *y : YuzListesi{};
 }
 
 json ile(json a, const json& b) {

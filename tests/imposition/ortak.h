@@ -14,6 +14,9 @@ namespace kolvex::dizgi::deneme {
 // n pages of w × h mm (bleed 0), the source's geometries attached, `yama` laid over.
 nlohmann::json is_ayarlari(int n, double w, double h, const nlohmann::json& yama = nlohmann::json::object());
 
+// The face list of these settings; a failure fails the test and gives an empty list.
+YuzListesi kur(const nlohmann::json& ayarlar);
+
 // `a` with the keys of `b` laid over it.
 nlohmann::json ile(nlohmann::json a, const nlohmann::json& b);
 
