@@ -91,6 +91,22 @@ TEST(Yama, KipDegisimi) {
   EXPECT_EQ(m.ayarlar["cols"], 1);
 }
 
+TEST(Yama, KayitliIsAcilir) {
+  json kaynak = {{"pageCount", 2},
+                 {"boxesMm", {{"media", {{"width", 216}, {"height", 303}}}}},
+                 {"pageGeometries", {{{"width", 210}, {"height", 297}, {"bleed", 3}}, {{"width", 210}, {"height", 297}, {"bleed", 3}}}},
+                 {"detectedBleed", 3}};
+  json acilan = kayitli_ayarlari_ac(kaynak, {{"pattern", "spiral"}, {"cols", 3}, {"kesim", {{"bicim", "dxf"}}},
+                                             {"pageOverrides", {{"2", {{"width", 200}}}}}});
+  EXPECT_EQ(acilan["pattern"], "unique") << "an unknown pattern";
+  EXPECT_EQ(acilan["cols"], 3) << "stored keys win";
+  EXPECT_EQ(acilan["kesim"], (json{{"bicim", "dxf"}})) << "keys of later features are carried";
+  EXPECT_EQ(acilan["markLength"], 3) << "keys the stored job lacks come from the defaults";
+  EXPECT_EQ(acilan["w"], 216);
+  EXPECT_EQ(acilan["pageGeometries"][1]["width"], 200) << "page overrides laid over the geometries";
+  EXPECT_EQ(kayitli_ayarlari_ac(kaynak, {{"pattern", "cut-row"}})["pattern"], "cut-row");
+}
+
 TEST(Yama, IsTipiKartlari) {
   json tek = is_ayarlari(1, 90, 50);
   EXPECT_TRUE(is_tipi_sorulur(tek));
