@@ -3,12 +3,16 @@
 olc() {
   local n=$1; shift
   "$@" >/dev/null 2>&1 || true
-  local sureler=() tepe=0 cikti
+  local sureler=() tepe=0 cikti i olcum
+  olcum=$(mktemp)
   for ((i = 0; i < n; i++)); do
-    cikti=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+    # GNU time writes to a file of its own: the command's output is thrown away, not the figures.
+    /usr/bin/time -o "$olcum" -f '%e %M' "$@" >/dev/null 2>&1 || true
+    cikti=$(tail -1 "$olcum")
     sureler+=("${cikti% *}")
     ((${cikti#* } > tepe)) && tepe=${cikti#* }
   done
+  rm -f "$olcum"
   local orta
   orta=$(printf '%s\n' "${sureler[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
   echo "$orta $tepe"

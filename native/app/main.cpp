@@ -4,6 +4,7 @@
 //   --veri FOLDER        data folder instead of the per-user one
 //   --deneme-diyalog F   tests only: dialogs take their answers from the JSON file F
 //   --deneme-gunluk F    tests only: one line per request and dialog is appended to F
+// kolvex pdf-bilgi FILE  what the PDF engine reads from FILE, as JSON
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "app/baslangic.h"
 #include "app/diyalog_betigi.h"
 #include "app/kabuk_gtk.h"
+#include "app/pdf_bilgi.h"
 #include "app/sunucu.h"
 #include "app/uygulama.h"
 #include "app/veri_klasoru.h"
@@ -74,6 +76,7 @@ void sinyalde_durdur(Sunucu& sunucu) {
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> argumanlar(argv + 1, argv + argc);
+  if (!argumanlar.empty() && argumanlar[0] == "pdf-bilgi") return pdf_bilgi({argumanlar.begin() + 1, argumanlar.end()});
   auto secenek = secenekleri_oku(argumanlar);
   if (!secenek) {
     std::cerr << "Kullanım: kolvex [--sunucu] [--port N] [--veri KLASÖR]\n";

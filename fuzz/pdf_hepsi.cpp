@@ -1,0 +1,54 @@
+#include "pdf_hepsi.h"
+
+#include <map>
+
+#include "pdf/akis.h"
+#include "pdf/kaynak.h"
+
+namespace kolvex::fuzz {
+
+namespace {
+
+// Decoded data beyond this is not read: a tiny input may inflate to a gigabyte, and the cap of
+// the decoder itself is tested elsewhere.
+constexpr std::uint64_t kAkisBasina = 16 << 20;
+
+}  // namespace
+
+void pdf_hepsini_oku(std::string_view bayt) {
+  auto k = pdf::Kaynak::bellekten(std::string(bayt));
+  if (!k) return;
+  (void)k->kok();
+  (void)k->sayfalar();
+
+  std::map<std::uint32_t, pdf::Deger> degerler;
+  for (const auto& [no, g] : k->tablo()) {
+    auto n = k->nesne(no);
+    if (!n) continue;
+    if (const pdf::Sozluk* s = n->sozluk()) {
+      (void)pdf::sozluk_anahtari(n->ham, *s);
+      (void)pdf::isaret(*s);
+      (void)pdf::suzgecler(*s);
+      if (n->akis) {
+        std::uint64_t alinan = 0;
+        auto say = [&](std::string_view p) -> Sonuc<pdf::Devam, pdf::Hata> {
+          alinan += p.size();
+          return alinan < kAkisBasina ? pdf::Devam::Evet : pdf::Devam::Dur;
+        };
+        (void)k->akis_coz(*s, *n->akis, say);
+        alinan = 0;
+        (void)k->kopyala(say, n->akis->ofset, n->akis->uzunluk);
+      }
+    }
+    degerler.emplace(no, std::move(n->deger));
+  }
+  pdf::DegerBul bul = [&](std::uint32_t no) -> const pdf::Deger* {
+    auto i = degerler.find(no);
+    return i == degerler.end() ? nullptr : &i->second;
+  };
+  for (const auto& [no, d] : degerler)
+    if (const pdf::Sozluk* s = d.sozluk())
+      if (const pdf::Deger* renk = pdf::al(*s, "ColorSpace")) (void)pdf::bilesen_sayisi(*renk, bul);
+}
+
+}  // namespace kolvex::fuzz

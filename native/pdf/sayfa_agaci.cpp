@@ -1,0 +1,90 @@
+// The page list: a walk of the page tree in document order, without recursion. Every
+// intermediate node is entered at most once, so a tree whose kids lead back to a node (or share
+// a subtree) ends with "sayfa ağacında döngü" instead of walking for ever; a page object listed
+// twice is two pages, as its parents say.
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+
+#include "pdf/kaynak.h"
+#include "pdf/sinirlar.h"
+
+namespace kolvex::pdf {
+
+namespace {
+
+constexpr std::string_view kMirasAnahtarlari[] = {"CropBox", "MediaBox", "Resources", "Rotate"};
+
+// A node of the tree: something with a /Kids array, or /Type /Pages without one.
+const Dizi* dugum_mu(const Nesne& n, bool& dugum) {
+  const Sozluk* s = n.sozluk();
+  const Deger* kids = s ? al(*s, "Kids") : nullptr;
+  const Dizi* d = kids ? kids->dizi() : nullptr;
+  dugum = d || (s && ad_mi(al(*s, "Type"), "Pages"));
+  return d;
+}
+
+}  // namespace
+
+std::int64_t sayfa_adedi(const Nesne& n) {
+  const Sozluk* s = n.sozluk();
+  if (!s || (!ad_mi(al(*s, "Type"), "Pages") && !al(*s, "Kids"))) return 1;
+  const Deger* c = al(*s, "Count");
+  return c && c->tam() ? std::max<std::int64_t>(*c->tam(), 0) : 0;
+}
+
+Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
+  auto kokNo = kok();
+  if (!kokNo) return Basarisiz{kokNo.hata()};
+  auto katalog = nesne(*kokNo);
+  if (!katalog) return Basarisiz{katalog.hata()};
+  const Deger* pages = katalog->sozluk() ? al(*katalog->sozluk(), "Pages") : nullptr;
+  if (!pages || !pages->ref()) return Basarisiz{Hata::bozuk("sayfa ağacı yok")};
+
+  using Miras = std::shared_ptr<const std::vector<MetinOge>>;
+  struct Adim {
+    Ref ref;
+    int derinlik;
+    Miras miras;
+  };
+  std::vector<Adim> yigin{{*pages->ref(), 0, std::make_shared<const std::vector<MetinOge>>()}};
+  std::unordered_set<std::uint32_t> dugumler;
+  std::vector<Sayfa> sayfalar;
+  while (!yigin.empty()) {
+    Adim a = std::move(yigin.back());
+    yigin.pop_back();
+    auto n = nesne(a.ref.no);
+    if (!n) {
+      // A kid that cannot be read is no page; the root must be readable.
+      if (a.derinlik == 0 || !n.hata().bozuk_mu()) return Basarisiz{n.hata()};
+      continue;
+    }
+    bool dugum = false;
+    const Dizi* kids = dugum_mu(*n, dugum);
+    if (!dugum) {
+      Sayfa s{a.ref, {}};
+      for (const MetinOge& m : *a.miras)
+        if (!(n->sozluk() && al(*n->sozluk(), m.anahtar))) s.miras.push_back(m);
+      sayfalar.push_back(std::move(s));
+      continue;
+    }
+    if (a.derinlik > sinir::kSayfaAgaciDerinligi) return Basarisiz{Hata::bozuk("sayfa ağacı çok derin")};
+    if (!dugumler.insert(a.ref.no).second) return Basarisiz{Hata::bozuk("sayfa ağacında döngü")};
+
+    Miras miras = a.miras;
+    for (std::string_view anahtar : kMirasAnahtarlari) {
+      auto o = std::find_if(n->sozluk()->begin(), n->sozluk()->end(), [&](const Oge& e) { return e.anahtar == anahtar; });
+      if (o == n->sozluk()->end()) continue;
+      auto yeni = std::make_shared<std::vector<MetinOge>>(*miras);
+      std::erase_if(*yeni, [&](const MetinOge& m) { return m.anahtar == anahtar; });
+      yeni->push_back(MetinOge{std::string(anahtar), std::string(deger_metni(n->ham, *o))});
+      miras = std::move(yeni);
+    }
+    if (!kids) continue;
+    for (auto k = kids->rbegin(); k != kids->rend(); ++k)
+      if (auto r = k->deger.ref()) yigin.push_back(Adim{*r, a.derinlik + 1, miras});
+  }
+  return sayfalar;
+}
+
+}  // namespace kolvex::pdf

@@ -1,0 +1,228 @@
+#include "pdf/kaynak.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
+
+#include "fiksturler.h"
+#include "ortak/gecici_klasor.h"
+#include "ozet.h"
+
+namespace kolvex::pdf {
+namespace {
+
+using deneme::fikstur;
+
+Kaynak ac(const std::string& ad) {
+  auto k = Kaynak::bellekten(fikstur(ad));
+  if (!k) throw std::runtime_error(ad + ": " + k.hata().ileti);
+  return std::move(*k);
+}
+
+std::string nesne_ozeti(Kaynak& k, std::uint32_t no) {
+  auto n = k.nesne(no);
+  return n ? ozet(n->deger) : "hata: " + n.hata().ileti;
+}
+
+// Runs `f` on a thread with a 512 KiB stack, the smallest a worker thread gets on the desktop
+// systems the program runs on.
+void kucuk_yiginda(const std::function<void()>& f) {
+  pthread_attr_t ozellik;
+  pthread_attr_init(&ozellik);
+  pthread_attr_setstacksize(&ozellik, 512 * 1024);
+  pthread_t is;
+  auto calistir = [](void* p) -> void* {
+    (*static_cast<const std::function<void()>*>(p))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&is, &ozellik, calistir, const_cast<std::function<void()>*>(&f)), 0);
+  pthread_join(is, nullptr);
+  pthread_attr_destroy(&ozellik);
+}
+
+TEST(Kaynak, Fiksturler) {
+  struct Durum {
+    std::string ad;
+    std::string hata;  // empty: opens; "Sifreli"; or the damage text
+    bool yenidenKuruldu = false;
+    std::string sayfalar = {};  // page count, or the page list's error
+  } durumlar[] = {
+      {"saglam", "", false, "3"},
+      {"startxref_yok", "", true, "2"},
+      {"startxref_bosluga", "", true, "2"},
+      {"ofset_ileri", "", false, "2"},
+      {"ofset_geri", "", false, "2"},
+      {"prev_dongusu", "", false, "1"},
+      {"kesik_sayfada", "", true, "2"},
+      {"kesik_baslikta", "startxref yok"},
+      {"length_kisa", "", false, "1"},
+      {"length_devasa", "", false, "1"},
+      {"length_dolayli", "", false, "1"},
+      {"length_dongusu", "", false, "1"},
+      {"nesne_akisi", "", false, "1"},
+      {"nesne_akisi_dongusu", "", false, "0"},
+      {"hibrit", "", false, "1"},
+      {"artimli", "", false, "1"},
+      {"artimli_kirik", "", true, "1"},
+      {"sifreli", "Sifreli"},
+      {"sifreli_kirik", "Sifreli"},
+      {"baslik_yok", "PDF başlığı yok"},
+      {"root_yok", "", true, "2"},
+      {"derin", "", false, "1"},
+      {"stream_bosluklu", "", false, "1"},
+      {"sayfa_agaci_dongusu", "", false, "sayfa ağacında döngü"},
+      {"devasa_sayilar", "", true, "1"},
+      {"sonsuz_metinler", "", false, "1"},
+      {"sonsuz_basliklar", "startxref yok"},
+  };
+  ASSERT_EQ(std::size(durumlar), deneme::fiksturler().size()) << "every fixture has a row";
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    auto k = Kaynak::bellekten(fikstur(d.ad));
+    if (!d.hata.empty()) {
+      ASSERT_FALSE(k);
+      EXPECT_EQ(k.hata().tur == Hata::Tur::Sifreli ? "Sifreli" : k.hata().ileti, d.hata);
+      continue;
+    }
+    ASSERT_TRUE(k) << k.hata().ileti;
+    EXPECT_EQ(k->surum(), "1.7");
+    EXPECT_EQ(k->yeniden_kuruldu(), d.yenidenKuruldu);
+    EXPECT_EQ(k->yeniden_kuruldu(), std::any_of(k->uyarilar().begin(), k->uyarilar().end(),
+                                                [](const Uyari& u) { return u.metin.starts_with("çapraz"); }));
+    auto s = k->sayfalar();
+    EXPECT_EQ(s ? std::to_string(s->size()) : s.hata().ileti, d.sayfalar);
+  }
+}
+
+TEST(Kaynak, DosyadanAcmakBellektenAcmaklaAyni) {
+  deneme::GeciciKlasor k;
+  deneme::dosya_yaz(k / "a.pdf", fikstur("nesne_akisi"));
+  auto d = Kaynak::dosyadan(k / "a.pdf");
+  ASSERT_TRUE(d) << d.hata().ileti;
+  Kaynak b = ac("nesne_akisi");
+  ASSERT_EQ(d->tablo().size(), b.tablo().size());
+  for (const auto& [no, g] : b.tablo()) EXPECT_EQ(nesne_ozeti(*d, no), nesne_ozeti(b, no));
+  auto yok = Kaynak::dosyadan(k / "yok.pdf");
+  ASSERT_FALSE(yok);
+  EXPECT_EQ(yok.hata().tur, Hata::Tur::Io);
+}
+
+TEST(Kaynak, YenidenKurmaNesneleriGercekYerlerindeBulur) {
+  Kaynak k = ac("startxref_bosluga");
+  EXPECT_EQ(nesne_ozeti(k, 1), "<</Type /Catalog /Pages 2 0 R>>");
+  EXPECT_EQ(nesne_ozeti(k, 4), "<</Type /Page /Parent 2 0 R>>");
+  EXPECT_EQ(k.kok().basarili(), true);
+}
+
+TEST(Kaynak, KaymisOfsetYakindaBulunur) {
+  for (const char* ad : {"ofset_ileri", "ofset_geri"}) {
+    Kaynak k = ac(ad);
+    EXPECT_EQ(nesne_ozeti(k, 3), "<</Type /Page /Parent 2 0 R>>") << ad;
+    EXPECT_FALSE(k.uyarilar().empty()) << ad;
+  }
+}
+
+TEST(Kaynak, EnYeniTanimKazanir) {
+  Kaynak zincir = ac("artimli");
+  EXPECT_EQ(nesne_ozeti(zincir, 5), "200") << "through the chain, the newest section";
+  Kaynak tarama = ac("artimli_kirik");
+  EXPECT_EQ(nesne_ozeti(tarama, 5), "300") << "after a rebuild, the last definition in the file";
+}
+
+TEST(Kaynak, HibritDosyadaSerbestNesneAkistanGelir) {
+  Kaynak k = ac("hibrit");
+  EXPECT_EQ(nesne_ozeti(k, 7), "<</Gizli 77>>");
+  EXPECT_TRUE(std::holds_alternative<Akista>(*k.giris(7)));
+}
+
+TEST(Kaynak, TrailerAnahtarlariKaynakMetniyle) {
+  Kaynak k = ac("nesne_akisi");
+  ASSERT_EQ(k.trailer().size(), 1u);
+  EXPECT_EQ(k.trailer()[0].anahtar, "Root");
+  EXPECT_EQ(k.trailer()[0].metin, "1 0 R");
+  EXPECT_EQ(*k.kok(), 1u);
+  auto n = k.nesne(3);
+  ASSERT_TRUE(n);
+  EXPECT_FALSE(n->akis);
+  EXPECT_EQ(n->kusak, 0);
+  EXPECT_EQ(n->ham, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 4 0 R >>");
+}
+
+TEST(Kaynak, AkisUzunlugu) {
+  const std::string icerik = "0 0 m 100 100 l S\n0 0 1 rg 10 10 50 50 re f";
+  for (const char* ad : {"length_kisa", "length_devasa", "length_dolayli", "length_dongusu"}) {
+    Kaynak k = ac(ad);
+    auto n = k.nesne(4);
+    ASSERT_TRUE(n) << ad << ": " << n.hata().ileti;
+    ASSERT_TRUE(n->akis);
+    EXPECT_EQ(*k.veri_oku(n->akis->ofset, n->akis->uzunluk), icerik) << ad;
+    EXPECT_EQ(k.uyarilar().empty(), std::string(ad) == "length_dolayli") << ad;
+  }
+  Kaynak k = ac("stream_bosluklu");
+  auto n = k.nesne(4);
+  ASSERT_TRUE(n && n->akis);
+  EXPECT_EQ(*k.veri_oku(n->akis->ofset, n->akis->uzunluk), "abcde");
+}
+
+TEST(Kaynak, KopyalaKesikAkistaHataVerir) {
+  Kaynak k = ac("saglam");
+  std::string alinan;
+  auto topla = [&](std::string_view p) -> Sonuc<Devam, Hata> {
+    alinan += p;
+    return Devam::Evet;
+  };
+  ASSERT_TRUE(k.kopyala(topla, 0, 8));
+  EXPECT_EQ(alinan, "%PDF-1.7");
+  auto kesik = k.kopyala(topla, k.uzunluk() - 4, 10);
+  ASSERT_FALSE(kesik);
+  EXPECT_EQ(kesik.hata().ileti, "akış dosya sonunda kesik");
+}
+
+TEST(Kaynak, DerinIcIceDegerler) {
+  Kaynak k = ac("derin");
+  EXPECT_TRUE(k.nesne(6));
+  auto n = k.nesne(7);
+  ASSERT_FALSE(n);
+  EXPECT_TRUE(n.hata().ileti.ends_with(": çok derin iç içe değer")) << n.hata().ileti;
+}
+
+TEST(Kaynak, CozumDongusuBozukHatasiylaBiter) {
+  kucuk_yiginda([] {
+    Kaynak k = ac("nesne_akisi_dongusu");
+    EXPECT_EQ(nesne_ozeti(k, 3), "hata: nesne 10 çözülürken kendine döndü");
+    Kaynak l = ac("length_dongusu");
+    EXPECT_TRUE(l.nesne(4));
+    EXPECT_TRUE(l.nesne(6));
+    Kaynak d = ac("derin");
+    EXPECT_TRUE(d.nesne(6));
+  });
+}
+
+TEST(Kaynak, BozukAyristirmaButcesi) {
+  // The first failures parse to the end of the file; once they have cost a few times the file's
+  // size, an object is parsed only within its first kilobyte.
+  Kaynak k = ac("sonsuz_metinler");
+  EXPECT_TRUE(nesne_ozeti(k, 10).ends_with("): beklenmeyen dosya sonu")) << nesne_ozeti(k, 10);
+  for (std::uint32_t no = 11; no < 3010; ++no) EXPECT_FALSE(k.nesne(no)) << no;
+  EXPECT_EQ(nesne_ozeti(k, 3009), "hata: nesne 3009 yarım");
+  EXPECT_EQ(nesne_ozeti(k, 1), "<</Type /Catalog /Pages 2 0 R>>") << "sound objects still read";
+}
+
+TEST(Kaynak, SayfaListesiMirasiTasir) {
+  Kaynak k = ac("saglam");
+  auto s = k.sayfalar();
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->size(), 3u);
+  EXPECT_EQ((*s)[2].ref, (Ref{5, 0}));
+  ASSERT_EQ((*s)[0].miras.size(), 1u);
+  EXPECT_EQ((*s)[0].miras[0].anahtar, "MediaBox");
+  EXPECT_EQ((*s)[0].miras[0].metin, "[0 0 612 792]");
+  auto n = k.nesne(2);
+  ASSERT_TRUE(n);
+  EXPECT_EQ(sayfa_adedi(*n), 3);
+  EXPECT_EQ(sayfa_adedi(*k.nesne(3)), 1);
+}
+
+}  // namespace
+}  // namespace kolvex::pdf
