@@ -41,6 +41,7 @@ const std::vector<Komut>& komut_tablosu() {
       // Layout: the job's settings, the layout engine and lengths in the display unit.
       bos_komut("duzen_secenekleri", Calisma::Gorev, duzen_secenekleri),
       bos_komut("birim_tablosu", Calisma::Gorev, birim_tablosu),
+      json_komutu("kaynak_kaydi", Calisma::Gorev, kaynak_kaydi),
       json_komutu("ayarlari_ac", Calisma::Gorev, ayarlari_ac),
       json_komutu("etiket_isi_ayarlari", Calisma::Gorev, etiket_isi_ayarlari),
       json_komutu("tercihleri_oku", Calisma::Gorev, tercihleri_oku),

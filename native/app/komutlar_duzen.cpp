@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "app/pdf_iletisi.h"
+#include "app/uygulama.h"
 #include "imposition/ayar.h"
 #include "imposition/ayarlar.h"
 #include "imposition/bolme.h"
 #include "imposition/dogrulama.h"
 #include "imposition/duzen.h"
 #include "imposition/ipuclari.h"
+#include "imposition/kaynak_geometrisi.h"
 #include "imposition/kitapcik.h"
 #include "imposition/sayfa_listesi.h"
 #include "imposition/sigdirma.h"
@@ -15,6 +18,8 @@
 #include "imposition/tani.h"
 #include "imposition/tercihler.h"
 #include "imposition/yama.h"
+#include "pdf/kaynak.h"
+#include "store/kaynak_depo.h"
 
 namespace kolvex::kopru {
 
@@ -83,6 +88,20 @@ KomutSonucu birim_tablosu(Uygulama&) {
   for (const auto& b : unitTable())
     tablo.push_back({{"anahtar", b.anahtar}, {"kisa", b.kisa}, {"uzun", b.uzun}, {"mmBasina", b.mmBasina}, {"ondalik", b.ondalik}});
   return Yanit{tablo};
+}
+
+KomutSonucu kaynak_kaydi(Uygulama& u, const KaynakKaydiArg& a) {
+  auto veri = u.veri();
+  if (!veri) return Basarisiz{veri.hata()};
+  auto klasor = depo::klasor(*veri);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return Basarisiz{yol.hata()};
+  auto k = pdf::Kaynak::dosyadan(*yol);
+  if (!k) return Basarisiz{hata_iletisi(k.hata())};
+  auto kayit = d::kaynak_kaydi(*k, a.ad);
+  if (!kayit) return Basarisiz{hata_iletisi(kayit.hata())};
+  return Yanit{*kayit};
 }
 
 KomutSonucu ayarlari_ac(Uygulama&, const AcArg& a) {

@@ -77,6 +77,10 @@ struct YonArg {
   Birim birim;
   static YonArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.sayi_secimli("yon"), birim_oku(a)}; }
 };
+struct KaynakKaydiArg {
+  std::string kimlik, ad;
+  static KaynakKaydiArg oku(const Argumanlar& a) { return {a.metin("kimlik"), a.metin("ad")}; }
+};
 struct AcArg {
   const nlohmann::json* kaynak;
   const nlohmann::json* saklanan;
@@ -141,6 +145,7 @@ struct BolmeArg {
 
 KomutSonucu duzen_secenekleri(Uygulama& u);
 KomutSonucu birim_tablosu(Uygulama& u);
+KomutSonucu kaynak_kaydi(Uygulama& u, const KaynakKaydiArg& a);
 KomutSonucu ayarlari_ac(Uygulama& u, const AcArg& a);
 KomutSonucu etiket_isi_ayarlari(Uygulama& u, const TercihArg& a);
 KomutSonucu tercihleri_oku(Uygulama& u, const TercihArg& a);

@@ -3,6 +3,7 @@
 
 #include "imposition/ayarlar.h"
 #include "ortak/gecici_klasor.h"
+#include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
 
 namespace kolvex {
@@ -57,6 +58,23 @@ TEST(DuzenKomutlari, GercekProgramda) {
   EXPECT_EQ(p.komut("uzunluk_bicimle", {{"degerler", {210, 2000}}, {"birim", "in"}}).json()["sonuclar"][0]["etiketli"], "8,268 inç");
   EXPECT_EQ(p.komut("uzunluk_oku", {{"metin", "8,268"}, {"birim", "in"}}).json()["mm"], 210.0072);
   EXPECT_EQ(p.komut("uzunluk_oku", {{"metin", "8,268"}, {"birim", "in"}, {"mevcut", 210}}).json()["mm"], 210);
+  // The source record of a stored PDF, read with the engine.
+  std::string pdf = deneme::saglam_belge(3);
+  p.ham_komut("kaynak_yaz", pdf, "x-kimlik: is-1\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "is-1"}, {"boyut", pdf.size()}});
+  json kayit = p.komut("kaynak_kaydi", {{"kimlik", "is-1"}, {"ad", "is.pdf"}}).json();
+  EXPECT_EQ(kayit["pageCount"], 3);
+  EXPECT_NEAR(kayit["firstPageMm"]["width"].get<double>(), 215.9, 0.01);
+  json acilan = p.komut("ayarlari_ac", {{"kaynak", kayit}}).json();
+  EXPECT_EQ(acilan["ayarlar"]["order"], (json{1, 2, 3}));
+  EXPECT_EQ(acilan["geometriGuncel"], true);
+  p.ham_komut("kaynak_yaz", "bu bir PDF değil", "x-kimlik: is-2\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "is-2"}, {"boyut", std::string("bu bir PDF değil").size()}});
+  std::string bozuk = p.komut("kaynak_kaydi", {{"kimlik", "is-2"}, {"ad", "x.pdf"}}).json()["hata"];
+  EXPECT_EQ(bozuk.rfind("PDF okunamadı: dosya bozuk ya da yarım inmiş olabilir.", 0), 0u) << bozuk;
+  EXPECT_EQ(p.komut("kaynak_kaydi", {{"kimlik", "yok"}, {"ad", "x.pdf"}}).json()["hata"],
+            "Bu işin PDF'i diskte bulunamadı. İşi silip PDF'i yeniden ekle.");
+
   auto yanlis = p.komut("uzunluk_oku", {{"metin", "1"}, {"birim", "pt"}});
   EXPECT_EQ(yanlis.json()["hata"], "invalid args for command `uzunluk_oku`: field `birim`: expected \"mm\", \"cm\" or \"in\"");
 }
