@@ -1,0 +1,23 @@
+#include "app/pdf_iletisi.h"
+
+#include <optional>
+
+#include "store/kaynak_depo.h"
+
+namespace kolvex::kopru {
+
+std::string hata_iletisi(const pdf::Hata& h) {
+  switch (h.tur) {
+    case pdf::Hata::Tur::Io:
+      return depo::disk_iletisi("PDF diskten okunamadı", h.io, std::nullopt);
+    case pdf::Hata::Tur::Sifreli:
+      return "PDF korumalı (şifreli). Acrobat'ta Dosya → Özellikler → Güvenlik'ten korumayı kaldırıp ya da \"PDF "
+             "olarak yazdır\" ile yeniden kaydedip ekle.";
+    case pdf::Hata::Tur::Bozuk:
+      break;
+  }
+  return "PDF okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip ekle. "
+         "(Ayrıntı: " + h.ileti + ")";
+}
+
+}  // namespace kolvex::kopru
