@@ -13,7 +13,7 @@ namespace kolvex::isler {
 using nlohmann::json;
 
 bool is_no_gecerli(std::string_view no) {
-  if (no.size() < 10 || no.size() > 12 || no.substr(0, 2) != "20" || no[4] != '-') return false;
+  if (no.size() < 9 || no.size() > 11 || no.substr(0, 2) != "20" || no[4] != '-') return false;
   auto rakam = [](char c) { return c >= '0' && c <= '9'; };
   for (std::size_t i = 0; i < no.size(); ++i)
     if (i != 4 && !rakam(no[i])) return false;

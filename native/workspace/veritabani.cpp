@@ -42,6 +42,7 @@ void sql_calistir(sqlite3* db, const char* sql) {
 
 std::string vt_iletisi(std::string_view kok, const VtHatasi& h) {
   std::string k(kok);
+  if (h.kod == kYeniSema) return k + ": veritabanı bu programdan yeni bir Kolvex sürümüyle yazılmış. Programı güncelle.";
   switch (temel_kod(h.kod)) {
     case SQLITE_FULL:
       return depo::disk_iletisi(kok, std::make_error_code(std::errc::no_space_on_device), std::nullopt);
@@ -58,8 +59,6 @@ std::string vt_iletisi(std::string_view kok, const VtHatasi& h) {
       return k + ": veritabanı dosyası bozuk. Programı kapatıp yeniden aç; bozuk dosya kenara alınır.";
     case SQLITE_NOMEM:
       return k + ": bilgisayarın belleği yetmedi. Açık başka programları kapatıp yeniden dene.";
-    case kYeniSema:
-      return k + ": veritabanı bu programdan yeni bir Kolvex sürümüyle yazılmış. Programı güncelle.";
     default:
       return k + ": veritabanında disk hatası (" + h.ayrinti + ").";
   }
@@ -149,8 +148,10 @@ Sonuc<void, VtHatasi> Veritabani::ac() {
   try {
     // The quick check reads every page once; a damaged file is caught here rather than by the
     // first listing, which would otherwise fail on every start.
-    Ifade denetim(db_, "PRAGMA quick_check");
-    if (denetim.adim() && denetim.metin(0) != "ok") throw VtHatasi{SQLITE_CORRUPT, denetim.metin(0)};
+    {
+      Ifade denetim(db_, "PRAGMA quick_check");
+      if (denetim.adim() && denetim.metin(0) != "ok") throw VtHatasi{SQLITE_CORRUPT, denetim.metin(0)};
+    }
     sql_calistir(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
     semayi_guncelle(db_);
   } catch (const VtHatasi& h) {
