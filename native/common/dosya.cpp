@@ -88,7 +88,7 @@ Sonuc<std::uint64_t, std::error_code> Dosya::kopyala(const Dosya& kaynak,
                                                      const std::function<void(std::uint64_t)>& ilerleme) {
   std::uint64_t toplam = 0;
   loff_t konum = 0;
-  const std::size_t adim = ilerleme ? std::size_t{64} << 20 : std::size_t{1} << 30;
+  const std::size_t adim = ilerleme ? std::size_t{16} << 20 : std::size_t{1} << 30;
   for (;;) {
     ssize_t n = ::copy_file_range(kaynak.fd_, &konum, fd_, nullptr, adim, 0);
     if (n < 0) {
@@ -108,7 +108,7 @@ Sonuc<std::uint64_t, std::error_code> Dosya::kopyala(const Dosya& kaynak,
     if (*n == 0) return toplam;
     if (auto y = yaz(std::string_view(tampon.data(), *n)); !y) return Basarisiz{y.hata()};
     toplam += *n;
-    if (ilerleme && toplam % (std::uint64_t{64} << 20) < *n) ilerleme(toplam);
+    if (ilerleme && toplam % (std::uint64_t{16} << 20) < *n) ilerleme(toplam);
   }
 }
 

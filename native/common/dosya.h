@@ -36,7 +36,7 @@ class Dosya {
   Sonuc<void, std::error_code> esitle();  // flushes to the disk
   Sonuc<void, std::error_code> kapat();
   // Copies everything from `kaynak` (from its start) to the end of this file; returns the count.
-  // `ilerleme`, when given, hears the count so far after every 64 MiB.
+  // `ilerleme`, when given, hears the count so far after every 16 MiB.
   Sonuc<std::uint64_t, std::error_code> kopyala(const Dosya& kaynak,
                                                 const std::function<void(std::uint64_t)>& ilerleme = {});
   int fd() const { return fd_; }

@@ -1,5 +1,6 @@
 #include "store/kaynak_depo.h"
 
+#include <fcntl.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
@@ -176,7 +177,15 @@ Sonuc<std::uint64_t> ice_kopyala(const fs::path& klasor, const Dosya& girdi, std
   };
   auto cikti = Dosya::ac(*yarim, Dosya::Kip::YazSifirdan);
   if (!cikti) return basarisiz(cikti.hata());
-  auto sayi = cikti->kopyala(girdi, ilerleme);
+  // Each piece starts on its way to the disk while the next is copied, so the flush before the
+  // rename has little left to wait for.
+  std::uint64_t gonderilen = 0;
+  auto sayi = cikti->kopyala(girdi, [&](std::uint64_t biten) {
+    ::sync_file_range(cikti->fd(), static_cast<off_t>(gonderilen), static_cast<off_t>(biten - gonderilen),
+                      SYNC_FILE_RANGE_WRITE);
+    gonderilen = biten;
+    if (ilerleme) ilerleme(biten);
+  });
   if (!sayi) return basarisiz(sayi.hata());
   if (auto k = cikti->kapat(); !k) return basarisiz(k.hata());
   if (auto b = bitir(klasor, hedef, *sayi); !b) return Basarisiz{b.hata()};
