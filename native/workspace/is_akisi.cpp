@@ -28,6 +28,12 @@ Sonuc<std::vector<json>> isleri_yukle(Kutuphane& k) {
   return isler;
 }
 
+std::string pdf_adi(const std::string& ad) {
+  std::string son = ad.size() >= 4 ? ad.substr(ad.size() - 4) : std::string();
+  for (char& c : son) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return son == ".pdf" ? ad : ad + ".pdf";
+}
+
 std::string bos_pdf() {
   const char* nesneler[] = {
       "<< /Type /Catalog /Pages 2 0 R >>",

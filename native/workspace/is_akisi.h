@@ -45,6 +45,9 @@ struct Silme {
 // Each job's records and PDF, then its images and undo history (those never fail the deletion).
 Silme deleteJobs(Kutuphane& k, const std::vector<std::string>& idler);
 
+// `ad` with ".pdf" appended unless it already ends so (in any case).
+std::string pdf_adi(const std::string& ad);
+
 // The bytes of a PDF without pages, made by the program.
 std::string bos_pdf();
 
