@@ -5,6 +5,7 @@
 #include "iskelet_ortak.h"
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
+#include "pdf/doldur.h"
 #include "pdf/iskelet.h"
 #include "pdf/kaynak.h"
 
@@ -103,8 +104,8 @@ TEST(Iskelet, AdayKurallari) {
   }
 }
 
-// Object streams are expanded: every object is written directly, and the table's runs skip the
-// numbers of the dropped object stream (4) and cross-reference stream (5).
+// Both writers expand object streams: every object is written directly, and the table's runs
+// skip the numbers of the dropped object stream (4) and cross-reference stream (5).
 TEST(Iskelet, NesneAkislariAcilir) {
   PdfYapici y;
   y.akis(6, "", "q Q");
@@ -114,6 +115,7 @@ TEST(Iskelet, NesneAkislariAcilir) {
   y.xref_akisi(5, "/Root 1 0 R");
   auto yazarlar = {
       +[](Kaynak& k, Yazici& y) -> bool { return iskelet_yaz(k, {}, y).basarili(); },
+      +[](Kaynak& k, Yazici& y) -> bool { return doldur_ayarla(k, {}, y, {}).basarili(); },
   };
   for (auto yaz : yazarlar) {
     auto k = Kaynak::bellekten(y.metin);
