@@ -2,6 +2,7 @@
 // its body arrives, where it runs and its handler; each area adds its rows here.
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
+#include "app/komutlar_iskelet.h"
 #include "app/komutlar_kayit.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
@@ -29,7 +30,13 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("iskeletli_basla", Calisma::Gorev, iskeletli_basla),
       ham_komut("iskeletli_parca", "Yazılacak veri alınamadı.", iskeletli::kParcaSiniri, "Parça çok büyük.",
                 iskeletli_parca),
+      json_komutu("iskeletli_kaydet", Calisma::Gorev, iskeletli_kaydet),
+      json_komutu("iskeletli_depoya", Calisma::Gorev, iskeletli_depoya),
       json_komutu("iskeletli_iptal", Calisma::Gorev, iskeletli_iptal),
+
+      // Skeletons of stored sources and fills in memory.
+      json_komutu("kaynak_iskeleti", Calisma::Gorev, kaynak_iskeleti),
+      ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.
       ham_komut("save_export", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export),

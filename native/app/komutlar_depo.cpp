@@ -10,13 +10,13 @@ namespace kolvex::kopru {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-namespace {
-
 Sonuc<fs::path> depo_klasoru(Uygulama& u) {
   auto veri = u.veri();
   if (!veri) return veri;
   return depo::klasor(*veri);
 }
+
+namespace {
 
 // Runs a store operation in the store folder.
 template <class F>
@@ -111,9 +111,7 @@ KomutSonucu kaynak_disa_kaydet(Uygulama& u, const DisaKaydetArg& a) {
         },
         "Dosya yazılamadı.");
     if (!yazim) return Basarisiz{yazim.hata()};
-    auto son = u.sonKayit.kilitle();
-    if (!son) return Basarisiz{son.hata()};
-    **son = **hedef;
+    if (auto son = son_kayit_yap(u, **hedef); !son) return Basarisiz{son.hata()};
     return Yanit{json{{"saved", true}}};
   });
 }

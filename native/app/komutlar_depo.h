@@ -1,6 +1,8 @@
 // The source store's commands: the bridge side of store/kaynak_depo.
 #pragma once
 
+#include <filesystem>
+
 #include "app/komut.h"
 
 namespace kolvex::kopru {
@@ -44,6 +46,9 @@ struct TamponArg {
     return {};
   }
 };
+
+// The store folder in the data folder, created if missing.
+Sonuc<std::filesystem::path> depo_klasoru(Uygulama& u);
 
 KomutSonucu kaynak_depo_bilgi(Uygulama& u);
 KomutSonucu kaynak_yaz(Uygulama& u, const HamIstek& istek);
