@@ -2,7 +2,9 @@
 // generations, each directly (object streams and cross-reference streams are dropped), followed
 // by one classic table. Stream data is never decoded and never held: copies go through the
 // reader's 1 MiB pieces, and identical-looking candidates are compared slice by slice.
+#include <functional>
 #include <map>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -48,6 +50,7 @@ class IskeletYazici {
   struct Aday {
     std::uint32_t no;
     AkisYeri yer;
+    std::optional<std::size_t> iz;  // hash of the first bytes, once needed
   };
 
   Sonuc<void, Hata> nesne_yaz(std::uint32_t no, const Nesne& n) {
@@ -94,13 +97,31 @@ class IskeletYazici {
   // length, the same dictionary apart from /Length and the same data; else `no` itself.
   Sonuc<std::uint32_t, Hata> asil_nesne(std::uint32_t no, AkisYeri yer, std::string anahtar) {
     auto& oncekiler = adaylar_[{yer.uzunluk, std::move(anahtar)}];
-    for (const Aday& a : oncekiler) {
+    std::optional<std::size_t> iz;
+    for (Aday& a : oncekiler) {
+      if (!iz) {
+        auto i = on_iz(yer);
+        if (!i) return Basarisiz{i.hata()};
+        iz = *i;
+      }
+      if (!a.iz) {
+        auto i = on_iz(a.yer);
+        if (!i) return Basarisiz{i.hata()};
+        a.iz = *i;
+      }
+      if (*a.iz != *iz) continue;
       auto ayni = ayni_veri(a.yer, yer);
       if (!ayni) return Basarisiz{ayni.hata()};
       if (*ayni) return a.no;
     }
-    oncekiler.push_back(Aday{no, yer});
+    oncekiler.push_back(Aday{no, yer, iz});
     return no;
+  }
+
+  Sonuc<std::size_t, Hata> on_iz(AkisYeri yer) {
+    auto p = k_.pencere(yer.ofset, std::min(yer.uzunluk, sinir::kOnIzBayti));
+    if (!p) return Basarisiz{p.hata()};
+    return std::hash<std::string_view>{}(p->bayt());
   }
 
   Sonuc<bool, Hata> ayni_veri(AkisYeri a, AkisYeri b) {
