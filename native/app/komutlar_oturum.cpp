@@ -63,6 +63,20 @@ json rapor_json(const pdf::DoldurRaporu& r) {
               {"atlanan", r.atlanan}};
 }
 
+// A session taken out for `amac`: whatever happens afterwards, its file goes with `dosya`.
+struct AlinanOturum {
+  std::shared_ptr<Oturum> oturum;
+  std::unique_ptr<Silici> dosya;
+};
+
+Sonuc<AlinanOturum> amacla_al(Uygulama& u, const std::string& kimlik, Oturum::Amac amac) {
+  auto o = oturumu_al(u, kimlik);
+  if (!o) return Basarisiz{o.hata()};
+  AlinanOturum alinan{*o, std::make_unique<Silici>((*o)->dosya)};
+  if (alinan.oturum->amac != amac) return Basarisiz{iskeletli::kGecersizTur};
+  return alinan;
+}
+
 // Fills the session into `hedef` with the image pass, whose work folder lives only as long as the
 // fill.
 Sonuc<pdf::DoldurRaporu> isleyerek_doldur(Uygulama& u, const Oturum& o, const fs::path& hedef) {
@@ -76,11 +90,9 @@ Sonuc<pdf::DoldurRaporu> isleyerek_doldur(Uygulama& u, const Oturum& o, const fs
 }  // namespace
 
 KomutSonucu iskeletli_kaydet(Uygulama& u, const KaydetArg& a) {
-  auto oturum = oturumu_al(u, a.oturum);
-  if (!oturum) return Basarisiz{oturum.hata()};
-  const Oturum& o = **oturum;
-  Silici oturumDosyasi(o.dosya);
-  if (o.amac != Oturum::Amac::Disa) return Basarisiz{iskeletli::kGecersizTur};
+  auto alinan = amacla_al(u, a.oturum, Oturum::Amac::Disa);
+  if (!alinan) return Basarisiz{alinan.hata()};
+  const Oturum& o = *alinan->oturum;
   if (o.alinan == 0) return Basarisiz{"PDF boş; kaydedilmedi."};
 
   auto hedef = hedef_yolu(u, a.hedef);
@@ -98,11 +110,9 @@ KomutSonucu iskeletli_kaydet(Uygulama& u, const KaydetArg& a) {
 }
 
 KomutSonucu iskeletli_depoya(Uygulama& u, const DepoyaArg& a) {
-  auto oturum = oturumu_al(u, a.oturum);
-  if (!oturum) return Basarisiz{oturum.hata()};
-  const Oturum& o = **oturum;
-  Silici oturumDosyasi(o.dosya);
-  if (o.amac != Oturum::Amac::Depo) return Basarisiz{iskeletli::kGecersizTur};
+  auto alinan = amacla_al(u, a.oturum, Oturum::Amac::Depo);
+  if (!alinan) return Basarisiz{alinan.hata()};
+  const Oturum& o = *alinan->oturum;
   if (!depo::gecerli_kimlik(a.kimlik)) return Basarisiz{depo::kGecersizKimlik};
   auto klasor = depo_klasoru(u);
   if (!klasor) return Basarisiz{klasor.hata()};

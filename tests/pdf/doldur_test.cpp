@@ -158,28 +158,18 @@ TEST(Doldur, YerTutucuDenetimi) {
   };
   for (const auto& d : durumlar) {
     auto [rapor, cikti] = doldur(bilesik(d.sozluk, d.icerik, {}, d.ek), d.kaynakSayisi);
-    switch (d.beklenen) {
-      case Tamam: {
-        ASSERT_TRUE(rapor) << d.ad;
-        EXPECT_EQ(rapor->doldurulan, 1u) << d.ad;
-        EXPECT_NE(cikti.find(d.metin), std::string::npos) << d.ad;
-        break;
-      }
-      case Uyusmaz: {
-        ASSERT_FALSE(rapor) << d.ad;
-        auto* u = std::get_if<Uyusmazlik>(&rapor.hata());
-        ASSERT_NE(u, nullptr) << d.ad;
-        EXPECT_EQ(u->metin, d.metin) << d.ad;
-        break;
-      }
-      case Motor: {
-        ASSERT_FALSE(rapor) << d.ad;
-        auto* h = std::get_if<Hata>(&rapor.hata());
-        ASSERT_NE(h, nullptr) << d.ad;
-        EXPECT_EQ(h->ileti, d.metin) << d.ad;
-        break;
-      }
+    if (d.beklenen == Tamam) {
+      ASSERT_TRUE(rapor) << d.ad;
+      EXPECT_EQ(rapor->doldurulan, 1u) << d.ad;
+      EXPECT_NE(cikti.find(d.metin), std::string::npos) << d.ad;
+      continue;
     }
+    ASSERT_FALSE(rapor) << d.ad;
+    auto* u = std::get_if<Uyusmazlik>(&rapor.hata());
+    auto* h = std::get_if<Hata>(&rapor.hata());
+    EXPECT_EQ(u ? std::pair(Uyusmaz, u->metin) : h ? std::pair(Motor, h->ileti) : std::pair(Tamam, std::string()),
+              std::pair(d.beklenen, d.metin))
+        << d.ad;
   }
 }
 
