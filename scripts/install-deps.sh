@@ -10,7 +10,7 @@ PAKETLER=(
   libcpp-httplib-dev nlohmann-json3-dev zlib1g-dev libdeflate-dev libssl-dev
   libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev
   libfreetype-dev libharfbuzz-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   qpdf mupdf-tools poppler-utils ghostscript curl
   chromium xvfb xauth imagemagick time
 )

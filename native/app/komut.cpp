@@ -95,10 +95,49 @@ std::vector<std::string> Argumanlar::metinler(const char* ad) const {
   return sonuc;
 }
 
+std::vector<double> Argumanlar::sayilar(const char* ad) const {
+  const json* j = bul(ad);
+  if (!j) eksik(ad);
+  if (!j->is_array()) turu_yanlis(ad, "an array of numbers");
+  std::vector<double> sonuc;
+  for (const auto& e : *j) {
+    if (!e.is_number()) turu_yanlis(ad, "an array of numbers");
+    sonuc.push_back(e.get<double>());
+  }
+  return sonuc;
+}
+
 const json& Argumanlar::deger(const char* ad) const {
   const json* j = bul(ad);
   if (!j) eksik(ad);
   return *j;
+}
+
+std::optional<std::string> Argumanlar::metin_secimli(const char* ad) const {
+  if (!bul(ad)) return std::nullopt;
+  return metin(ad);
+}
+
+std::optional<double> Argumanlar::sayi_secimli(const char* ad) const {
+  if (!bul(ad)) return std::nullopt;
+  return sayi(ad);
+}
+
+std::optional<bool> Argumanlar::mantik_secimli(const char* ad) const {
+  if (!bul(ad)) return std::nullopt;
+  return mantik(ad);
+}
+
+const json& Argumanlar::nesne(const char* ad) const {
+  const json* j = nesne_secimli(ad);
+  if (!j) eksik(ad);
+  return *j;
+}
+
+const json* Argumanlar::nesne_secimli(const char* ad) const {
+  const json* j = bul(ad);
+  if (j && !j->is_object()) turu_yanlis(ad, "an object");
+  return j;
 }
 
 std::optional<std::string_view> HamIstek::metin(std::string_view ad) const {

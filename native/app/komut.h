@@ -55,7 +55,14 @@ class Argumanlar {
   bool mantik(const char* ad) const;
   double sayi(const char* ad) const;
   std::vector<std::string> metinler(const char* ad) const;
+  std::vector<double> sayilar(const char* ad) const;
   const nlohmann::json& deger(const char* ad) const;
+  std::optional<std::string> metin_secimli(const char* ad) const;
+  std::optional<double> sayi_secimli(const char* ad) const;
+  std::optional<bool> mantik_secimli(const char* ad) const;
+  // A JSON object; the "secimli" form gives null for an absent key.
+  const nlohmann::json& nesne(const char* ad) const;
+  const nlohmann::json* nesne_secimli(const char* ad) const;
 
  private:
   const nlohmann::json* bul(const char* ad) const;

@@ -2,6 +2,7 @@
 // its body arrives, where it runs and its handler; each area adds its rows here.
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
+#include "app/komutlar_duzen.h"
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_kayit.h"
 #include "app/komutlar_oturum.h"
@@ -43,6 +44,30 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("pick_export_folder", Calisma::Gorev, pick_export_folder),
       ham_komut("save_export_into", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_into),
       ham_komut("save_export_yanina", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_yanina),
+
+      // Layout: the job's settings, the layout engine and lengths in the display unit.
+      bos_komut("duzen_secenekleri", Calisma::Gorev, duzen_secenekleri),
+      bos_komut("birim_tablosu", Calisma::Gorev, birim_tablosu),
+      json_komutu("kaynak_kaydi", Calisma::Gorev, kaynak_kaydi),
+      json_komutu("ayarlari_ac", Calisma::Gorev, ayarlari_ac),
+      json_komutu("etiket_isi_ayarlari", Calisma::Gorev, etiket_isi_ayarlari),
+      json_komutu("tercihleri_oku", Calisma::Gorev, tercihleri_oku),
+      json_komutu("ayar_dogrula", Calisma::Gorev, ayar_dogrula),
+      json_komutu("ayar_degistir", Calisma::Gorev, ayar_degistir),
+      json_komutu("duzen_turu_sec", Calisma::Gorev, duzen_turu_sec),
+      json_komutu("is_tipi_kartlari", Calisma::Gorev, is_tipi_kartlari),
+      json_komutu("is_tipi_sec", Calisma::Gorev, is_tipi_sec),
+      json_komutu("sayfa_listesi_duzenle", Calisma::Gorev, sayfa_listesi_duzenle),
+      json_komutu("is_yonu", Calisma::Gorev, is_yonu),
+      json_komutu("duzen_kur", Calisma::Gorev, duzen_kur),
+      json_komutu("duzen_bilgisi", Calisma::Gorev, duzen_bilgisi),
+      json_komutu("bolme_bilgisi", Calisma::Gorev, bolme_bilgisi),
+      json_komutu("kayma_hesapla", Calisma::Gorev, kayma_hesapla),
+      json_komutu("sirt_cizgileri", Calisma::Gorev, sirt_cizgileri),
+      json_komutu("uzunluk_bicimle", Calisma::Gorev, uzunluk_bicimle),
+      json_komutu("uzunluk_oku", Calisma::Gorev, uzunluk_oku),
+      json_komutu("uzunluk_siniri", Calisma::Gorev, uzunluk_siniri),
+      json_komutu("uzunluk_adimi", Calisma::Gorev, uzunluk_adimi),
 
       // The shell's own: window, dialogs, links.
       json_komutu("pencere_basligi", Calisma::Gorev, pencere_basligi),

@@ -4,7 +4,7 @@
 
 #include "store/kaynak_depo.h"
 
-namespace kolvex::iskeletli {
+namespace kolvex {
 
 std::string hata_iletisi(const pdf::Hata& h) {
   switch (h.tur) {
@@ -27,4 +27,4 @@ std::string dolum_iletisi(const pdf::DolumHatasi& h) {
   return hata_iletisi(std::get<pdf::Hata>(h));
 }
 
-}  // namespace kolvex::iskeletli
+}  // namespace kolvex

@@ -1,5 +1,5 @@
-// How the PDF engine's failures reach the user: every command that reads a PDF or fills a
-// composed file words them here.
+// How the PDF engine's failures reach the user: every command that opens or reads a PDF, or fills
+// a composed file, words them here.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 #include "pdf/doldur.h"
 #include "pdf/hata.h"
 
-namespace kolvex::iskeletli {
+namespace kolvex {
 
 // A reader error: a disk error, an encrypted file, or a damaged one with the engine's text.
 std::string hata_iletisi(const pdf::Hata& h);
@@ -16,4 +16,4 @@ std::string hata_iletisi(const pdf::Hata& h);
 // a composed file that does not fit its sources.
 std::string dolum_iletisi(const pdf::DolumHatasi& h);
 
-}  // namespace kolvex::iskeletli
+}  // namespace kolvex

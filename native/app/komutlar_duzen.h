@@ -1,0 +1,169 @@
+// The layout commands: the bridge side of imposition/. Every command takes the job's settings as
+// they stand (with `pageGeometries` attached) and answers with the new settings or the layout;
+// nothing is kept between calls. Settings live in the request, so argument structs point into it.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "app/komut.h"
+#include "common/uzunluk.h"
+
+namespace kolvex::kopru {
+
+// The display unit of the messages: `birim` "mm" (default), "cm" or "in".
+Birim birim_oku(const Argumanlar& a);
+
+struct AyarArg {
+  const nlohmann::json* ayarlar;
+  Birim birim;
+  static AyarArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), birim_oku(a)}; }
+};
+struct AyarDegistirArg {
+  const nlohmann::json* ayarlar;
+  const nlohmann::json* yama;
+  Birim birim;
+  static AyarDegistirArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), &a.nesne("yama"), birim_oku(a)}; }
+};
+struct DuzenTuruArg {
+  const nlohmann::json* ayarlar;
+  std::string kip;
+  const nlohmann::json* ek;
+  const nlohmann::json* tercihler;
+  const nlohmann::json* kaynak;
+  Birim birim;
+  static DuzenTuruArg oku(const Argumanlar& a) {
+    return {&a.nesne("ayarlar"), a.metin("kip"), a.nesne_secimli("ek"), a.nesne_secimli("tercihler"),
+            a.nesne_secimli("kaynak"), birim_oku(a)};
+  }
+};
+struct IsTipiArg {
+  const nlohmann::json* ayarlar;
+  std::string tip;
+  const nlohmann::json* tercihler;
+  const nlohmann::json* kaynak;
+  Birim birim;
+  static IsTipiArg oku(const Argumanlar& a) {
+    return {&a.nesne("ayarlar"), a.metin("tip"), a.nesne_secimli("tercihler"), a.nesne_secimli("kaynak"), birim_oku(a)};
+  }
+};
+// One page-list operation: `islem` and the positions it needs.
+struct SayfaListesiArg {
+  const nlohmann::json* ayarlar;
+  std::string islem;
+  std::optional<double> nereden, nereye, konum, ilk, adet;
+  std::optional<bool> alta;
+  std::set<int> konumlar;
+  static SayfaListesiArg oku(const Argumanlar& a);
+};
+struct DuzenKurArg {
+  const nlohmann::json* ayarlar;
+  std::uint64_t kusak;
+  Birim birim;
+  std::string asama;  // "tam" (the whole pipeline, default), "izgara" (no expansions), "karma" (the flow)
+  std::size_t yuzBaslangic, yuzSayisi;
+  std::optional<bool> yazilanSutun;  // the count the user just typed, for the third proposal
+  int yazilanSayi;
+  static DuzenKurArg oku(const Argumanlar& a);
+};
+struct BilgiArg {
+  const nlohmann::json* ayarlar;
+  std::optional<std::uint64_t> konum;
+  static BilgiArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.u64_secimli("konum")}; }
+};
+struct YonArg {
+  const nlohmann::json* ayarlar;
+  std::optional<double> yon;  // 0 or 90; absent: a quarter turn ("İşi çevir")
+  Birim birim;
+  static YonArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.sayi_secimli("yon"), birim_oku(a)}; }
+};
+struct KaynakKaydiArg {
+  std::string kimlik, ad;
+  static KaynakKaydiArg oku(const Argumanlar& a) { return {a.metin("kimlik"), a.metin("ad")}; }
+};
+struct AcArg {
+  const nlohmann::json* kaynak;
+  const nlohmann::json* saklanan;
+  static AcArg oku(const Argumanlar& a) { return {&a.nesne("kaynak"), a.nesne_secimli("saklanan")}; }
+};
+struct TercihArg {
+  const nlohmann::json* saklanan;
+  static TercihArg oku(const Argumanlar& a) { return {a.nesne_secimli("saklanan")}; }
+};
+struct BicimleArg {
+  std::vector<double> degerler;
+  Birim birim;
+  bool ince;
+  static BicimleArg oku(const Argumanlar& a) { return {a.sayilar("degerler"), birim_oku(a), a.mantik_secimli("ince").value_or(false)}; }
+};
+struct UzunlukOkuArg {
+  std::string metin;
+  std::optional<double> mevcut;
+  Birim birim;
+  static UzunlukOkuArg oku(const Argumanlar& a) { return {a.metin("metin"), a.sayi_secimli("mevcut"), birim_oku(a)}; }
+};
+struct SinirArg {
+  double enAz, enCok, adim;
+  Birim birim;
+  static SinirArg oku(const Argumanlar& a) { return {a.sayi("enAz"), a.sayi("enCok"), a.sayi("adim"), birim_oku(a)}; }
+};
+struct AdimArg {
+  double mevcut, enAz, enCok, adim;
+  std::optional<double> yazilan;
+  double yon;
+  bool kaba;
+  static AdimArg oku(const Argumanlar& a) {
+    return {a.sayi("mevcut"), a.sayi("enAz"), a.sayi("enCok"), a.sayi("adim"), a.sayi_secimli("yazilan"), a.sayi("yon"),
+            a.mantik_secimli("kaba").value_or(false)};
+  }
+};
+struct SirtArg {
+  const nlohmann::json* spine;
+  double kapakEni;
+  std::optional<std::string> capa;
+  Birim birim;
+  static SirtArg oku(const Argumanlar& a) {
+    return {a.nesne_secimli("spine"), a.sayi("kapakEni"), a.metin_secimli("capa"), birim_oku(a)};
+  }
+};
+struct KaymaArg {
+  const nlohmann::json* ayarlar;
+  std::optional<double> gramaj, mikron;
+  std::string kagit;
+  Birim birim;
+  static KaymaArg oku(const Argumanlar& a) {
+    return {&a.nesne("ayarlar"), a.sayi_secimli("gramaj"), a.sayi_secimli("mikron"),
+            a.metin_secimli("kagit").value_or("1. hamur"), birim_oku(a)};
+  }
+};
+struct BolmeArg {
+  const nlohmann::json* ayarlar;
+  std::string ad;
+  Birim birim;
+  static BolmeArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.metin("ad"), birim_oku(a)}; }
+};
+
+KomutSonucu duzen_secenekleri(Uygulama& u);
+KomutSonucu birim_tablosu(Uygulama& u);
+KomutSonucu kaynak_kaydi(Uygulama& u, const KaynakKaydiArg& a);
+KomutSonucu ayarlari_ac(Uygulama& u, const AcArg& a);
+KomutSonucu etiket_isi_ayarlari(Uygulama& u, const TercihArg& a);
+KomutSonucu tercihleri_oku(Uygulama& u, const TercihArg& a);
+KomutSonucu ayar_dogrula(Uygulama& u, const AyarArg& a);
+KomutSonucu ayar_degistir(Uygulama& u, const AyarDegistirArg& a);
+KomutSonucu duzen_turu_sec(Uygulama& u, const DuzenTuruArg& a);
+KomutSonucu is_tipi_kartlari(Uygulama& u, const AyarArg& a);
+KomutSonucu is_tipi_sec(Uygulama& u, const IsTipiArg& a);
+KomutSonucu sayfa_listesi_duzenle(Uygulama& u, const SayfaListesiArg& a);
+KomutSonucu is_yonu(Uygulama& u, const YonArg& a);
+KomutSonucu duzen_kur(Uygulama& u, const DuzenKurArg& a);
+KomutSonucu duzen_bilgisi(Uygulama& u, const BilgiArg& a);
+KomutSonucu bolme_bilgisi(Uygulama& u, const BolmeArg& a);
+KomutSonucu kayma_hesapla(Uygulama& u, const KaymaArg& a);
+KomutSonucu sirt_cizgileri(Uygulama& u, const SirtArg& a);
+KomutSonucu uzunluk_bicimle(Uygulama& u, const BicimleArg& a);
+KomutSonucu uzunluk_oku(Uygulama& u, const UzunlukOkuArg& a);
+KomutSonucu uzunluk_siniri(Uygulama& u, const SinirArg& a);
+KomutSonucu uzunluk_adimi(Uygulama& u, const AdimArg& a);
+
+}  // namespace kolvex::kopru

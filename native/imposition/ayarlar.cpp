@@ -1,0 +1,178 @@
+#include "imposition/ayarlar.h"
+
+#include <array>
+#include <utility>
+
+#include "common/sayi.h"
+#include "imposition/tercihler.h"
+
+namespace kolvex::dizgi {
+
+namespace {
+
+constexpr std::array<std::pair<Kip, std::string_view>, 5> kKipler = {{
+    {Kip::yok, "none"}, {Kip::tek, "single"}, {Kip::cok, "multi"}, {Kip::kitapcik, "booklet"}, {Kip::fransiz, "crossfold"}}};
+constexpr std::array<std::pair<Montaj, std::string_view>, 8> kMontajlar = {{{Montaj::benzersiz, "unique"},
+                                                                             {Montaj::tekrar, "repeat"},
+                                                                             {Montaj::satir, "rows"},
+                                                                             {Montaj::sutun, "columns"},
+                                                                             {Montaj::karma, "mixed"},
+                                                                             {Montaj::kes, "cut"},
+                                                                             {Montaj::kesSutun, "cut-column"},
+                                                                             {Montaj::kesSatir, "cut-row"}}};
+
+double sayi_ya_da(const json& j, const char* ad, double yoksa) {
+  auto it = j.find(ad);
+  return it != j.end() && it->is_number() ? it->get<double>() : yoksa;
+}
+
+}  // namespace
+
+std::optional<Kip> kip_oku(std::string_view ad) {
+  for (auto [k, a] : kKipler)
+    if (a == ad) return k;
+  return std::nullopt;
+}
+std::string_view kip_adi(Kip k) { return kKipler[static_cast<std::size_t>(k)].second; }
+std::optional<Montaj> montaj_oku(std::string_view ad) {
+  for (auto [m, a] : kMontajlar)
+    if (a == ad) return m;
+  return std::nullopt;
+}
+std::string_view montaj_adi(Montaj m) { return kMontajlar[static_cast<std::size_t>(m)].second; }
+
+json varsayilan_kunye() {
+  json bilgi = json::object();
+  for (const char* k : {"name", "customer", "reference", "notes", "firma", "telefon", "web", "isNo", "kagit", "makine", "teslim"})
+    bilgi[k] = "";
+  return {{"enabled", false}, {"template", kVarsayilanKunyeKalibi}, {"x", 5}, {"y", 0}, {"size", 8},
+          {"rotation", 0},    {"faces", "all"},                     {"info", bilgi}};
+}
+
+json varsayilan_vdp() {
+  return {{"enabled", false},
+          {"data", {{"columns", json::array()}, {"rows", json::array()}, {"numbering", nullptr}}},
+          {"fields", json::array()},
+          {"copies", 1},
+          {"order", "sheet"}};
+}
+
+json defaultSettings(int sayfaSayisi, double w, double h) {
+  json sira = json::array();
+  for (int i = 1; i <= sayfaSayisi; ++i) sira.push_back(i);
+  return {
+      {"mode", "none"}, {"pattern", "unique"}, {"sw", w}, {"sh", h}, {"sourceSize", true}, {"cols", 1}, {"rows", 1},
+      {"gx", 0}, {"gy", 0}, {"margin", 0}, {"position", "center"}, {"offsetX", 0}, {"offsetY", 0}, {"rotation", 0},
+      {"rotations", json::object()}, {"alternateRows", false}, {"alternateColumns", false},
+      {"w", w}, {"h", h}, {"artW", 0}, {"artH", 0}, {"crop", "media"},
+      {"cropLeft", 0}, {"cropRight", 0}, {"cropTop", 0}, {"cropBottom", 0},
+      {"scale", "off"}, {"scalePercent", 100}, {"contentRotation", 0}, {"contentPosition", "center"},
+      {"contentInset", 0}, {"contentX", 0}, {"contentY", 0}, {"mirror", "none"}, {"autoRotate", false},
+      {"duplex", false}, {"backFlip", "horizontal"}, {"mirrorBackPosition", true}, {"backOffsetX", 0}, {"backOffsetY", 0},
+      {"bleed", 0}, {"autoBleed", false}, {"marks", false}, {"markLength", 3}, {"markOffset", 1}, {"innerMarks", true},
+      {"pageNumbers", false}, {"strip", false}, {"stripEdge", "bottom"}, {"stripMargin", 5}, {"stripX", 0}, {"stripY", 0},
+      {"slug", varsayilan_kunye()}, {"binding", "left"}, {"signature", 0}, {"creep", 0},
+      {"quantities", json::object()}, {"copies", 1}, {"vdp", varsayilan_vdp()},
+      {"frontPage", 1}, {"customFront", "1,2"}, {"customBack", "4,3"}, {"paper", "Standart"}, {"weight", 300},
+      {"color", "color"}, {"order", std::move(sira)},
+  };
+}
+
+json kaynaktan_ayarlar(const json& kaynak) {
+  const json& kutular = kaynak.contains("boxesMm") && kaynak["boxesMm"].is_object() ? kaynak["boxesMm"] : json();
+  const json& boyut = kutular.is_object() && kutular.contains("media") ? kutular["media"]
+                                                                        : kaynak.value("firstPageMm", json::object());
+  double w = ondalik_yuvarla(sayi_ya_da(boyut, "width", 210), 3);
+  double h = ondalik_yuvarla(sayi_ya_da(boyut, "height", 297), 3);
+  json ayarlar = defaultSettings(static_cast<int>(sayi_ya_da(kaynak, "pageCount", 0)), w, h);
+  double tasma = sayi_ya_da(kaynak, "detectedBleed", 0);
+  ayarlar["bleed"] = tasma;
+  ayarlar["autoBleed"] = tasma > 0;
+  return ayarlar;
+}
+
+json etiket_isi_ayarlari(const json& tercihler) {
+  json t = readPreferences(tercihler);
+  json ayarlar = defaultSettings(0, t["cokTabaka"]["w"].get<double>(), t["cokTabaka"]["h"].get<double>());
+  ayarlar["etiketIsi"] = true;
+  return ayarlar;
+}
+
+void montaji_duzelt(json& ayarlar) {
+  auto it = ayarlar.find("pattern");
+  if (it != ayarlar.end() && !(it->is_string() && montaj_oku(it->get<std::string>()))) *it = "unique";
+}
+
+json kayitli_ayarlari_ac(const json& kaynak, const json& saklanan) {
+  json ayarlar = kaynaktan_ayarlar(kaynak);
+  if (saklanan.is_object())
+    for (auto it = saklanan.begin(); it != saklanan.end(); ++it) ayarlar[it.key()] = it.value();
+  montaji_duzelt(ayarlar);
+  sayfa_geometrilerini_ekle(ayarlar, kaynak);
+  return ayarlar;
+}
+
+void sayfa_geometrilerini_ekle(json& ayarlar, const json& kaynak) {
+  json geometriler = kaynak.value("pageGeometries", json::array());
+  const json& ustune = ayarlar.contains("pageOverrides") && ayarlar["pageOverrides"].is_object()
+                           ? ayarlar["pageOverrides"]
+                           : json::object();
+  for (std::size_t i = 0; i < geometriler.size(); ++i) {
+    auto it = ustune.find(std::to_string(i + 1));
+    if (it == ustune.end() || !it->is_object() || !geometriler[i].is_object()) continue;
+    for (const char* k : {"width", "height", "bleed", "fit"})
+      if (it->contains(k)) geometriler[i][k] = (*it)[k];
+  }
+  ayarlar["pageGeometries"] = std::move(geometriler);
+}
+
+const json& secenek_etiketleri() {
+  static const json tablo = {
+      {"mode",
+       json::array({{{"deger", "none"}, {"etiket", "Sayfa düzenlemesi yok"}, {"kisa", "Yok"}},
+                    {{"deger", "single"}, {"etiket", "Sayfada tek"}, {"kisa", "Tek"}},
+                    {{"deger", "multi"}, {"etiket", "Sayfada çok"}, {"kisa", "Çok"}},
+                    {{"deger", "booklet"}, {"etiket", "Kitapçık"}, {"kisa", "Kitapçık"}},
+                    {{"deger", "crossfold"}, {"etiket", "Fransız katlaması"}, {"kisa", "Fransız"}}})},
+      {"pattern",
+       json::array({{{"deger", "unique"}, {"etiket", "Benzersiz"}},
+                    {{"deger", "repeat"}, {"etiket", "Tekrar"}},
+                    {{"deger", "columns"}, {"etiket", "Sütuna göre tekrarla"}},
+                    {{"deger", "rows"}, {"etiket", "Satıra göre tekrarla"}},
+                    {{"deger", "mixed"}, {"etiket", "Karma tekrar"}},
+                    {{"deger", "cut"}, {"etiket", "Kes ve yığ"}},
+                    {{"deger", "cut-column"}, {"etiket", "Sütuna göre kes ve yığ"}},
+                    {{"deger", "cut-row"}, {"etiket", "Satıra göre kes ve yığ"}}})},
+      {"position",
+       json::array({{{"deger", "top-left"}, {"etiket", "Sol üst"}},
+                    {{"deger", "top"}, {"etiket", "Üst orta"}},
+                    {{"deger", "top-right"}, {"etiket", "Sağ üst"}},
+                    {{"deger", "left"}, {"etiket", "Sol orta"}},
+                    {{"deger", "center"}, {"etiket", "Ortalı"}},
+                    {{"deger", "right"}, {"etiket", "Sağ orta"}},
+                    {{"deger", "bottom-left"}, {"etiket", "Sol alt"}},
+                    {{"deger", "bottom"}, {"etiket", "Alt orta"}},
+                    {{"deger", "bottom-right"}, {"etiket", "Sağ alt"}}})},
+      {"crop",
+       json::array({{{"deger", "trim"}, {"etiket", "Kesim kutusu · TrimBox"}},
+                    {{"deger", "crop"}, {"etiket", "Kırpma kutusu · CropBox"}},
+                    {{"deger", "media"}, {"etiket", "Belge formatı · MediaBox"}},
+                    {{"deger", "bleed"}, {"etiket", "Taşma kutusu · BleedBox"}},
+                    {{"deger", "art"}, {"etiket", "Resim kutusu · ArtBox"}},
+                    {{"deger", "custom"}, {"etiket", "Elle kırp"}}})},
+      {"backFlip",
+       json::array({{{"deger", "horizontal"}, {"etiket", "Açık · sol kenardan çevrilir"}},
+                    {{"deger", "vertical"}, {"etiket", "Açık · üst kenardan çevrilir"}}})},
+      {"binding",
+       json::array({{{"deger", "left"}, {"etiket", "Soldan cilt"}}, {{"deger", "right"}, {"etiket", "Sağdan cilt"}}})},
+      {"signature",
+       json::array({{{"deger", 0}, {"etiket", "Tüm sayfalar"}},
+                    {{"deger", 4}, {"etiket", "4 sayfa"}},
+                    {{"deger", 8}, {"etiket", "8 sayfa"}},
+                    {{"deger", 16}, {"etiket", "16 sayfa"}},
+                    {{"deger", 32}, {"etiket", "32 sayfa"}}})},
+  };
+  return tablo;
+}
+
+}  // namespace kolvex::dizgi

@@ -1,0 +1,20 @@
+// Page geometry read from a PDF with the engine: each page's boxes (its own or inherited), its
+// /Rotate and whether its content draws anything, turned into the source record.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/sonuc.h"
+#include "imposition/geometri.h"
+#include "pdf/kaynak.h"
+
+namespace kolvex::dizgi {
+
+Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k);
+// The source record of the PDF (see kaynak_kaydi in geometri.h).
+Sonuc<nlohmann::json, pdf::Hata> kaynak_kaydi(pdf::Kaynak& k, std::string_view ad);
+
+}  // namespace kolvex::dizgi

@@ -1,0 +1,163 @@
+#include "imposition/sayfa_listesi.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <vector>
+
+#include "imposition/ayar.h"
+
+namespace kolvex::dizgi {
+
+namespace {
+
+// Where a new position comes from: an old position, or nothing for a new blank. A copy takes its
+// original's override and rotation but not its quantity.
+struct Kaynak {
+  int eski = -1;
+  bool kopya = false;
+};
+
+json liste(const json& ayarlar) {
+  auto it = ayarlar.find("order");
+  return it != ayarlar.end() && it->is_array() ? *it : json::array();
+}
+
+// The position a key of a per-position map names ("page:{N}" or "{N}" after `onek`), if it is one.
+std::optional<int> konum_oku(const std::string& anahtar, std::string_view onek) {
+  if (!anahtar.starts_with(onek) || anahtar.size() == onek.size()) return std::nullopt;
+  std::string_view sayi = std::string_view(anahtar).substr(onek.size());
+  if (!std::all_of(sayi.begin(), sayi.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return std::stoi(std::string(sayi));
+}
+
+YamaSonucu yeniden_diz(const json& ayarlar, const std::vector<Kaynak>& yeni, std::vector<std::string> bildirimler = {}) {
+  json sira = liste(ayarlar);
+  json a = ayarlar;
+  json yeniSira = json::array();
+  for (const auto& k : yeni) yeniSira.push_back(k.eski >= 0 ? sira[k.eski] : json(nullptr));
+  a["order"] = yeniSira;
+
+  auto tasi = [&](const char* anahtar, std::string_view onek, bool kopyaya) {
+    auto it = ayarlar.find(anahtar);
+    if (it == ayarlar.end() || !it->is_object()) return;
+    json cikti = json::object();
+    for (auto e = it->begin(); e != it->end(); ++e)
+      if (!konum_oku(e.key(), onek)) cikti[e.key()] = e.value();  // keys of other kinds stay
+    for (std::size_t p = 0; p < yeni.size(); ++p) {
+      if (yeni[p].eski < 0 || (yeni[p].kopya && !kopyaya)) continue;
+      auto e = it->find(std::string(onek) + std::to_string(yeni[p].eski));
+      if (e != it->end()) cikti[std::string(onek) + std::to_string(p)] = *e;
+    }
+    a[anahtar] = cikti;
+  };
+  tasi("rotations", "page:", true);
+  tasi("quantities", "", false);
+  tasi("copyOverrides", "", true);
+  if (a.contains("frontPage") && a["frontPage"].is_number())
+    a["frontPage"] = std::clamp<double>(a["frontPage"].get<double>(), 1, std::max<double>(1, yeniSira.size()));
+  return {std::move(a), true, std::move(bildirimler)};
+}
+
+std::vector<Kaynak> ayni(int n) {
+  std::vector<Kaynak> k(n);
+  for (int i = 0; i < n; ++i) k[i].eski = i;
+  return k;
+}
+
+int boy(const json& ayarlar) { return static_cast<int>(liste(ayarlar).size()); }
+
+}  // namespace
+
+bool kart_duzeni(const json& ayarlar) { return kartli(ayar_oku(ayarlar)); }
+
+YamaSonucu sayfa_tasi(const json& ayarlar, int nereden, int nereye) {
+  int n = boy(ayarlar);
+  if (nereden < 0 || nereden >= n || nereye < 0 || nereye >= n || nereden == nereye) return {ayarlar, false, {}};
+  auto k = ayni(n);
+  Kaynak tasinan = k[nereden];
+  k.erase(k.begin() + nereden);
+  k.insert(k.begin() + nereye, tasinan);
+  return yeniden_diz(ayarlar, k);
+}
+
+YamaSonucu kart_tasi(const json& ayarlar, int nereden, int nereye) {
+  int n = boy(ayarlar), kartlar = (n + 1) / 2;
+  if (nereden < 0 || nereden >= kartlar || nereye < 0 || nereye >= kartlar || nereden == nereye) return {ayarlar, false, {}};
+  auto k = ayni(n);
+  if (n % 2) k.push_back({});  // a lone last page gets a blank back while it travels
+  std::vector<Kaynak> kart(k.begin() + 2 * nereden, k.begin() + 2 * nereden + 2);
+  k.erase(k.begin() + 2 * nereden, k.begin() + 2 * nereden + 2);
+  k.insert(k.begin() + 2 * nereye, kart.begin(), kart.end());
+  // Trailing blanks (the padding, or a blank back that ended up last) are removed.
+  const json sira = liste(ayarlar);
+  auto bos = [&](const Kaynak& x) { return x.eski < 0 || sira[x.eski].is_null(); };
+  while (k.size() > 1 && bos(k.back())) k.pop_back();
+  return yeniden_diz(ayarlar, k);
+}
+
+YamaSonucu bos_sayfa_ekle(const json& ayarlar, int konum, bool alta) {
+  int n = boy(ayarlar);
+  if (konum < 0 || konum >= n) return {ayarlar, false, {}};
+  auto k = ayni(n);
+  if (kart_duzeni(ayarlar)) {
+    int bas = konum / 2 * 2;
+    int yer = alta ? std::min(n, bas + 2) : bas;
+    if (alta && n % 2 && yer == n) k.push_back({}), ++yer;  // close the lone last card first
+    k.insert(k.begin() + yer, 2, Kaynak{});
+  } else {
+    k.insert(k.begin() + konum + (alta ? 1 : 0), Kaynak{});
+  }
+  return yeniden_diz(ayarlar, k);
+}
+
+YamaSonucu sayfa_cogalt(const json& ayarlar, int konum) {
+  int n = boy(ayarlar);
+  if (konum < 0 || konum >= n) return {ayarlar, false, {}};
+  auto k = ayni(n);
+  k.insert(k.begin() + konum + 1, Kaynak{konum, true});
+  std::string no = std::to_string(konum + 1), sonraki = std::to_string(konum + 2);
+  return yeniden_diz(ayarlar, k,
+                     {"Sayfa " + no + " çoğaltıldı; kopya hemen altında (sayfa " + sonraki +
+                      "). Ebadını sağdan ayrı ayarlayabilirsin."});
+}
+
+YamaSonucu kart_cogalt(const json& ayarlar, int kart) {
+  int n = boy(ayarlar);
+  if (kart < 0 || 2 * kart >= n) return {ayarlar, false, {}};
+  auto k = ayni(n);
+  if (n % 2) k.push_back({});
+  Kaynak on{2 * kart, true}, arka{k[2 * kart + 1].eski, k[2 * kart + 1].eski >= 0};
+  k.insert(k.begin() + 2 * kart + 2, {on, arka});
+  while (k.back().eski < 0) k.pop_back();  // the padding of a lone last card, if it ended last
+  return yeniden_diz(ayarlar, k, {"Kart " + std::to_string(kart + 1) + " (ön + arka) çoğaltıldı; kopya hemen altında."});
+}
+
+YamaSonucu sayfalari_sil(const json& ayarlar, const std::set<int>& konumlar) {
+  int n = boy(ayarlar);
+  std::vector<Kaynak> k;
+  for (int i = 0; i < n; ++i)
+    if (!konumlar.count(i)) k.push_back({i, false});
+  if (k.empty() || static_cast<int>(k.size()) == n) return {ayarlar, false, {}};
+  return yeniden_diz(ayarlar, k);
+}
+
+YamaSonucu kartlari_sil(const json& ayarlar, const std::set<int>& kartlar) {
+  std::set<int> konumlar;
+  for (int c : kartlar) konumlar.insert(2 * c), konumlar.insert(2 * c + 1);
+  return sayfalari_sil(ayarlar, konumlar);
+}
+
+YamaSonucu sayfa_ekle(const json& ayarlar, int ilk, int adet) {
+  if (ilk < 1 || adet < 1) return {ayarlar, false, {}};
+  int n = boy(ayarlar);
+  json a = ayarlar;
+  json sira = liste(ayarlar);
+  if (kart_duzeni(ayarlar) && n % 2) sira.push_back(nullptr);
+  for (int i = 0; i < adet; ++i) sira.push_back(ilk + i);
+  a["order"] = sira;
+  return {std::move(a), true, {}};
+}
+
+}  // namespace kolvex::dizgi

@@ -1,0 +1,13 @@
+// The preferences record ("kolvex-preferences") as the layout reads it: every key with its default,
+// normalised on every read. Where it is stored is the job library's concern.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace kolvex::dizgi {
+
+// The stored record normalised: unknown keys dropped, every key whose value breaks its rule
+// replaced by its default. Anything that is not an object gives the defaults.
+nlohmann::json readPreferences(const nlohmann::json& saklanan);
+
+}  // namespace kolvex::dizgi
