@@ -72,7 +72,14 @@ Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s) {
 
 Sonuc<void, std::error_code> xref_yaz(Sayan& s, const std::vector<XrefGirdisi>& girdiler,
                                       const std::vector<MetinOge>& trailer) {
+  // A classic table has ten digits per offset: a larger file cannot be described by one, and a
+  // file whose table lies is worse than no file.
+  constexpr std::uint64_t kEnBuyukOfset = 9'999'999'999;
   const std::uint64_t tablo = s.toplam();
+  for (const XrefGirdisi& g : girdiler) {
+    if (g.ofset > kEnBuyukOfset) return Basarisiz{std::make_error_code(std::errc::file_too_large)};
+  }
+  if (tablo > kEnBuyukOfset) return Basarisiz{std::make_error_code(std::errc::file_too_large)};
   if (auto y = s.write_all("xref\n0 1\n0000000000 65535 f\r\n"); !y) return y;
   for (std::size_t i = 0; i < girdiler.size();) {
     std::size_t j = i + 1;

@@ -27,6 +27,14 @@ TEST(Yazim, XrefTablosuVeTrailer) {
   ASSERT_TRUE(xref_yaz(bs, {}, {}));
   ASSERT_TRUE(bs.bosalt());
   EXPECT_EQ(bos, "xref\n0 1\n0000000000 65535 f\r\ntrailer\n<< /Size 1 >>\nstartxref\n0\n%%EOF\n");
+
+  // Past ten digits the table could not tell the truth: the write fails instead.
+  std::string buyuk;
+  BellegeYazici buy(buyuk);
+  Sayan bus(buy);
+  auto tasan = xref_yaz(bus, {{1, 0, 10'000'000'000}}, {});
+  ASSERT_FALSE(tasan);
+  EXPECT_EQ(tasan.hata(), std::errc::file_too_large);
 }
 
 TEST(Yazim, SozlukDegistir) {
