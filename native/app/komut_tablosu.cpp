@@ -3,6 +3,7 @@
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
 #include "app/komutlar_duzen.h"
+#include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
 #include "app/komutlar_oturum.h"
@@ -31,7 +32,13 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("iskeletli_basla", Calisma::Gorev, iskeletli_basla),
       ham_komut("iskeletli_parca", "Yazılacak veri alınamadı.", iskeletli::kParcaSiniri, "Parça çok büyük.",
                 iskeletli_parca),
+      json_komutu("iskeletli_kaydet", Calisma::Gorev, iskeletli_kaydet),
+      json_komutu("iskeletli_depoya", Calisma::Gorev, iskeletli_depoya),
       json_komutu("iskeletli_iptal", Calisma::Gorev, iskeletli_iptal),
+
+      // Skeletons of stored sources and fills in memory.
+      json_komutu("kaynak_iskeleti", Calisma::Gorev, kaynak_iskeleti),
+      ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.
       ham_komut("save_export", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export),

@@ -10,13 +10,13 @@ namespace kolvex::kopru {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-namespace {
-
 Sonuc<fs::path> depo_klasoru(Uygulama& u) {
   auto veri = u.veri();
   if (!veri) return veri;
   return depo::klasor(*veri);
 }
+
+namespace {
 
 // Runs a store operation in the store folder.
 template <class F>
@@ -110,9 +110,7 @@ Sonuc<bool> pdfi_disa_kaydet(Uygulama& u, const fs::path& klasor, std::string_vi
       },
       "Dosya yazılamadı.");
   if (!yazim) return Basarisiz{yazim.hata()};
-  auto son = u.sonKayit.kilitle();
-  if (!son) return Basarisiz{son.hata()};
-  **son = **hedef;
+  if (auto son = son_kayit_yap(u, **hedef); !son) return Basarisiz{son.hata()};
   return true;
 }
 

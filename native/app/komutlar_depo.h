@@ -52,6 +52,8 @@ struct TamponArg {
 // when the person cancelled.
 Sonuc<bool> pdfi_disa_kaydet(Uygulama& u, const std::filesystem::path& klasor, std::string_view kimlik,
                              std::string_view ad);
+// The store folder in the data folder, created if missing.
+Sonuc<std::filesystem::path> depo_klasoru(Uygulama& u);
 
 KomutSonucu kaynak_depo_bilgi(Uygulama& u);
 KomutSonucu kaynak_yaz(Uygulama& u, const HamIstek& istek);

@@ -59,6 +59,11 @@ KomutSonucu yazim_yaniti(Sonuc<isler::Yazim> y) {
   return Yanit{json{{"surum", y->surum}}};
 }
 
+KomutSonucu json_ya_da_null(Sonuc<std::optional<json>> d) {
+  if (!d) return Basarisiz{d.hata()};
+  return Yanit{*d ? **d : json(nullptr)};
+}
+
 KomutSonucu is_yaniti(Sonuc<json> is) {
   if (!is) return Basarisiz{is.hata()};
   return Yanit{json{{"is", std::move(*is)}}};
@@ -172,11 +177,7 @@ KomutSonucu is_gorsellerini_sil(Uygulama& u, const IdArg& a) {
 }
 
 KomutSonucu gecmis_oku(Uygulama& u, const IdArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    auto g = k.gecmis_oku(a.id);
-    if (!g) return Basarisiz{g.hata()};
-    return Yanit{*g ? **g : json(nullptr)};
-  });
+  return kutuphanede(u, [&](Kutuphane& k) { return json_ya_da_null(k.gecmis_oku(a.id)); });
 }
 
 KomutSonucu gecmis_yaz(Uygulama& u, const GecmisArg& a) {
@@ -188,11 +189,7 @@ KomutSonucu gecmis_sil(Uygulama& u, const IdArg& a) {
 }
 
 KomutSonucu deger_oku(Uygulama& u, const AnahtarArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    auto d = k.deger_oku(a.anahtar);
-    if (!d) return Basarisiz{d.hata()};
-    return Yanit{*d ? **d : json(nullptr)};
-  });
+  return kutuphanede(u, [&](Kutuphane& k) { return json_ya_da_null(k.deger_oku(a.anahtar)); });
 }
 
 // The job-number counter is the program's own: the page reads it but never sets it.

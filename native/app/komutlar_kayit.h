@@ -29,6 +29,13 @@ struct KlasorAdiArg {
   static KlasorAdiArg oku(const Argumanlar& a) { return {a.metin("name")}; }
 };
 
+// The export folder picked for the current batch; "Önce hedef klasör seçilmeli." without one.
+Sonuc<std::filesystem::path> secilen_klasor(Uygulama& u);
+// The last PDF saved through a dialog; "Önce baskı PDF'i kaydedilmeli." without one.
+Sonuc<std::filesystem::path> son_kayit(Uygulama& u);
+// `yol` becomes the last PDF saved through a dialog.
+Sonuc<void> son_kayit_yap(Uygulama& u, const std::filesystem::path& yol);
+
 KomutSonucu save_export(Uygulama& u, const HamIstek& istek);
 KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a);
 KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek);

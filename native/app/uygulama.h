@@ -30,6 +30,13 @@ struct Uygulama {
   Oturumlar oturumlar;
 
   std::optional<std::filesystem::path> veriKlasoru;  // --veri; else the per-user folder
+
+ private:
+  // Before the pools: a task still running at the end finds the library there until they join.
+  std::mutex kutuphaneKilidi_;
+  std::unique_ptr<isler::Kutuphane> kutuphane_;
+
+ public:
   Olaylar olaylar;
   IsHavuzu gorevler{2, 32};      // the commands' tasks
   IsHavuzu engelleyenler{0, 64};  // long file and PDF work
@@ -52,10 +59,6 @@ struct Uygulama {
 
   Uygulama();
   ~Uygulama();
-
- private:
-  std::mutex kutuphaneKilidi_;
-  std::unique_ptr<isler::Kutuphane> kutuphane_;
 };
 
 template <class F>

@@ -40,6 +40,16 @@ Sonuc<T> yazma(Sonuc<T, VtHatasi> s) {
 
 json json_oku(const std::string& metin) { return json::parse(metin, nullptr, false); }
 
+// The JSON of the one row `sql` selects for `anahtar`; nothing when there is none or it is unreadable.
+std::optional<json> json_satiri(sqlite3* db, const char* sql, std::string_view anahtar) {
+  Ifade s(db, sql);
+  s.bagla(1, anahtar);
+  if (!s.adim()) return std::nullopt;
+  json j = json_oku(s.metin(0));
+  if (j.is_discarded()) return std::nullopt;
+  return j;
+}
+
 struct Satir {
   json kayit;  // discarded when unreadable
   std::optional<std::string> no;
@@ -53,20 +63,17 @@ std::optional<Satir> satir(sqlite3* db, std::string_view id) {
   return Satir{json_oku(s.metin(0)), s.bos_mu(1) ? std::nullopt : std::optional(s.metin(1)), s.sayi(2)};
 }
 
-std::optional<json> hafif(sqlite3* db, std::string_view id) {
-  Ifade s(db, "SELECT kayit FROM meta WHERE id = ?");
-  s.bagla(1, id);
-  if (!s.adim()) return std::nullopt;
-  json j = json_oku(s.metin(0));
-  if (!j.is_object()) return std::nullopt;
-  return j;
-}
 
 void hafif_yaz(sqlite3* db, std::string_view id, const json& kayit) {
   Ifade(db, "INSERT INTO meta (id, kayit) VALUES (?, ?) ON CONFLICT (id) DO UPDATE SET kayit = excluded.kayit")
       .bagla(1, id)
       .bagla(2, kayit.dump())
       .calistir();
+}
+
+std::optional<json> hafif(sqlite3* db, std::string_view id) {
+  auto j = json_satiri(db, "SELECT kayit FROM meta WHERE id = ?", id);
+  return j && j->is_object() ? j : std::nullopt;
 }
 
 // The job as a listing shows it, from the stored rows: the full record merged with the light one.
@@ -80,11 +87,11 @@ std::optional<json> kayitli_is(sqlite3* db, std::string_view id, const Satir& s)
   return is;
 }
 
+constexpr const char* kDegerSql = "SELECT deger FROM degerler WHERE anahtar = ?";
+
 json sayac_oku(sqlite3* db) {
-  Ifade s(db, "SELECT deger FROM degerler WHERE anahtar = ?");
-  s.bagla(1, kIsNoSayaci);
-  json sayac = s.adim() ? json_oku(s.metin(0)) : json::object();
-  return sayac.is_object() ? sayac : json::object();
+  auto sayac = json_satiri(db, kDegerSql, kIsNoSayaci);
+  return sayac && sayac->is_object() ? *sayac : json::object();
 }
 
 void deger_yaz_db(sqlite3* db, std::string_view anahtar, const json& deger) {
@@ -424,14 +431,8 @@ Sonuc<void> Kutuphane::gorselleri_kopyala(std::string_view kaynakId, std::string
 }
 
 Sonuc<std::optional<json>> Kutuphane::gecmis_oku(std::string_view id) {
-  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<json> {
-    Ifade s(db, "SELECT kayit FROM history WHERE id = ?");
-    s.bagla(1, id);
-    if (!s.adim()) return std::nullopt;
-    json j = json_oku(s.metin(0));
-    if (j.is_discarded()) return std::nullopt;
-    return j;
-  }));
+  return okuma(
+      vt_.islem(Tur::Okuma, [&](sqlite3* db) { return json_satiri(db, "SELECT kayit FROM history WHERE id = ?", id); }));
 }
 
 Sonuc<void> Kutuphane::gecmis_yaz(std::string_view id, const json& gecmis) {
@@ -453,14 +454,7 @@ constexpr const char* kGecersizAnahtar = "Geçersiz kayıt anahtarı.";
 
 Sonuc<std::optional<json>> Kutuphane::deger_oku(std::string_view anahtar) {
   if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
-  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<json> {
-    Ifade s(db, "SELECT deger FROM degerler WHERE anahtar = ?");
-    s.bagla(1, anahtar);
-    if (!s.adim()) return std::nullopt;
-    json j = json_oku(s.metin(0));
-    if (j.is_discarded()) return std::nullopt;
-    return j;
-  }));
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return json_satiri(db, kDegerSql, anahtar); }));
 }
 
 Sonuc<void> Kutuphane::deger_yaz(std::string_view anahtar, const json& deger) {
