@@ -19,9 +19,10 @@ using Tur = Veritabani::Tur;
 constexpr const char* kOkunamadi = "Kayıtlı işler okunamadı";
 constexpr const char* kYazilamadi = "İş veritabanına yazılamadı";
 
+// A database result with its failure worded from `kok`.
 template <class T>
-Sonuc<T> okuma(Sonuc<T, VtHatasi> s) {
-  if (!s) return Basarisiz{vt_iletisi(kOkunamadi, s.hata())};
+Sonuc<T> sozlu(const char* kok, Sonuc<T, VtHatasi> s) {
+  if (!s) return Basarisiz{vt_iletisi(kok, s.hata())};
   if constexpr (std::is_void_v<T>) {
     return {};
   } else {
@@ -29,14 +30,9 @@ Sonuc<T> okuma(Sonuc<T, VtHatasi> s) {
   }
 }
 template <class T>
-Sonuc<T> yazma(Sonuc<T, VtHatasi> s) {
-  if (!s) return Basarisiz{vt_iletisi(kYazilamadi, s.hata())};
-  if constexpr (std::is_void_v<T>) {
-    return {};
-  } else {
-    return std::move(*s);
-  }
-}
+Sonuc<T> okuma(Sonuc<T, VtHatasi> s) { return sozlu(kOkunamadi, std::move(s)); }
+template <class T>
+Sonuc<T> yazma(Sonuc<T, VtHatasi> s) { return sozlu(kYazilamadi, std::move(s)); }
 
 json json_oku(const std::string& metin) { return json::parse(metin, nullptr, false); }
 
