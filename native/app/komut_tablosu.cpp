@@ -95,6 +95,7 @@ const std::vector<Komut>& komut_tablosu() {
       // The job workflow of the main window.
       bos_komut("isleri_yukle", Calisma::Gorev, isleri_yukle),
       bos_komut("dosya_sec", Calisma::Gorev, dosya_sec),
+      json_komutu("dosya_turleri", Calisma::Gorev, dosya_turleri),
       json_komutu("is_ekle", Calisma::Gorev, is_ekle),
       bos_komut("etiket_isi_olustur", Calisma::Gorev, etiket_isi_olustur),
       json_komutu("isleri_cogalt", Calisma::Gorev, isleri_cogalt),

@@ -229,6 +229,25 @@ KomutSonucu isleri_yukle(Uygulama& u) {
   });
 }
 
+namespace {
+
+// What a file is, as the page shows it: {ad, tur: "pdf" | "resim" | "desteksiz", ileti?}.
+json dosya_turu_json(const std::string& ad, std::string_view mime) {
+  auto tur = isler::dosya_turu(ad, mime);
+  json d = {{"ad", ad}};
+  d["tur"] = tur.tur == isler::DosyaTuru::Tur::Pdf ? "pdf" : tur.tur == isler::DosyaTuru::Tur::Resim ? "resim" : "desteksiz";
+  if (!tur.ileti.empty()) d["ileti"] = tur.ileti;
+  return d;
+}
+
+}  // namespace
+
+KomutSonucu dosya_turleri(Uygulama&, const DosyaTurleriArg& a) {
+  json cevap = json::array();
+  for (const auto& [ad, mime] : a.dosyalar) cevap.push_back(dosya_turu_json(ad, mime));
+  return Yanit{cevap};
+}
+
 KomutSonucu dosya_sec(Uygulama& u) {
   auto yollar = u.diyaloglar->dosyalari_ac("İş ekle", DosyaSuzgeci{"PDF ve resimler", {"pdf", "png", "jpg", "jpeg", "tif", "tiff"}});
   if (!yollar) return Basarisiz{"Dosya seçilemiyor: " + yollar.hata()};
@@ -242,10 +261,9 @@ KomutSonucu dosya_sec(Uygulama& u) {
     std::string ad = yol.filename().string();
     std::error_code hata;
     auto boyut = fs::file_size(yol, hata);
-    auto tur = isler::dosya_turu(ad, "");
-    json d = {{"secim", secim}, {"ad", ad}, {"boyut", hata ? 0 : boyut}};
-    d["tur"] = tur.tur == isler::DosyaTuru::Tur::Pdf ? "pdf" : tur.tur == isler::DosyaTuru::Tur::Resim ? "resim" : "desteksiz";
-    if (!tur.ileti.empty()) d["ileti"] = tur.ileti;
+    json d = dosya_turu_json(ad, "");
+    d["secim"] = secim;
+    d["boyut"] = hata ? 0 : boyut;
     dosyalar.push_back(std::move(d));
   }
   return Yanit{json{{"dosyalar", dosyalar}}};

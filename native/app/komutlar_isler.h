@@ -93,6 +93,23 @@ KomutSonucu eski_isler(Uygulama& u, const EskiIslerArg& a);
 
 KomutSonucu isleri_yukle(Uygulama& u);
 KomutSonucu dosya_sec(Uygulama& u);
+
+// Files dropped into the page, by name and type, before anything is uploaded.
+struct DosyaTurleriArg {
+  std::vector<std::pair<std::string, std::string>> dosyalar;  // (ad, mime)
+  static DosyaTurleriArg oku(const Argumanlar& a) {
+    DosyaTurleriArg d;
+    const auto& liste = a.deger("dosyalar");
+    if (!liste.is_array()) throw ArgumanHatasi("field `dosyalar`: expected an array");
+    for (const auto& o : liste) {
+      if (!o.is_object()) throw ArgumanHatasi("field `dosyalar`: expected objects");
+      Argumanlar b(o);
+      d.dosyalar.emplace_back(b.metin("ad"), b.metin_secimli("tur").value_or(""));
+    }
+    return d;
+  }
+};
+KomutSonucu dosya_turleri(Uygulama& u, const DosyaTurleriArg& a);
 KomutSonucu is_ekle(Uygulama& u, const IsEkleArg& a);
 KomutSonucu etiket_isi_olustur(Uygulama& u);
 KomutSonucu isleri_cogalt(Uygulama& u, const IdlerArg& a);
