@@ -15,9 +15,9 @@ writeFileSync(join(dosyalar, 'Broşür.pdf'), basitPdf(4));
 writeFileSync(join(dosyalar, 'Kartvizit.pdf'), basitPdf(2, 255, 156));
 writeFileSync(join(dosyalar, 'bozuk.pdf'), 'bu bir PDF değil');
 
-let program, tarayici, sayfa;
+let program, tarayici, baglam, sayfa;
 const ac = async () => {
-  sayfa = await tarayici.newPage();
+  sayfa = await baglam.newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
   await sayfa.getByRole('list', { name: 'İşler' }).waitFor({ state: 'attached' });
@@ -28,6 +28,7 @@ const bildirim = () => sayfa.getByRole('alert').locator('p').allTextContents();
 before(async () => {
   program = await programiBaslat();
   tarayici = await tarayiciAc();
+  baglam = await tarayici.newContext();
   await ac();
 });
 after(async () => {
@@ -85,6 +86,27 @@ test('jobs open in tabs that the keyboard cycles and closes', async () => {
   assert.match(await sayfa.getByRole('tab', { selected: true }).textContent(), /Afiş\.pdf/);
   await sayfa.keyboard.press('Control+w');
   assert.equal(await sayfa.getByRole('tab').count(), 1);
+});
+
+test('a job open in two windows warns in both', async () => {
+  const ikinci = await baglam.newPage();
+  await ikinci.goto(program.adres);
+  await ikinci.getByRole('list', { name: 'İşler' }).locator('li').first().waitFor();
+  const ac = async (s) => {
+    await s.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Broşür.pdf' }).dblclick();
+    await s.getByRole('tab', { name: /Broşür\.pdf/ }).waitFor();
+  };
+  await ac(sayfa);
+  await ac(ikinci);
+  const uyari =
+    'Broşür.pdf başka bir Kolvex penceresinde de açık. İki pencerede birden değiştirirsen sonra kaydeden öbürünün değişikliğini siler; işi yalnız bir pencerede düzenle.';
+  for (const s of [sayfa, ikinci]) {
+    await s.getByRole('alert').waitFor();
+    assert.deepEqual(await s.getByRole('alert').locator('p').allTextContents(), [uyari]);
+  }
+  await ikinci.close();
+  await sayfa.keyboard.press('Control+w');
+  await sayfa.getByRole('button', { name: 'Uyarıyı kapat' }).click();
 });
 
 test('the page warns before leaving while an add runs', async () => {

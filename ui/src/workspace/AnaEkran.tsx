@@ -8,7 +8,7 @@ import { BirakmaOrtusu, birakmayiKur } from './BirakmaOrtusu';
 import { EklemeSorusu } from './EklemeSorusu';
 import { EvEkrani } from './EvEkrani';
 import { IsAlani } from './IsAlani';
-import { eklemeOlaylariniDinle, eklemeSorusu, isleriYukle } from './isAkisi';
+import { eklemeOlaylariniDinle, eklemeSorusu, isleriYukle, pencereleriDinle, yerlesimiIzle } from './isAkisi';
 import { HakkindaKutusu } from './HakkindaKutusu';
 import { KapatmaKutusu } from './KapatmaKutusu';
 import { KisayollarKutusu } from './KisayollarKutusu';
@@ -24,6 +24,8 @@ export function AnaEkran() {
       modalOdaginiIzle(),
       birakmayiKur(),
       eklemeOlaylariniDinle(),
+      yerlesimiIzle(),
+      pencereleriDinle(),
     ];
     void isleriYukle();
     return () => birakilacaklar.forEach((b) => b());

@@ -1,5 +1,5 @@
-import { acikSekmeler, aktif, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
-import { dosyalariSec, isKapat } from './isAkisi';
+import { acikSekmeler, aktif, isler, islerYuklendi, mesgulMetni, sekmeKapat } from './calismaAlani';
+import { dosyalariSec } from './isAkisi';
 import { EV } from './sekmeler';
 
 export function SekmeCubugu() {
@@ -23,7 +23,7 @@ export function SekmeCubugu() {
           class="sekme is-sekmesi"
           title={adi(id)}
           onClick={() => (aktif.value = id)}
-          onAuxClick={(e) => e.button === 1 && isKapat(id)}
+          onAuxClick={(e) => e.button === 1 && sekmeKapat(id)}
         >
           <span class="sekme-adi">{adi(id)}</span>
           <button
@@ -32,7 +32,7 @@ export function SekmeCubugu() {
             title="Sekmeyi kapat (Ctrl+W)"
             onClick={(e) => {
               e.stopPropagation();
-              isKapat(id);
+              sekmeKapat(id);
             }}
           >
             ×

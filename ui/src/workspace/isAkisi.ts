@@ -1,12 +1,13 @@
 // The job workflow as the page drives it: loading the stored jobs at start, adding files (picked
 // with the native picker or dropped into the window), new label jobs, and opening a job in a tab.
 // The native side owns the records and the rules; this module keeps the window's mirror of them.
-import { signal } from '@preact/signals';
+import { effect, signal } from '@preact/signals';
 
 import { diskDeposu } from '../bridge/kaynakDeposu';
 import { storeCommand } from '../bridge/komutlar';
 import { olayDinle } from '../bridge/olaylar';
 import {
+  acikSekmeler,
   aktif,
   bildir,
   eklemeIlerlemesi,
@@ -14,6 +15,7 @@ import {
   islerYuklendi,
   type IsOzeti,
   mesgulMetni,
+  mesgulSayilari,
   sekmeAc,
   sekmeKapat,
 } from './calismaAlani';
@@ -157,27 +159,77 @@ export async function yeniEtiketIsi(): Promise<void> {
   }
 }
 
-// Opens the job in a tab and has the native side read its PDF for the editor.
+// Opens the job in a tab; the job is read for its editor while it is active (or busy).
 export async function isAc(id: string): Promise<void> {
-  const is = isler.value.find((i) => i.id === id) as IsKaydi | undefined;
-  if (!is) return;
+  if (!isler.value.some((i) => i.id === id)) return;
   sekmeAc(id);
-  if (yuklenenIsler.value[id]) return;
+  acikOldugunuDuyur(id);
+}
+
+const okunuyor = new Set<string>();
+
+async function isiOku(is: IsKaydi): Promise<void> {
+  okunuyor.add(is.id);
   try {
     const c = await isKomutu<{ is: IsKaydi }>('is_pdfini_yukle', { is });
-    yuklenenIsler.value = { ...yuklenenIsler.value, [id]: c.is };
+    if (acikSekmeler.value.includes(is.id)) yuklenenIsler.value = { ...yuklenenIsler.value, [is.id]: c.is };
   } catch (hata) {
-    sekmeKapat(id);
-    if (aktif.value === id) aktif.value = 'home';
+    sekmeKapat(is.id);
     bildir(`${is.name} açılamadı: ${(hata instanceof Error && hata.message) || 'PDF depodan okunamadı.'}`);
+  } finally {
+    okunuyor.delete(is.id);
   }
 }
 
-// A closed tab lets go of what was read for its editor.
-export function isKapat(id: string): void {
-  sekmeKapat(id);
-  const { [id]: _birakilan, ...kalan } = yuklenenIsler.value;
-  yuklenenIsler.value = kalan;
+// Only jobs whose tab is open and that are active or busy stay read on the native side; the others
+// let go of it a moment after they stop being needed.
+export function yerlesimiIzle(): () => void {
+  let birakma: ReturnType<typeof setTimeout> | undefined;
+  const izle = effect(() => {
+    const gerekli = new Set(
+      acikSekmeler.value.filter((id) => id === aktif.value || (mesgulSayilari.value[id] ?? 0) > 0),
+    );
+    for (const id of gerekli) {
+      const is = isler.value.find((i) => i.id === id) as IsKaydi | undefined;
+      if (is && !yuklenenIsler.peek()[id] && !okunuyor.has(id)) void isiOku(is);
+    }
+    clearTimeout(birakma);
+    birakma = setTimeout(() => {
+      const kalan = Object.fromEntries(Object.entries(yuklenenIsler.peek()).filter(([id]) => gerekli.has(id)));
+      if (Object.keys(kalan).length !== Object.keys(yuklenenIsler.peek()).length) yuklenenIsler.value = kalan;
+    }, 50);
+  });
+  return () => {
+    izle();
+    clearTimeout(birakma);
+  };
+}
+
+// Windows of the program tell each other which jobs they have open; a job open in two windows is
+// worth a warning, because the later save wins.
+const kanal = typeof BroadcastChannel === 'undefined' ? null : new BroadcastChannel('kolvex-acik-isler');
+
+function ikiPenceredeUyar(id: string): void {
+  const ad = isler.value.find((i) => i.id === id)?.name;
+  bildir(
+    `${ad ?? 'Bu iş'} başka bir Kolvex penceresinde de açık. İki pencerede birden değiştirirsen sonra kaydeden öbürünün değişikliğini siler; işi yalnız bir pencerede düzenle.`,
+  );
+}
+
+function acikOldugunuDuyur(id: string): void {
+  kanal?.postMessage({ tur: 'acik', id });
+}
+
+export function pencereleriDinle(): () => void {
+  if (!kanal) return () => {};
+  const dinle = (e: MessageEvent<{ tur?: string; id?: string }>) => {
+    const { tur, id } = e.data ?? {};
+    if (!id || !acikSekmeler.value.includes(id)) return;
+    if (tur === 'acik') kanal.postMessage({ tur: 'bende-de', id });
+    if (tur === 'acik' || tur === 'bende-de') ikiPenceredeUyar(id);
+  };
+  kanal.addEventListener('message', dinle);
+  return () => kanal.removeEventListener('message', dinle);
 }
 
 export function eklemeOlaylariniDinle(): () => void {

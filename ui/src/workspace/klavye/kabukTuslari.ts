@@ -2,8 +2,8 @@
 // shell's own shortcuts, and barcode scans that open a job.
 import { escIsle, tabIsle, ustModal } from '../../components/modal';
 import { BarkodOkuyucu, isNumarasiMetni } from '../barkodOkuma';
-import { acikPencere, aktif, bildir, isler, islerYuklendi, mesgulMetni, sekmeGec } from '../calismaAlani';
-import { dosyalariSec, isAc, isKapat } from '../isAkisi';
+import { acikPencere, aktif, bildir, isler, islerYuklendi, mesgulMetni, sekmeGec, sekmeKapat } from '../calismaAlani';
+import { dosyalariSec, isAc } from '../isAkisi';
 import { EV } from '../sekmeler';
 import { tarayiciVarsayilaniEngellenir } from './pencereTuslari';
 import { tusOku, yaziAlaninda } from './tus';
@@ -26,7 +26,7 @@ function kabukKisayolu(olay: KeyboardEvent): boolean {
   }
   if (!t.ctrl || t.alt) return false;
   if (t.key.toLowerCase() === 'w' && !t.shift) {
-    if (aktif.value !== EV) isKapat(aktif.value);
+    if (aktif.value !== EV) sekmeKapat(aktif.value);
     return true;
   }
   if (t.key.toLowerCase() === 'o' && !t.shift) {
