@@ -131,6 +131,24 @@ test('the page warns before leaving while an add runs', async () => {
   assert.equal(await uyarir(), false);
 });
 
+test('a job is duplicated with a new number and deleted after confirmation', async () => {
+  await isSatirlari().filter({ hasText: 'Kartvizit.pdf' }).focus();
+  await sayfa.keyboard.press('Control+d');
+  const kopya = isSatirlari().filter({ hasText: 'Kartvizit (kopya).pdf' });
+  await kopya.waitFor();
+  assert.equal(await kopya.locator('.is-no').textContent(), `${yil}-0004`);
+  assert.deepEqual(await bildirim(), ['İş çoğaltıldı; kopya yeni iş no aldı ve seçili.']);
+
+  await kopya.focus();
+  await sayfa.keyboard.press('Delete');
+  const onay = sayfa.getByRole('dialog', { name: 'Silmeyi onayla' });
+  await onay.waitFor();
+  assert.equal(await onay.locator('h2').textContent(), '“Kartvizit (kopya).pdf” silinsin mi?');
+  await sayfa.keyboard.press('Enter'); // "Sil" has the focus
+  await kopya.waitFor({ state: 'detached' });
+  assert.deepEqual(await bildirim(), ['İş silindi.']);
+});
+
 test('the jobs and their numbers are there after a restart', async () => {
   await sayfa.close();
   await program.kapat({ sakla: true });

@@ -8,7 +8,8 @@ import { BirakmaOrtusu, birakmayiKur } from './BirakmaOrtusu';
 import { EklemeSorusu } from './EklemeSorusu';
 import { EvEkrani } from './EvEkrani';
 import { IsAlani } from './IsAlani';
-import { eklemeOlaylariniDinle, eklemeSorusu, isleriYukle, pencereleriDinle, yerlesimiIzle } from './isAkisi';
+import { eklemeOlaylariniDinle, eklemeSorusu, isleriYukle, pencereleriDinle, silinecekler, yerlesimiIzle } from './isAkisi';
+import { SilmeOnayi } from './SilmeOnayi';
 import { HakkindaKutusu } from './HakkindaKutusu';
 import { KapatmaKutusu } from './KapatmaKutusu';
 import { KisayollarKutusu } from './KisayollarKutusu';
@@ -46,6 +47,7 @@ export function AnaEkran() {
       {acikPencere.value === 'kisayollar' && <KisayollarKutusu kapat={() => (acikPencere.value = null)} />}
       {acikPencere.value === 'hakkinda' && <HakkindaKutusu kapat={() => (acikPencere.value = null)} />}
       {eklemeSorusu.value && <EklemeSorusu dosyalar={eklemeSorusu.value} />}
+      {silinecekler.value && <SilmeOnayi idler={silinecekler.value} />}
       <BirakmaOrtusu />
       {kapatmaSorusu.value && <KapatmaKutusu neden={kapatmaEngeli.value ?? ''} cevap={kapatilsin} />}
     </div>

@@ -239,3 +239,37 @@ export function eklemeOlaylariniDinle(): () => void {
     eklemeIlerlemesi.value = v;
   });
 }
+
+// Copies of the jobs, each put right before the job it copies.
+export async function isleriCogalt(idler: string[]): Promise<void> {
+  try {
+    const c = await isKomutu<{ kopyalar: Array<{ onceki: string; is: IsKaydi }>; iletiler: string[]; bildirim: string }>(
+      'isleri_cogalt',
+      { idler },
+    );
+    let liste = isler.value;
+    for (const { onceki, is } of c.kopyalar) {
+      const i = liste.findIndex((j) => j.id === onceki);
+      liste = [...liste.slice(0, Math.max(0, i)), is, ...liste.slice(Math.max(0, i))];
+    }
+    isler.value = liste;
+    bildir([c.bildirim, ...c.iletiler].filter(Boolean).join('\n'));
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+}
+
+// The jobs waiting for the user's yes in "Silmeyi onayla".
+export const silinecekler = signal<string[] | null>(null);
+
+export async function isleriSil(idler: string[]): Promise<void> {
+  try {
+    const c = await isKomutu<{ silinen: string[]; bildirim: string; hata?: string }>('isleri_sil', { idler });
+    const silinen = new Set(c.silinen);
+    for (const id of silinen) sekmeKapat(id);
+    isler.value = isler.value.filter((i) => !silinen.has(i.id));
+    bildir(c.hata ?? c.bildirim);
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+}
