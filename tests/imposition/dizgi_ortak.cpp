@@ -84,6 +84,18 @@ std::string hata(const std::string& pdf, const nlohmann::json& ayar, const Dizgi
   return c ? std::string() : c.hata().ileti;
 }
 
+std::string sayfa_icerigi(const std::string& pdf, int sayfa) {
+  auto k = pdf::Kaynak::bellekten(pdf);
+  auto sayfalar = k ? k->sayfalar() : Sonuc<std::vector<pdf::Sayfa>, pdf::Hata>(Basarisiz{k.hata()});
+  if (!sayfalar || sayfa >= int(sayfalar->size())) return {};
+  auto n = k->nesne((*sayfalar)[sayfa].ref.no);
+  const pdf::Deger* c = n && n->sozluk() ? pdf::al(*n->sozluk(), "Contents") : nullptr;
+  auto a = c && c->ref() ? k->nesne(c->ref()->no) : Sonuc<pdf::Nesne, pdf::Hata>(Basarisiz{pdf::Hata::bozuk("yok")});
+  if (!a || !a->akis) return {};
+  auto v = k->akis_coz(*a->sozluk(), *a->akis);
+  return v ? *v : std::string();
+}
+
 render::Goruntu ciz(const std::string& pdf, int sayfa, double olcek) {
   auto b = render::Belge::bellekten(pdf);
   EXPECT_TRUE(b) << (b ? "" : b.hata());

@@ -37,6 +37,9 @@ std::string diz(const std::string& pdf, const nlohmann::json& ayar, Notlar* notl
 // The failure message of composeSheets ("" when it succeeds).
 std::string hata(const std::string& pdf, const nlohmann::json& ayar, const DizgiSecenekleri& s = {});
 
+// The decoded content stream of page `sayfa` (from 0) of a composed file.
+std::string sayfa_icerigi(const std::string& pdf, int sayfa);
+
 render::Goruntu ciz(const std::string& pdf, int sayfa, double olcek = 1);
 // The mean absolute difference per channel between `b` and the window of `a` at (x, y) of b's size.
 double fark(const render::Goruntu& a, int x, int y, const render::Goruntu& b);
