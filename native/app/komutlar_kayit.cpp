@@ -1,5 +1,9 @@
 #include "app/komutlar_kayit.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "app/dosya_adi.h"
 #include "app/uygulama.h"
 #include "common/utf8.h"
@@ -71,20 +75,23 @@ KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a) {
   if (!secilen) return Basarisiz{"Klasör kullanılamıyor: " + secilen.hata()};
   if (!*secilen) return Yanit{nullptr};
 
+  // Each batch gets a folder of its own: the name is taken only by creating it, so two exports
+  // never share one, and when every number is taken that is an error, not a reuse.
   std::string taban = safe_name(a.name);
-  fs::path klasor = **secilen / taban;
-  for (int n = 2; n <= 999; ++n) {
-    std::error_code h;
-    if (!fs::exists(fs::symlink_status(klasor, h))) break;
-    klasor = **secilen / (taban + " (" + std::to_string(n) + ")");
+  std::optional<fs::path> klasor;
+  for (int n = 1; n <= 999 && !klasor; ++n) {
+    fs::path aday = **secilen / (n == 1 ? taban : taban + " (" + std::to_string(n) + ")");
+    if (::mkdir(aday.c_str(), 0777) == 0) {
+      klasor = aday;
+    } else if (errno != EEXIST) {
+      return Basarisiz{"Klasör oluşturulamadı: " + sistem_hatasi(errno).message()};
+    }
   }
-  std::error_code hata;
-  fs::create_directories(klasor, hata);
-  if (hata) return Basarisiz{"Klasör oluşturulamadı: " + hata.message()};
+  if (!klasor) return Basarisiz{"Klasör oluşturulamadı: " + taban + " adıyla 999 klasör zaten var"};
   auto d = u.exportDir.kilitle();
   if (!d) return Basarisiz{d.hata()};
-  **d = klasor;
-  return Yanit{json(utf8_onar(klasor.string()))};
+  **d = *klasor;
+  return Yanit{json(utf8_onar(klasor->string()))};
 }
 
 KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek) {

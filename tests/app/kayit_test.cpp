@@ -79,11 +79,18 @@ TEST_F(KayitKomutlari, YaninaKaydetmeSonPdfIster) {
 TEST_F(KayitKomutlari, KlasoreKaydetmeYeniKlasorAcar) {
   fs::create_directories(disari / "Katalog");
   fs::create_directories(disari / "Katalog (2)");
-  auto p = baslat(json::array({{{"tur", "klasor"}, {"iptal", true}}, {{"tur", "klasor"}, {"yol", disari.string()}}}));
+  fs::path dolu = klasor / "dolu";
+  fs::create_directories(dolu / "Dolu");
+  for (int n = 2; n <= 999; ++n) fs::create_directories(dolu / ("Dolu (" + std::to_string(n) + ")"));
+  auto p = baslat(json::array({{{"tur", "klasor"}, {"iptal", true}},
+                               {{"tur", "klasor"}, {"yol", disari.string()}},
+                               {{"tur", "klasor"}, {"yol", dolu.string()}}}));
   EXPECT_EQ(hata(p.ham_komut("save_export_into", "x", "x-file-name: a.pdf\r\n")), "Önce hedef klasör seçilmeli.");
   EXPECT_EQ(p.komut("pick_export_folder", {{"name", "Katalog"}}).json(), nullptr);
   EXPECT_EQ(p.komut("pick_export_folder", {{"name", "Katalog"}}).json(), (disari / "Katalog (3)").string());
   EXPECT_TRUE(fs::is_directory(disari / "Katalog (3)"));
+  // Every number taken: an error, never a folder shared with an earlier batch.
+  EXPECT_EQ(hata(p.komut("pick_export_folder", {{"name", "Dolu"}})), "Klasör oluşturulamadı: Dolu adıyla 999 klasör zaten var");
 
   EXPECT_EQ(p.ham_komut("save_export_into", "parca-1", "x-file-name: Katalog%2F1.pdf\r\n").json()["saved"], true);
   EXPECT_EQ(dosya_oku(disari / "Katalog (3)" / "Katalog1.pdf"), "parca-1");

@@ -1,10 +1,38 @@
+import { useEffect } from 'preact/hooks';
+
 import { MarkaCubugu } from '../components/MarkaCubugu';
+import { modalOdaginiIzle } from '../components/modal';
+import { BildirimSatiri } from './BildirimSatiri';
+import { acikPencere, aktif, aktifIs, kapatmaEngeli, kapatmaSorusu, pencereyiBagla } from './calismaAlani';
+import { EvEkrani } from './EvEkrani';
+import { HakkindaKutusu } from './HakkindaKutusu';
+import { KapatmaKutusu } from './KapatmaKutusu';
+import { KisayollarKutusu } from './KisayollarKutusu';
+import { kabukTuslariniKur } from './klavye/kabukTuslari';
+import { EV } from './sekmeler';
+import { SekmeCubugu } from './SekmeCubugu';
 
 export function AnaEkran() {
+  useEffect(() => {
+    const birakilacaklar = [pencereyiBagla(), kabukTuslariniKur(), modalOdaginiIzle()];
+    return () => birakilacaklar.forEach((b) => b());
+  }, []);
+
+  const kapatilsin = (kapat: boolean) => {
+    kapatmaSorusu.value?.(kapat);
+    kapatmaSorusu.value = null;
+  };
   return (
     <div class="ana">
       <MarkaCubugu />
-      <main class="ana-icerik" />
+      <SekmeCubugu />
+      <BildirimSatiri />
+      <main class="ana-icerik">
+        {aktif.value === EV ? <EvEkrani /> : <section class="is-alani" aria-label={aktifIs.value?.name} />}
+      </main>
+      {acikPencere.value === 'kisayollar' && <KisayollarKutusu kapat={() => (acikPencere.value = null)} />}
+      {acikPencere.value === 'hakkinda' && <HakkindaKutusu kapat={() => (acikPencere.value = null)} />}
+      {kapatmaSorusu.value && <KapatmaKutusu neden={kapatmaEngeli.value ?? ''} cevap={kapatilsin} />}
     </div>
   );
 }

@@ -1,0 +1,68 @@
+import { useEffect, useRef, useState } from 'preact/hooks';
+
+import { adimla, ayrilirkenUygula, sayiGoster, type Sinirlar, yazarkenUygula } from './sayiKutusu';
+
+interface Ozellikler extends Sinirlar {
+  deger: number;
+  degistir: (deger: number) => void;
+  etiket: string;
+  gecikme?: number; // ms before a typed value is applied; 0: at once
+  devreDisi?: boolean;
+}
+
+export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ...sinir }: Ozellikler) {
+  const [metin, setMetin] = useState(sayiGoster(deger));
+  const odakta = useRef(false);
+  const bekleyen = useRef<ReturnType<typeof setTimeout>>();
+
+  useEffect(() => {
+    if (!odakta.current) setMetin(sayiGoster(deger));
+  }, [deger]);
+  useEffect(() => () => clearTimeout(bekleyen.current), []);
+
+  const uygula = (x: number) => {
+    clearTimeout(bekleyen.current);
+    if (gecikme > 0) bekleyen.current = setTimeout(() => degistir(x), gecikme);
+    else degistir(x);
+  };
+  const birak = (girdi: HTMLInputElement) => {
+    clearTimeout(bekleyen.current);
+    const x = ayrilirkenUygula(girdi.value, deger, sinir);
+    if (x !== null) degistir(x);
+    setMetin(sayiGoster(x ?? deger));
+  };
+
+  return (
+    <input
+      class="sayi-kutusu"
+      inputMode="decimal"
+      aria-label={etiket}
+      value={metin}
+      disabled={devreDisi}
+      onFocus={(e) => {
+        odakta.current = true;
+        e.currentTarget.select();
+      }}
+      onBlur={(e) => {
+        odakta.current = false;
+        birak(e.currentTarget);
+      }}
+      onInput={(e) => {
+        setMetin(e.currentTarget.value);
+        const x = yazarkenUygula(e.currentTarget.value, sinir);
+        if (x !== null) uygula(x);
+      }}
+      onKeyDown={(e) => {
+        if (e.key === 'Enter' || e.key === 'Escape') {
+          e.preventDefault();
+          e.currentTarget.blur();
+        } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+          e.preventDefault();
+          const x = adimla(deger, e.key === 'ArrowUp' ? 1 : -1, e.shiftKey, sinir);
+          setMetin(sayiGoster(x));
+          degistir(x);
+        }
+      }}
+    />
+  );
+}

@@ -1,0 +1,71 @@
+import { signal } from '@preact/signals';
+
+import { acikPencere, eklemeIlerlemesi, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
+import { EklemeIlerlemesi } from './EklemeIlerlemesi';
+import { SURUM } from './HakkindaKutusu';
+
+type Bolum = 'isler' | 'sablonlar' | 'kagitlar' | 'hesap' | 'ayarlar';
+
+const BOLUMLER: ReadonlyArray<{ ad: Bolum; baslik: string; satir?: string }> = [
+  { ad: 'isler', baslik: 'İşler' },
+  {
+    ad: 'sablonlar',
+    baslik: 'Düzen şablonları',
+    satir: 'Kaydettiğin düzenleri aç, ölçülerini ve ızgarasını düzenle, yeniden adlandır ya da sil. Açık işlerin ayarları değişmez.',
+  },
+  { ad: 'kagitlar', baslik: 'Kâğıt ebatları', satir: 'Kendi tabaka ebatlarını ekle. Yerleşik A · B · SRA ebatları listede zaten var.' },
+  { ad: 'hesap', baslik: 'Hesap' },
+  { ad: 'ayarlar', baslik: 'Ayarlar', satir: 'Yeni düzenlerin varsayılanları, yedek, temizlik ve uygulama bilgisi.' },
+];
+
+export const bolum = signal<Bolum>('isler');
+
+function UygulamaKarti() {
+  return (
+    <section class="kart">
+      <h2>Uygulama</h2>
+      <p>Kolvex {SURUM} · masaüstü</p>
+      <button onClick={() => (acikPencere.value = 'hakkinda')}>Hakkında</button>
+      <button title="Kısayol listesi (F1)" onClick={() => (acikPencere.value = 'kisayollar')}>
+        Klavye kısayolları
+      </button>
+    </section>
+  );
+}
+
+export function EvEkrani() {
+  const secili = BOLUMLER.find((b) => b.ad === bolum.value)!;
+  return (
+    <div class="ev">
+      <aside class="ev-gezinti">
+        {eklemeIlerlemesi.value ? (
+          <EklemeIlerlemesi ilerleme={eklemeIlerlemesi.value} />
+        ) : mesgulMetni.value ? (
+          <p class="mesgul">{mesgulMetni.value}</p>
+        ) : null}
+        <ul>
+          {BOLUMLER.map((b) => (
+            <li key={b.ad}>
+              <button aria-current={b.ad === bolum.value} onClick={() => (bolum.value = b.ad)}>
+                {b.baslik}
+                {b.ad === 'isler' && islerYuklendi.value && <span class="sayi">{isler.value.length}</span>}
+              </button>
+            </li>
+          ))}
+        </ul>
+        <footer>İşlerin bu bilgisayarda saklanır</footer>
+      </aside>
+      <section class="ev-icerik">
+        {secili.ad === 'isler' ? (
+          !islerYuklendi.value && <p>İşler yükleniyor…</p>
+        ) : (
+          <header>
+            <h1>{secili.baslik}</h1>
+            {secili.satir && <p>{secili.satir}</p>}
+          </header>
+        )}
+        {secili.ad === 'ayarlar' && <UygulamaKarti />}
+      </section>
+    </div>
+  );
+}

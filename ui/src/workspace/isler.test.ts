@@ -1,0 +1,99 @@
+import { describe, expect, it, vi } from 'vitest';
+
+import { BarkodOkuyucu, isNumarasiBul, isNumarasiMetni } from './barkodOkuma';
+import { tarayiciVarsayilaniEngellenir } from './klavye/pencereTuslari';
+import { komsuSekme, pencereBasligiMetni } from './sekmeler';
+
+describe('tab order', () => {
+  const acik = ['a', 'b'];
+  it.each([
+    ['home', 1, 'a'],
+    ['b', 1, 'home'],
+    ['home', -1, 'b'],
+    ['a', -1, 'home'],
+    ['silinmis', 1, 'a'],
+  ] as const)('from %s by %d → %s', (aktif, yon, beklenen) => expect(komsuSekme(aktif, acik, yon)).toBe(beklenen));
+  it('titles the window', () => {
+    expect(pencereBasligiMetni('Broşür.pdf')).toBe('Broşür.pdf — Kolvex');
+    expect(pencereBasligiMetni(undefined)).toBe('Kolvex');
+  });
+});
+
+describe('browser keys', () => {
+  const t = (key: string, o: Partial<{ ctrl: boolean; alt: boolean; shift: boolean; code: string }> = {}) => ({
+    key,
+    ctrl: false,
+    alt: false,
+    shift: false,
+    ...o,
+  });
+  it.each([
+    [t('F5'), false, true],
+    [t('r', { ctrl: true }), false, true],
+    [t('R', { ctrl: true, shift: true }), false, true],
+    [t('X', { ctrl: true, shift: true }), false, false],
+    [t('ArrowLeft', { alt: true }), false, true],
+    [t('ArrowLeft', { alt: true, ctrl: true }), false, false],
+    [t('F1'), false, true],
+    [t('F1', { ctrl: true }), false, false],
+    [t('=', { ctrl: true, code: 'Equal' }), false, true],
+    [t('*', { ctrl: true, code: 'NumpadAdd' }), false, true],
+    [t('o', { ctrl: true, shift: true }), false, true],
+    [t('a', { ctrl: true }), false, true],
+    [t('a', { ctrl: true }), true, false],
+    [t('c', { ctrl: true }), false, false],
+    [t('x'), false, false],
+  ])('%o in a field: %s → suppressed %s', (tus, alanda, beklenen) =>
+    expect(tarayiciVarsayilaniEngellenir(tus, alanda)).toBe(beklenen),
+  );
+});
+
+describe('job numbers from a scanner', () => {
+  it.each([
+    ['2026-0042', '2026-0042'],
+    ['IS 2026/00042', '2026-0042'],
+    ['202600420003', '2026-0042'], // the job barcode: year, sequence, sheet
+    ['20260000420003', '2026-0042'],
+    ['2026004', null],
+    ['12026-0042', null],
+    ['2026-0042999', null],
+  ])('%s → %s', (metin, beklenen) => {
+    const n = isNumarasiBul(metin);
+    expect(n && isNumarasiMetni(n)).toBe(beklenen);
+  });
+
+  function tara(metin: string, aralik: number, enter = true) {
+    const okunan: string[] = [];
+    const zamanlar: Array<() => void> = [];
+    const o = new BarkodOkuyucu(
+      (n) => okunan.push(isNumarasiMetni(n)),
+      (fn) => (zamanlar.push(fn), 0 as unknown as ReturnType<typeof setTimeout>),
+      () => {},
+    );
+    let zaman = 1000;
+    const yutulan: boolean[] = [];
+    for (const k of metin) yutulan.push(o.tus({ key: k, zaman: (zaman += aralik) }));
+    if (enter) o.tus({ key: 'Enter', zaman: zaman + aralik });
+    else zamanlar.at(-1)?.();
+    return { okunan, yutulan };
+  }
+
+  it('reads a fast scan ended by Enter and swallows its keys after the second fast one', () => {
+    const { okunan, yutulan } = tara('202600420003', 5);
+    expect(okunan).toEqual(['2026-0042']);
+    expect(yutulan.slice(0, 3)).toEqual([false, false, false]);
+    expect(yutulan.slice(3).every(Boolean)).toBe(true);
+  });
+  it('reads a scan ended by quiet', () => expect(tara('2026-0042', 10, false).okunan).toEqual(['2026-0042']));
+  it('ignores the same digits typed slowly', () => expect(tara('202600420003', 120).okunan).toEqual([]));
+  it('ignores a scan broken by another key', () => {
+    const okunan: string[] = [];
+    const o = new BarkodOkuyucu((n) => okunan.push(isNumarasiMetni(n)), vi.fn(), vi.fn());
+    let z = 0;
+    for (const k of '2026') o.tus({ key: k, zaman: (z += 5) });
+    o.tus({ key: 'Shift', zaman: (z += 5) });
+    for (const k of '0042') o.tus({ key: k, zaman: (z += 5) });
+    o.tus({ key: 'Enter', zaman: z + 5 });
+    expect(okunan).toEqual([]);
+  });
+});
