@@ -29,6 +29,10 @@ struct KlasorAdiArg {
   static KlasorAdiArg oku(const Argumanlar& a) { return {a.metin("name")}; }
 };
 
+// Asks for the folder of a batch and creates a new one named after `ad` inside it (numbered when
+// taken); it becomes the export folder. Nothing when the user cancelled.
+Sonuc<std::optional<std::filesystem::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad);
+
 KomutSonucu save_export(Uygulama& u, const HamIstek& istek);
 KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a);
 KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek);
