@@ -42,15 +42,17 @@ std::string hata_metni(const dizgi::DizgiHatasi& h) { return h.pdf ? kopru::hata
 int disa_aktar(const std::vector<std::string_view>& a) {
   std::optional<fs::path> ayar, kaynak, hedef;
   std::optional<std::int64_t> an;
+  std::optional<bool> pdfx4;
   for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
     if (a[i] == "--ayar") ayar = fs::path(a[i + 1]);
     else if (a[i] == "--kaynak") kaynak = fs::path(a[i + 1]);
     else if (a[i] == "--hedef") hedef = fs::path(a[i + 1]);
     else if (a[i] == "--an") an = std::stoll(std::string(a[i + 1]));
+    else if (a[i] == "--pdfx4") pdfx4 = a[i + 1] != "0";
     else ayar.reset();
   }
   if (!ayar || !kaynak || !hedef || a.size() % 2) {
-    std::cerr << "Kullanım: kolvex disa-aktar --ayar AYAR.json --kaynak KAYNAK.pdf --hedef HEDEF.pdf [--an MS]\n";
+    std::cerr << "Kullanım: kolvex disa-aktar --ayar AYAR.json --kaynak KAYNAK.pdf --hedef HEDEF.pdf [--an MS] [--pdfx4 0|1]\n";
     return 2;
   }
   std::ifstream f(*ayar);
@@ -76,7 +78,7 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   g.kaynak = *kaynak;
   g.ayarlar = dizgi::kayitli_ayarlari_ac(*kayit, saklanan);
   g.ad = hedef->stem().string();
-  g.pdfx4 = tercih.value("pdfx4", true);
+  g.pdfx4 = pdfx4.value_or(tercih.value("pdfx4", true));
   g.boyutKucult = tercih.value("boyutKucult", true);
   g.an = an.value_or(std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())

@@ -84,7 +84,9 @@ Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b) {
   }
   pdf::Ref bilgiRef = b.belge.nesne(bilgi + " >>");
   pdf::Ref kok = b.belge.nesne(katalog + " >>");
-  return std::move(b.belge).bitir({.kok = kok, .bilgi = bilgiRef, .kimlik = kimlik});
+  // No object streams; the cross-reference section as a compressed stream, a twentieth of a table's
+  // size for the thousands of small objects a large job has.
+  return std::move(b.belge).bitir({.kok = kok, .bilgi = bilgiRef, .kimlik = kimlik, .bicim = pdf::XrefBicimi::Akis});
 }
 
 }  // namespace kolvex::dizgi

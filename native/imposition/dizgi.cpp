@@ -179,7 +179,13 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
       const std::string ad = pdf::ileti("Fm{}", form->no);
       if (adlanan.insert(form->no).second) xobjeler += pdf::ad_metni(ad) + pdf::ileti(" {} 0 R ", form->no);
 
-      icerik.kaydet().dikdortgen(c->kirpma).kirp().donustur(c->matris).nesne_ciz(ad).geri();
+      // The form's BBox clips too: a clip that holds all of it is left out.
+      const Dikdortgen gorunen = c->bolge.donustur(c->matris);
+      icerik.kaydet();
+      if (gorunen.x0 < c->kirpma.x0 - kTolerans || gorunen.y0 < c->kirpma.y0 - kTolerans ||
+          gorunen.x1 > c->kirpma.x1 + kTolerans || gorunen.y1 > c->kirpma.y1 + kTolerans)
+        icerik.dikdortgen(c->kirpma).kirp();
+      icerik.donustur(c->matris).nesne_ciz(ad).geri();
       if (!s.kesimDosyasi && a.mode != Kip::yok) {
         std::vector<Dikdortgen> komsular;
         const Dikdortgen bu = hucre_dikdortgeni(h, ys->yuk);

@@ -82,7 +82,7 @@ Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s,
   }
   auto res = kaynaklar(s, widgetlar);
   if (!res) return Basarisiz{res.hata()};
-  std::string sozluk = " /Type /XObject /Subtype /Form /BBox " + kutu_metni(bolge);
+  std::string sozluk = " /Subtype /Form /BBox " + kutu_metni(bolge);
   if (!res->empty()) sozluk += " /Resources " + *res;
   if (s.grup) {
     auto g = b_.deger_kopyala(kaynakNo_, s.grup->metin, s.grup->deger);

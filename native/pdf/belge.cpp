@@ -129,7 +129,10 @@ Sonuc<std::string, Hata> Belge::metni_esle(Kaynagi& s, std::string_view metin, c
   } else if (const Sozluk* sz = d.sozluk()) {
     for (const auto& o : *sz) {
       if (std::find(atilan.begin(), atilan.end(), o.anahtar) != atilan.end()) {
-        degisimler.push_back({o.anahtar_bas, o.son, 0});
+        // The entry and the blanks after it.
+        std::size_t son = o.son;
+        while (son < metin.size() && (metin[son] == ' ' || metin[son] == '\n' || metin[son] == '\r')) ++son;
+        degisimler.push_back({o.anahtar_bas, son, 0});
       } else {
         refleri_topla(o.deger, o.bas, o.son, degisimler);
       }
