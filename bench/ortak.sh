@@ -13,10 +13,28 @@ olc() {
     ((${cikti#* } > tepe)) && tepe=${cikti#* }
   done
   rm -f "$olcum"
-  local orta
-  orta=$(printf '%s\n' "${sureler[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-  echo "$orta $tepe"
+  echo "$(printf '%s\n' "${sureler[@]}" | orta) $tepe"
 }
+
+# orta: the median of the numbers on standard input, one a line.
+orta() { sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 # oran A B: A / B with two decimals.
 oran() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "—" }'; }
+
+# sure CMD...: wall seconds of one run, the median of five; commands that take less than a fifth
+# of a second are timed over 20 runs in a row, since the clock counts hundredths.
+sure() {
+  local tek
+  tek=$(olc 5 "$@")
+  tek=${tek% *}
+  if awk -v t="$tek" 'BEGIN { exit !(t < 0.2) }'; then
+    local dongu
+    dongu=$(olc 5 sh -c 'for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do "$@" >/dev/null 2>&1; done' sh "$@")
+    awk -v t="${dongu% *}" 'BEGIN { printf "%.4f", t / 20 }'
+  else
+    echo "$tek"
+  fi
+}
+# tepe CMD...: the peak resident KiB of three runs.
+tepe() { local o; o=$(olc 3 "$@"); echo "${o#* }"; }

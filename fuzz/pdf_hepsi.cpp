@@ -3,6 +3,8 @@
 #include <map>
 
 #include "pdf/akis.h"
+#include "pdf/doldur.h"
+#include "pdf/iskelet.h"
 #include "pdf/kaynak.h"
 
 namespace kolvex::fuzz {
@@ -12,6 +14,21 @@ namespace {
 // Decoded data beyond this is not read: a tiny input may inflate to a gigabyte, and the cap of
 // the decoder itself is tested elsewhere.
 constexpr std::uint64_t kAkisBasina = 16 << 20;
+// Written output beyond this is refused.
+constexpr std::uint64_t kCiktiBasina = 64 << 20;
+
+// The skeleton, with a threshold small enough that the streams of small inputs become
+// placeholders, and the skeleton filled from its source.
+void iskelet_ve_dolum(pdf::Kaynak& k) {
+  std::string iskelet;
+  pdf::SinirliYazici iy(iskelet, kCiktiBasina);
+  if (!pdf::iskelet_yaz(k, pdf::IskeletAyari{16, 0}, iy)) return;
+  auto bilesik = pdf::Kaynak::bellekten(std::move(iskelet));
+  if (!bilesik) return;
+  std::string dolu;
+  pdf::SinirliYazici dy(dolu, kCiktiBasina);
+  (void)pdf::doldur_ayarla(*bilesik, std::span<pdf::Kaynak>(&k, 1), dy, {});
+}
 
 }  // namespace
 
@@ -49,6 +66,7 @@ void pdf_hepsini_oku(std::string_view bayt) {
   for (const auto& [no, d] : degerler)
     if (const pdf::Sozluk* s = d.sozluk())
       if (const pdf::Deger* renk = pdf::al(*s, "ColorSpace")) (void)pdf::bilesen_sayisi(*renk, bul);
+  iskelet_ve_dolum(*k);
 }
 
 }  // namespace kolvex::fuzz

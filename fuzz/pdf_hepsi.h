@@ -1,5 +1,6 @@
 // The fuzz target's work, shared with the test that replays the seeds and found crashes: open a
-// PDF from bytes and read everything the engine can read from it.
+// PDF from bytes, read everything the engine can read from it, write its skeleton and fill that
+// skeleton from the file again.
 #pragma once
 
 #include <string_view>

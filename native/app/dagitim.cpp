@@ -8,8 +8,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view kYaridaKaldi = "İşlem yarıda kaldı.";
-
 Cevap json_cevabi(const json& j) {
   return Cevap{200, "application/json", std::make_shared<std::string>(j.dump())};
 }

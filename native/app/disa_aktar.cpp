@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/pdf_iletisi.h"
+#include "store/pdf_iletisi.h"
 #include "imposition/ayarlar.h"
 #include "imposition/disa_aktarim.h"
 #include "imposition/kaynak_geometrisi.h"
@@ -35,7 +35,7 @@ class KomutHedefi final : public dizgi::DisaHedef {
   fs::path hedef_;
 };
 
-std::string hata_metni(const dizgi::DizgiHatasi& h) { return h.pdf ? kopru::hata_iletisi(*h.pdf) : h.ileti; }
+std::string hata_metni(const dizgi::DizgiHatasi& h) { return h.pdf ? hata_iletisi(*h.pdf) : h.ileti; }
 
 }  // namespace
 
@@ -65,12 +65,12 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   }
   auto k = pdf::Kaynak::dosyadan(*kaynak);
   if (!k) {
-    std::cerr << kopru::hata_iletisi(k.hata()) << '\n';
+    std::cerr << hata_iletisi(k.hata()) << '\n';
     return 1;
   }
   auto kayit = dizgi::kaynak_kaydi(*k, kaynak->filename().string());
   if (!kayit) {
-    std::cerr << kopru::hata_iletisi(kayit.hata()) << '\n';
+    std::cerr << hata_iletisi(kayit.hata()) << '\n';
     return 1;
   }
   const json tercih = dizgi::readPreferences(json::object());

@@ -104,6 +104,8 @@ struct Komut {
 };
 
 inline constexpr std::size_t kJsonGovdeSiniri = 16u << 20;
+// A handler, or the blocking work it waits for, that died.
+inline constexpr std::string_view kYaridaKaldi = "İşlem yarıda kaldı.";
 inline constexpr std::string_view kBuyukGovde = "İstek çok büyük.";
 
 // A JSON command whose argument type A decodes itself with `static A oku(const Argumanlar&)`.

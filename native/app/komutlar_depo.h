@@ -1,6 +1,9 @@
 // The source store's commands: the bridge side of store/kaynak_depo.
 #pragma once
 
+#include <filesystem>
+#include <string_view>
+
 #include "app/komut.h"
 
 namespace kolvex::kopru {
@@ -44,6 +47,13 @@ struct TamponArg {
     return {};
   }
 };
+
+// A stored PDF saved through the save dialog under the proposed name `ad`: true when saved, false
+// when the person cancelled.
+Sonuc<bool> pdfi_disa_kaydet(Uygulama& u, const std::filesystem::path& klasor, std::string_view kimlik,
+                             std::string_view ad);
+// The store folder in the data folder, created if missing.
+Sonuc<std::filesystem::path> depo_klasoru(Uygulama& u);
 
 KomutSonucu kaynak_depo_bilgi(Uygulama& u);
 KomutSonucu kaynak_yaz(Uygulama& u, const HamIstek& istek);

@@ -6,7 +6,7 @@
 
 #include "app/dosya_adi.h"
 #include "app/komutlar_kayit.h"
-#include "app/pdf_iletisi.h"
+#include "store/pdf_iletisi.h"
 #include "app/uygulama.h"
 #include "common/utf8.h"
 #include "imposition/disa_aktarim.h"

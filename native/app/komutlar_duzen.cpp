@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/pdf_iletisi.h"
 #include "app/uygulama.h"
 #include "imposition/ayar.h"
 #include "imposition/ayarlar.h"
@@ -20,6 +19,7 @@
 #include "imposition/yama.h"
 #include "pdf/kaynak.h"
 #include "store/kaynak_depo.h"
+#include "store/pdf_iletisi.h"
 
 namespace kolvex::kopru {
 

@@ -54,6 +54,27 @@ bool duz_metin(std::string_view b) {
 
 }  // namespace
 
+Sonuc<fs::path> secilen_klasor(Uygulama& u) {
+  auto d = u.exportDir.kilitle();
+  if (!d) return Basarisiz{d.hata()};
+  if (!**d) return Basarisiz{"Önce hedef klasör seçilmeli."};
+  return ***d;
+}
+
+Sonuc<fs::path> son_kayit(Uygulama& u) {
+  auto s = u.sonKayit.kilitle();
+  if (!s) return Basarisiz{s.hata()};
+  if (!**s) return Basarisiz{"Önce baskı PDF'i kaydedilmeli."};
+  return ***s;
+}
+
+Sonuc<void> son_kayit_yap(Uygulama& u, const fs::path& yol) {
+  auto s = u.sonKayit.kilitle();
+  if (!s) return Basarisiz{s.hata()};
+  **s = yol;
+  return {};
+}
+
 KomutSonucu save_export(Uygulama& u, const HamIstek& istek) {
   bool pdf = istek.metin("x-kind") == "pdf";
   std::string uzanti = pdf ? "pdf" : "json";
@@ -63,9 +84,7 @@ KomutSonucu save_export(Uygulama& u, const HamIstek& istek) {
   if (!*hedef) return Yanit{json{{"saved", false}}};
   auto sonuc = govdeyi_yaz(**hedef, istek.govde);
   if (sonuc && pdf) {
-    auto son = u.sonKayit.kilitle();
-    if (!son) return Basarisiz{son.hata()};
-    **son = **hedef;
+    if (auto son = son_kayit_yap(u, **hedef); !son) return Basarisiz{son.hata()};
   }
   return sonuc;
 }
@@ -103,24 +122,14 @@ KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a) {
 
 KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek) {
   std::string ad = safe_name(istek.yuzdeli("x-file-name"));
-  std::optional<fs::path> klasor;
-  {
-    auto d = u.exportDir.kilitle();
-    if (!d) return Basarisiz{d.hata()};
-    klasor = **d;
-  }
-  if (!klasor) return Basarisiz{"Önce hedef klasör seçilmeli."};
+  auto klasor = secilen_klasor(u);
+  if (!klasor) return Basarisiz{klasor.hata()};
   return govdeyi_yaz(*klasor / ad, istek.govde);
 }
 
 KomutSonucu save_export_yanina(Uygulama& u, const HamIstek& istek) {
-  std::optional<fs::path> son;
-  {
-    auto s = u.sonKayit.kilitle();
-    if (!s) return Basarisiz{s.hata()};
-    son = **s;
-  }
-  if (!son) return Basarisiz{"Önce baskı PDF'i kaydedilmeli."};
+  auto son = son_kayit(u);
+  if (!son) return Basarisiz{son.hata()};
   std::string uzanti(istek.metin("x-uzanti").value_or(""));
   auto hedef = yan_dosya(*son, istek.metin("x-ek").value_or(""), uzanti);
   if (!hedef) return Basarisiz{"Geçersiz dosya eki."};

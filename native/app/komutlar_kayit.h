@@ -32,6 +32,12 @@ struct KlasorAdiArg {
 // Asks for the folder of a batch and creates a new one named after `ad` inside it (numbered when
 // taken); it becomes the export folder. Nothing when the user cancelled.
 Sonuc<std::optional<std::filesystem::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad);
+// The export folder picked for the current batch; "Önce hedef klasör seçilmeli." without one.
+Sonuc<std::filesystem::path> secilen_klasor(Uygulama& u);
+// The last PDF saved through a dialog; "Önce baskı PDF'i kaydedilmeli." without one.
+Sonuc<std::filesystem::path> son_kayit(Uygulama& u);
+// `yol` becomes the last PDF saved through a dialog.
+Sonuc<void> son_kayit_yap(Uygulama& u, const std::filesystem::path& yol);
 
 KomutSonucu save_export(Uygulama& u, const HamIstek& istek);
 KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a);

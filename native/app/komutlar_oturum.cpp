@@ -1,6 +1,11 @@
 #include "app/komutlar_oturum.h"
 
+#include "app/komutlar_depo.h"
+#include "app/komutlar_kayit.h"
 #include "app/uygulama.h"
+#include "common/silici.h"
+#include "common/utf8.h"
+#include "store/doldurma.h"
 #include "store/kaynak_depo.h"
 
 namespace kolvex::kopru {
@@ -46,6 +51,74 @@ Sonuc<std::shared_ptr<Oturum>> oturumu_al(Uygulama& u, const std::string& kimlik
   auto oturum = std::move(it->second);
   (*harita)->erase(it);
   return oturum;
+}
+
+namespace {
+
+json rapor_json(const pdf::DoldurRaporu& r) {
+  return json{{"kucultulen", r.kucultulen},
+              {"kucultKazanc", r.kucultKazanc},
+              {"sikistirilan", r.sikistirilan},
+              {"sikistirmaKazanc", r.sikistirmaKazanc},
+              {"atlanan", r.atlanan}};
+}
+
+// A session taken out for `amac`: whatever happens afterwards, its file goes with `dosya`.
+struct AlinanOturum {
+  std::shared_ptr<Oturum> oturum;
+  std::unique_ptr<Silici> dosya;
+};
+
+Sonuc<AlinanOturum> amacla_al(Uygulama& u, const std::string& kimlik, Oturum::Amac amac) {
+  auto o = oturumu_al(u, kimlik);
+  if (!o) return Basarisiz{o.hata()};
+  AlinanOturum alinan{*o, std::make_unique<Silici>((*o)->dosya)};
+  if (alinan.oturum->amac != amac) return Basarisiz{iskeletli::kGecersizTur};
+  return alinan;
+}
+
+// Fills the session into `hedef` with the image pass, whose work folder lives only as long as the
+// fill.
+Sonuc<pdf::DoldurRaporu> isleyerek_doldur(Uygulama& u, const Oturum& o, const fs::path& hedef) {
+  Silici isKlasoru(o.is_klasoru());
+  std::error_code hata;
+  fs::create_directories(o.is_klasoru(), hata);
+  if (hata) return Basarisiz{depo::disk_iletisi("PDF hazırlanamadı", hata, std::nullopt)};
+  return u.engelleyerek([&] { return iskeletli::doldur_dosyaya(o, hedef); }, std::string(kYaridaKaldi));
+}
+
+}  // namespace
+
+KomutSonucu iskeletli_kaydet(Uygulama& u, const KaydetArg& a) {
+  auto alinan = amacla_al(u, a.oturum, Oturum::Amac::Disa);
+  if (!alinan) return Basarisiz{alinan.hata()};
+  const Oturum& o = *alinan->oturum;
+  if (o.alinan == 0) return Basarisiz{"PDF boş; kaydedilmedi."};
+
+  auto hedef = hedef_yolu(u, a.hedef);
+  if (!hedef) return Basarisiz{hedef.hata()};
+  if (!*hedef) return Yanit{json{{"saved", false}, {"ad", nullptr}, {"bayt", nullptr}, {"rapor", nullptr}}};
+  auto rapor = isleyerek_doldur(u, o, **hedef);
+  if (!rapor) return Basarisiz{rapor.hata()};
+  if (a.hedef.tur == KayitHedefi::Tur::Pencere) {
+    if (auto son = son_kayit_yap(u, **hedef); !son) return Basarisiz{son.hata()};
+  }
+  return Yanit{json{{"saved", true},
+                    {"ad", utf8_onar((*hedef)->filename().string())},
+                    {"bayt", rapor->toplamBayt},
+                    {"rapor", rapor_json(*rapor)}}};
+}
+
+KomutSonucu iskeletli_depoya(Uygulama& u, const DepoyaArg& a) {
+  auto alinan = amacla_al(u, a.oturum, Oturum::Amac::Depo);
+  if (!alinan) return Basarisiz{alinan.hata()};
+  const Oturum& o = *alinan->oturum;
+  if (!depo::gecerli_kimlik(a.kimlik)) return Basarisiz{depo::kGecersizKimlik};
+  auto klasor = depo_klasoru(u);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  auto boyut = u.engelleyerek([&] { return iskeletli::depoya_doldur(o, *klasor, a.kimlik); }, std::string(kYaridaKaldi));
+  if (!boyut) return Basarisiz{boyut.hata()};
+  return Yanit{json(*boyut)};
 }
 
 KomutSonucu iskeletli_iptal(Uygulama& u, const OturumArg& a) {

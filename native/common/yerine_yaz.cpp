@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "common/silici.h"
+
 namespace kolvex {
 
 namespace fs = std::filesystem;
@@ -18,24 +20,29 @@ fs::path gecici_ad(const fs::path& hedef) {
   return hedef.parent_path() / ("." + hedef.filename().string() + "." + ek + ".yaziliyor");
 }
 
+Sonuc<void, std::error_code> gecici_uzerinden(const fs::path& hedef, const fs::path& gecici, Dosya::Kip kip,
+                                              const DosyaYazici& yazici) {
+  auto dosya = Dosya::ac(gecici, kip);
+  if (!dosya) return Basarisiz{dosya.hata()};
+  Silici silici(gecici);
+  if (auto y = yazici(*dosya); !y) return y;
+  if (auto e = dosya->esitle(); !e) return e;
+  if (auto k = dosya->kapat(); !k) return k;
+  std::error_code hata;
+  fs::rename(gecici, hedef, hata);
+  if (hata) return Basarisiz{hata};
+  silici.birak();
+  return {};
+}
+
 }  // namespace
 
 Sonuc<void, std::error_code> yerine_yaz(const fs::path& hedef, const DosyaYazici& yazici) {
-  fs::path gecici = gecici_ad(hedef);
-  auto dosya = Dosya::ac(gecici, Dosya::Kip::YazYeni);
-  if (!dosya) return Basarisiz{dosya.hata()};
-  auto vazgec = [&](std::error_code hata) -> Sonuc<void, std::error_code> {
-    std::error_code yok;
-    fs::remove(gecici, yok);
-    return Basarisiz{hata};
-  };
-  if (auto y = yazici(*dosya); !y) return vazgec(y.hata());
-  if (auto e = dosya->esitle(); !e) return vazgec(e.hata());
-  if (auto k = dosya->kapat(); !k) return vazgec(k.hata());
-  std::error_code hata;
-  fs::rename(gecici, hedef, hata);
-  if (hata) return vazgec(hata);
-  return {};
+  return gecici_uzerinden(hedef, gecici_ad(hedef), Dosya::Kip::YazYeni, yazici);
+}
+
+Sonuc<void, std::error_code> yerine_yaz(const fs::path& hedef, const fs::path& gecici, const DosyaYazici& yazici) {
+  return gecici_uzerinden(hedef, gecici, Dosya::Kip::YazSifirdan, yazici);
 }
 
 Sonuc<void, std::error_code> yerine_kopyala(const fs::path& kaynak, const fs::path& hedef) {

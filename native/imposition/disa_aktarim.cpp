@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,7 +27,7 @@ namespace {
 using Saat = std::chrono::steady_clock;
 constexpr auto kIlerlemeAraligi = std::chrono::milliseconds(120);
 
-struct Dosya {
+struct CiktiDosyasi {
   std::vector<std::size_t> yuzler;
   std::string ad;
 };
@@ -43,7 +44,7 @@ std::string taban_ad(std::string ad) {
 
 struct Plan {
   std::string tur;  // "prova", "forma", "bolum" or "" (one file)
-  std::vector<Dosya> dosyalar;
+  std::vector<CiktiDosyasi> dosyalar;
   int tabaka = 0;   // proof: sheets in it
 };
 
@@ -51,7 +52,7 @@ Plan plan_kur(const DisaAktarimGirdisi& g, const YuzListesi& l, const std::strin
   Plan p;
   if (g.prova > 0) {
     p.tur = "prova";
-    Dosya d{{}, ad + "_prova.pdf"};
+    CiktiDosyasi d{{}, ad + "_prova.pdf"};
     for (std::size_t i = 0; i < l.yuzler.size(); ++i)
       if (l.yuzler[i].sheet < g.prova) d.yuzler.push_back(i);
     p.tabaka = std::min(g.prova, l.tabaka_sayisi());
@@ -62,7 +63,7 @@ Plan plan_kur(const DisaAktarimGirdisi& g, const YuzListesi& l, const std::strin
   if (g.splitEvery) ayarlar["splitEvery"] = std::max(0.0, std::floor(*g.splitEvery));
   Bolunme b = disa_aktarim_bolunmesi(ayarlar, l);
   if (b.tur.empty() || b.parcalar.size() < 2) {
-    Dosya d{{}, ad + "_duzen.pdf"};
+    CiktiDosyasi d{{}, ad + "_duzen.pdf"};
     for (std::size_t i = 0; i < l.yuzler.size(); ++i) d.yuzler.push_back(i);
     p.dosyalar.push_back(std::move(d));
     return p;
@@ -82,6 +83,38 @@ std::string etiket(const std::string& tur, bool buyuk) {
 struct ParcaDurumu {
   std::atomic<std::size_t> biten{0}, toplam{0};
   std::atomic<bool> yaziliyor{false};
+};
+
+// The size report over the parts: what was written, what the filler's image pass saved.
+struct Boyutlar {
+  std::uint64_t kazanc = 0, kucultulen = 0;
+  std::map<std::string, std::uint64_t> atlanan;
+  void ekle(const pdf::DoldurRaporu& r) {
+    kazanc += r.kucultKazanc + r.sikistirmaKazanc;
+    kucultulen += r.kucultulen;
+    for (const auto& [sebep, sayi] : r.atlanan) atlanan[sebep] += sayi;
+  }
+  std::string metin(std::size_t parca, std::uint64_t sonra) const {
+    std::string m = parca > 1 ? "Dosyalar (" + std::to_string(parca) + " parça toplam): " : std::string("Dosya: ");
+    m += kazanc >= 1024 ? boyut_metni(sonra + kazanc) + " → " + boyut_metni(sonra) : boyut_metni(sonra);
+    std::vector<std::string> ogeler;
+    if (kucultulen) ogeler.push_back(tr_tamsayi(kucultulen) + " resim 350 ppi'ye indirildi");
+    if (!atlanan.empty()) {
+      std::uint64_t toplam = 0;
+      std::string sebepler;
+      for (const auto& [sebep, sayi] : atlanan) {
+        toplam += sayi;
+        sebepler += (sebepler.empty() ? "" : ", ") + sebep + " " + tr_tamsayi(sayi);
+      }
+      ogeler.push_back(tr_tamsayi(toplam) + " resim küçültülmedi: " + sebepler);
+    }
+    if (!ogeler.empty()) {
+      m += " (";
+      for (std::size_t i = 0; i < ogeler.size(); ++i) m += (i ? ", " : "") + ogeler[i];
+      m += ")";
+    }
+    return m + ".";
+  }
 };
 
 struct Bitmis {
@@ -167,7 +200,9 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
   std::vector<bool> kaydedildi(n, false);
   std::error_code boyHata;
   const std::uint64_t kaynakBayti = fs::file_size(g.kaynak, boyHata);
-  ParcaYazici yazici(g.kaynak, g.ayarlar, *liste);
+  auto acilan = ParcaYazici::ac(g.kaynak, g.ayarlar, *liste, g.boyutKucult);
+  if (!acilan) return Basarisiz{acilan.hata()};
+  const ParcaYazici& yazici = *acilan;
 
   auto bestir = [&](std::size_t i) {
     DizgiSecenekleri s = secenek;
@@ -193,13 +228,15 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
 
   // Writes a finished part; the export stops at the first failure.
   std::uint64_t toplamBayt = 0;
+  Boyutlar boyutlar;
   auto kaydet = [&](std::size_t i, ParcaCiktisi& c) -> Sonuc<void, DizgiHatasi> {
     durum[i].yaziliyor = true;
     for (auto& not_ : c.notlar.liste()) notlar.ekle(not_);
     auto y = yazici.yaz(c, yollar[i]);
     if (!y) return Basarisiz{y.hata()};
     kaydedildi[i] = true;
-    toplamBayt += *y;
+    toplamBayt += y->bayt;
+    boyutlar.ekle(y->rapor);
     durum[i].biten = plan.dosyalar[i].yuzler.size();
     return {};
   };
@@ -318,8 +355,7 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
     if (klasor) sonuc.ileti += " → " + klasor->string();
     sonuc.ileti += ".";
   }
-  const std::string boyut = boyut_metni(toplamBayt);
-  sonuc.ileti += (n > 1 ? " Dosyalar (" + std::to_string(n) + " parça toplam): " : std::string(" Dosya: ")) + boyut + ".";
+  sonuc.ileti += " " + boyutlar.metin(n, toplamBayt);
   if (ilerleme) ilerleme(1, "");
   return sonuc;
 }

@@ -78,6 +78,19 @@ inline constexpr std::uint64_t kAtlamaOkumasi = 4096;
 // Page tree: deeper than this fails ("sayfa ağacı çok derin").
 inline constexpr int kSayfaAgaciDerinligi = 255;
 
+// Writing: output goes through a 1 MiB buffer; a fill held in memory stops at 1 GiB ("önizleme
+// için çok büyük").
+inline constexpr std::size_t kCiktiTamponu = 1048576;
+inline constexpr std::uint64_t kOnizlemeSiniri = 1073741824;
+
+// Skeletons: a stream reachable only through /PieceInfo becomes a placeholder from this many bytes
+// (the placeholder itself is about that long); identical-looking candidates are compared in 1 MiB
+// slices, once a hash of their first 64 KiB has not already told them apart (a file of a thousand
+// scans of one size would otherwise compare every page with every earlier one).
+inline constexpr std::uint64_t kOzelVeriEsigi = 65;
+inline constexpr std::uint64_t kKarsilastirmaDilimi = 1048576;
+inline constexpr std::uint64_t kOnIzBayti = 65536;
+
 // Colour spaces are followed through at most this many levels.
 inline constexpr int kRenkDerinligi = 5;
 

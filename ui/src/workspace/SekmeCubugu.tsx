@@ -1,4 +1,5 @@
-import { acikSekmeler, aktif, isler, sekmeKapat } from './calismaAlani';
+import { acikSekmeler, aktif, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
+import { dosyalariSec, isKapat } from './isAkisi';
 import { EV } from './sekmeler';
 
 export function SekmeCubugu() {
@@ -22,7 +23,7 @@ export function SekmeCubugu() {
           class="sekme is-sekmesi"
           title={adi(id)}
           onClick={() => (aktif.value = id)}
-          onAuxClick={(e) => e.button === 1 && sekmeKapat(id)}
+          onAuxClick={(e) => e.button === 1 && isKapat(id)}
         >
           <span class="sekme-adi">{adi(id)}</span>
           <button
@@ -31,13 +32,22 @@ export function SekmeCubugu() {
             title="Sekmeyi kapat (Ctrl+W)"
             onClick={(e) => {
               e.stopPropagation();
-              sekmeKapat(id);
+              isKapat(id);
             }}
           >
             ×
           </button>
         </div>
       ))}
+      <button
+        class="sekme-ekle"
+        aria-label="İş ekle"
+        title="İş ekle (Ctrl+O)"
+        disabled={!islerYuklendi.value || mesgulMetni.value !== ''}
+        onClick={dosyalariSec}
+      >
+        +
+      </button>
     </nav>
   );
 }

@@ -1,0 +1,97 @@
+// The filler. The output has the composed file's object numbers, generations and order, every
+// object written directly (its object streams expanded), one classic table and the composed
+// file's trailer without /Encrypt: the same structure as a skeleton. Nothing is decoded; the
+// data of a placeholder is copied from its source with one seek and a buffered copy.
+#include <utility>
+#include <vector>
+
+#include "pdf/doldur.h"
+#include "pdf/yazim.h"
+
+namespace kolvex::pdf {
+
+namespace {
+
+DolumHatasi aktarim_hatasi(AktarimHatasi h) {
+  if (auto* e = std::get_if<std::error_code>(&h)) return CiktiHatasi{*e};
+  Hata& okuma = std::get<Hata>(h);
+  // A copy that stops short means the data is not where the dictionary said: a mismatch.
+  if (okuma.bozuk_mu()) return Uyusmazlik{std::move(okuma.ileti)};
+  return std::move(okuma);
+}
+
+Sonuc<void, DolumHatasi> cikti(const Sonuc<void, std::error_code>& y) {
+  if (!y) return Basarisiz{CiktiHatasi{y.hata()}};
+  return {};
+}
+
+class Dolduran {
+ public:
+  Dolduran(Kaynak& bilesik, std::span<Kaynak> kaynaklar, Yazici& hedef)
+      : bilesik_(bilesik), kaynaklar_(kaynaklar), s_(hedef) {}
+
+  Sonuc<DoldurRaporu, DolumHatasi> doldur() {
+    if (auto y = cikti(baslik_yaz(s_, bilesik_.surum())); !y) return Basarisiz{y.hata()};
+    for (const auto& [no, giris] : bilesik_.tablo()) {
+      auto n = bilesik_.nesne(no);
+      if (!n) return Basarisiz{n.hata()};
+      if (yapi_akisi_mi(*n)) continue;
+      if (auto y = nesne_yaz(no, *n); !y) return Basarisiz{y.hata()};
+    }
+    if (auto y = cikti(xref_yaz(s_, girdiler_, bilesik_.trailer())); !y) return Basarisiz{y.hata()};
+    if (auto y = cikti(s_.bosalt()); !y) return Basarisiz{y.hata()};
+    rapor_.toplamBayt = s_.toplam();
+    return std::move(rapor_);
+  }
+
+ private:
+  Sonuc<void, DolumHatasi> nesne_yaz(std::uint32_t no, const Nesne& n) {
+    girdiler_.push_back(XrefGirdisi{no, n.kusak, s_.toplam()});
+    if (auto y = cikti(s_.yaz("{} {} obj\n", no, n.kusak)); !y) return y;
+    if (!n.akis) {
+      if (auto y = cikti(s_.write_all(n.ham)); !y) return y;
+    } else if (auto y = akis_yaz(no, n); !y) {
+      return y;
+    }
+    ++rapor_.nesne;
+    return cikti(s_.write_all("\nendobj\n"));
+  }
+
+  // A placeholder gets its source's data and length; any other stream keeps its own data.
+  Sonuc<void, DolumHatasi> akis_yaz(std::uint32_t no, const Nesne& n) {
+    static const Sozluk bos;
+    const Sozluk& sozluk = n.sozluk() ? *n.sozluk() : bos;
+    Kaynak* veriKaynagi = &bilesik_;
+    AkisYeri yer = *n.akis;
+    if (auto i = isaret(sozluk)) {
+      auto kaynakta = kaynak_akisi(bilesik_, kaynaklar_, no, sozluk, yer, i->kaynak, i->nesne);
+      if (!kaynakta) return Basarisiz{kaynakta.hata()};
+      veriKaynagi = &kaynaklar_[static_cast<std::size_t>(i->kaynak)];
+      yer = *kaynakta;
+      ++rapor_.doldurulan;
+      rapor_.kaynaktanBayt += yer.uzunluk;
+    }
+    if (auto y = cikti(sozluk_degistir(s_, n.ham, sozluk, yer.uzunluk)); !y) return y;
+    if (auto y = cikti(s_.write_all("\nstream\n")); !y) return y;
+    if (auto y = veri_aktar(*veriKaynagi, yer, s_); !y) return Basarisiz{aktarim_hatasi(std::move(y).hata())};
+    return cikti(s_.write_all("\nendstream"));
+  }
+
+  Kaynak& bilesik_;
+  std::span<Kaynak> kaynaklar_;
+  Sayan s_;
+  DoldurRaporu rapor_;
+  std::vector<XrefGirdisi> girdiler_;
+};
+
+}  // namespace
+
+Sonuc<DoldurRaporu, DolumHatasi> doldur_ayarla(Kaynak& bilesik, std::span<Kaynak> kaynaklar, Yazici& cikti,
+                                               const GecisAyari& gecis) {
+  // The image recompression pass runs here when `gecis.acik`, before anything is written, and
+  // hands the writer its processed streams and report items. Until it exists, a fill with the
+  // pass on writes exactly what a fill with it off writes.
+  return Dolduran(bilesik, kaynaklar, cikti).doldur();
+}
+
+}  // namespace kolvex::pdf
