@@ -122,7 +122,7 @@ TEST(DisaAktarSatiri, WritesWhatTheWindowWouldAndFailsWithItsMessages) {
   fs::create_directories(k / "dolu");
   auto dolu = calistir(komut("ayar.json", "dolu/is.pdf", "trap '' XFSZ; ulimit -f 8; exec "));
   EXPECT_EQ(dolu.kod, 1);
-  EXPECT_TRUE(dolu.cikti.starts_with("Dosya yazılamadı: ")) << dolu.cikti;
+  EXPECT_TRUE(dolu.cikti.starts_with("PDF yazılamadı: ")) << dolu.cikti;
   EXPECT_TRUE(fs::is_empty(k / "dolu"));
 }
 
