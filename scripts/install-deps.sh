@@ -13,6 +13,7 @@ PAKETLER=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   qpdf mupdf-tools poppler-utils ghostscript curl
   chromium xvfb xauth imagemagick time
+  argyll icc-profiles-free libpodofo-utils texlive-extra-utils texlive-latex-recommended
 )
 
 eksik=()

@@ -2,6 +2,7 @@
 // its body arrives, where it runs and its handler; each area adds its rows here.
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
+#include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
@@ -45,6 +46,9 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("pick_export_folder", Calisma::Gorev, pick_export_folder),
       ham_komut("save_export_into", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_into),
       ham_komut("save_export_yanina", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_yanina),
+
+      // The print PDF: composed, saved, reported (progress as "disa_aktarim_ilerleme" events).
+      json_komutu("pdf_disa_aktar", Calisma::Gorev, pdf_disa_aktar),
 
       // Layout: the job's settings, the layout engine and lengths in the display unit.
       bos_komut("duzen_secenekleri", Calisma::Gorev, duzen_secenekleri),
