@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/barkod_cizimi.h"
 #include "common/sonuc.h"
 #include "imposition/ayarlar.h"
 #include "imposition/cikti_amaci.h"
@@ -53,6 +54,7 @@ struct DizgiSecenekleri {
   std::optional<CiktiAmaci> ciktiAmaci;
   std::vector<Yerlesim>* yerlesimler = nullptr;
   std::function<void(std::size_t biten, std::size_t toplam)> ilerleme;
+  BarkodUretici barkod;  // the job barcode's generator (the variable-data library's)
 };
 
 // Why composition stopped: a message of the composer, or the reader's error on the source.
