@@ -70,6 +70,21 @@ std::vector<double> katlama_konumlari(const json& brosur, const Paneller& p, dou
   return k;
 }
 
+std::string katlama_ipucu(const json& brosur, double w, double h, Birim birim) {
+  const json b = brosur_ayari(brosur);
+  auto p = katlama_panelleri(b, dikey(b) ? w : h);
+  if (!p) return p.hata();
+  const BirimBilgisi& u = birim_bilgisi(birim);
+  auto dizi = [&](auto bas, auto son) {
+    std::string s;
+    for (auto it = bas; it != son; ++it) s += (s.empty() ? "" : " · ") + tr_sayi(*it / u.mmBasina, 1, 1);
+    return s;
+  };
+  std::string s = "Paneller (" + std::string(u.kisa) + ") · dış yüz: " + dizi(p->genislikler.begin(), p->genislikler.end());
+  if (b["tur"] == "sargi") s += " · iç yüz: " + dizi(p->genislikler.rbegin(), p->genislikler.rend());
+  return s + ". Ekrandaki pembe kesikli çizgiler tasarımdaki panel sınırlarına oturmalı.";
+}
+
 Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
                                              std::span<const Hucre> hucreler) {
   std::vector<Parca> p;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/sonuc.h"
+#include "common/uzunluk.h"
 #include "imposition/isaret_geometrisi.h"
 
 namespace kolvex::dizgi {
@@ -30,6 +31,10 @@ struct Paneller {
 Sonuc<Paneller> katlama_panelleri(const json& brosur, double L);
 // The fold positions on the page at user position `konum` (the back of the sheet mirrors).
 std::vector<double> katlama_konumlari(const json& brosur, const Paneller& p, double L, int konum);
+
+// The hint under the panel settings for a page of trim w × h: the outside widths (and, for the
+// letter fold, the inside ones), or the panel message in their place.
+std::string katlama_ipucu(const json& brosur, double w, double h, Birim birim = Birim::mm);
 
 // Marks of every cell on a face (modes "single" and "multi" only; nothing when `brosur` is off).
 Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,

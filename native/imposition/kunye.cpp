@@ -135,6 +135,11 @@ std::string kunye_metni(const IsaretAyari& a, const KunyeBaglami& b) {
   });
 }
 
+std::pair<double, double> kunye_kutusu(double punto, int donus, double metinGen) {
+  const double satir = punto / kMmPt * 1.25;
+  return donus == 90 || donus == 270 ? std::pair{satir, metinGen} : std::pair{metinGen, satir};
+}
+
 std::optional<Kunye> kunye(const IsaretAyari& a, const KunyeBaglami& b, double gen, double yuk,
                            std::span<const Hucre> hucreler, const std::optional<Alan>& serit,
                            const std::function<double(std::string_view, double)>& olc) {
@@ -146,10 +151,10 @@ std::optional<Kunye> kunye(const IsaretAyari& a, const KunyeBaglami& b, double g
   if (k.metin.empty()) return std::nullopt;
   k.punto = s["size"].get<double>();
   k.donus = s["rotation"].get<int>();
-  const double satir = k.punto / kMmPt * 1.25, boy = olc(k.metin, k.punto), taban = satir * 0.8;
+  const double taban = k.punto / kMmPt * 1.25 * 0.8;
   const double x = s["x"].get<double>(), y = s["y"].get<double>();
-  const bool yan = k.donus == 90 || k.donus == 270;
-  k.kutu = {x, y, yan ? satir : boy, yan ? boy : satir};
+  const auto [bw, bh] = kunye_kutusu(k.punto, k.donus, olc(k.metin, k.punto));
+  k.kutu = {x, y, bw, bh};
   switch (k.donus) {
     case 90: k.x = x + k.kutu.w - taban, k.y = y; break;
     case 180: k.x = x + k.kutu.w, k.y = y + k.kutu.h - taban; break;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "imposition/isaret_geometrisi.h"
@@ -35,6 +36,9 @@ struct KunyeBaglami {
 std::string kunye_metni(const IsaretAyari& a, const KunyeBaglami& b);
 // The template's text with the placeholders filled by `deger` (exposed for its rules' tests).
 std::string kunye_doldur(std::string_view kalip, const std::function<std::optional<std::string>(std::string_view)>& deger);
+
+// The box's width and height for a text `metinGen` mm long at `punto`, turned by `donus`.
+std::pair<double, double> kunye_kutusu(double punto, int donus, double metinGen);
 
 struct Kunye {
   std::string metin;

@@ -11,6 +11,7 @@
 #include "imposition/katlama.h"
 #include "imposition/kesim_isaretleri.h"
 #include "imposition/kunye.h"
+#include "imposition/kunye_yeri.h"
 #include "imposition/serit.h"
 #include "imposition/sirt_isaretleri.h"
 
@@ -124,6 +125,14 @@ TEST(Katlama, PanelWidthsAndFoldsOfEveryType) {
   auto dar = katlama_panelleri({{"tur", "sargi"}, {"kisa", 20}}, 25);
   ASSERT_FALSE(dar);
   EXPECT_EQ(dar.hata(), kPanellerSigmiyor);
+
+  // The panel hint: widths in the display unit, the letter fold's inside too; the message instead.
+  const std::string son = ". Ekrandaki pembe kesikli çizgiler tasarımdaki panel sınırlarına oturmalı.";
+  EXPECT_EQ(katlama_ipucu({{"tur", "sargi"}}, 297, 210),
+            "Paneller (mm) · dış yüz: 97,7 · 99,7 · 99,7 · iç yüz: 99,7 · 99,7 · 97,7" + son);
+  EXPECT_EQ(katlama_ipucu({{"tur", "ikili"}, {"yon", "yatay"}}, 297, 210, Birim::cm),
+            "Paneller (cm) · dış yüz: 10,5 · 10,5" + son);
+  EXPECT_EQ(katlama_ipucu({{"tur", "sargi"}, {"kisa", 20}}, 25, 210), kPanellerSigmiyor);
 }
 
 TEST(Katlama, MarksOutsideTheTrimTurnWithTheCellAndSkipNeighbours) {
@@ -250,6 +259,33 @@ TEST(Kunye, BoxBaselineAndNotes) {
   // Only on the faces chosen.
   a.slug["faces"] = "front";
   EXPECT_FALSE(kunye(a, {0, 1, true, 0}, 300, 300, {}, std::nullopt, olc));
+}
+
+TEST(Kunye, PlacementAids) {
+  // A 40 mm text at 8 pt on a 320 × 240 face; the box is 3.53 mm high.
+  const json s = {{"enabled", true}, {"size", 8}};
+  auto yer = [](const json& j) { return std::to_string(j["x"].get<double>()) + " " + std::to_string(j["y"].get<double>()) + " " +
+                                        std::to_string(j["rotation"].get<int>()); };
+  EXPECT_EQ(yer(kunye_koseye(s, "Sağ alt", 320, 240, 40)), "275.000000 231.500000 0");
+  EXPECT_EQ(yer(kunye_koseye(s, "Sol üst", 320, 240, 40)), "5.000000 5.000000 0");
+  struct Durum {
+    const char* kenar;
+    std::optional<Alan> serit;
+    std::string yer;
+  } durumlar[] = {
+      {"long", std::nullopt, "140.000000 231.472222 0"},
+      {"long", Alan{102.5, 230, 115, 5}, "59.500000 231.472222 0"},   // left of the strip
+      {"long", Alan{20, 230, 280, 5}, "140.000000 223.472222 0"},     // no room beside it: above
+      {"short", std::nullopt, "5.000000 100.000000 270"},
+      {"short", Alan{5, 62.5, 5, 115}, "5.000000 19.500000 270"},     // above the strip
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(yer(kunye_kenara(s, d.kenar, 320, 240, 40, d.serit)), d.yer) << d.kenar;
+  EXPECT_EQ(kunye_ters({{"rotation", 270}})["rotation"], 90);
+  EXPECT_EQ(yer(kunye_ac({{"y", 0}}, 320, 240, 40)), "5.000000 231.500000 0");
+  EXPECT_EQ(yer(kunye_ac({{"x", 7}, {"y", 10}}, 320, 240, 40)), "7.000000 10.000000 0");
+  EXPECT_EQ(kunye_kenari({{"rotation", 0}}, 320, 240), "long");
+  EXPECT_EQ(kunye_kenari({{"rotation", 90}}, 320, 240), "short");
+  EXPECT_EQ(kunye_kenari({{"rotation", 180}}, 240, 320), "short");
 }
 
 TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
