@@ -15,6 +15,7 @@
 #include "imposition/katlama.h"
 #include "imposition/kesim_isaretleri.h"
 #include "imposition/serit.h"
+#include "imposition/sirt_isaretleri.h"
 #include "vdp/barkod.h"
 
 namespace kolvex::dizgi {
@@ -147,8 +148,12 @@ TEST(IsaretliDizgi, FailingGeneratorsBecomeNotes) {
     json yama;
     std::string not_;
     const char* yok;  // what the face must not draw
+    const char* var = nullptr;  // and what it must
   } durumlar[] = {
       {{{"stripMargin", 60}}, std::string(kSeritIsinUstunde) + kSeritBasilmadi, nullptr},
+      // Spine marks reaching into the next row are drawn anyway, in red (M + Y).
+      {{{"spine", {{"enabled", true}, {"width", 10}, {"length", 20}}}}, std::string(kSirtKomsuda) + kKirpildiEki,
+       nullptr, "0 1 1 0 K"},
       {{{"mode", "single"}, {"brosur", {{"tur", "sargi"}, {"kisa", 20}, {"yon", "yatay"}}}, {"h", 30}},
        std::string(kPanellerSigmiyor) + kKatlamaBasilmadi, "] 0 d"},
       {{{"markLength", 20}, {"strip", false}, {"sw", 230}, {"sh", 170}}, std::string(kKesimIsaretiDisarida) + kKirpildiEki,
@@ -163,6 +168,9 @@ TEST(IsaretliDizgi, FailingGeneratorsBecomeNotes) {
         << (notlar.liste().empty() ? "" : notlar.liste().front());
     if (d.yok) {
       EXPECT_EQ(deneme::sayfa_icerigi(pdf, 0).find(d.yok), std::string::npos);
+    }
+    if (d.var) {
+      EXPECT_NE(deneme::sayfa_icerigi(pdf, 0).find(d.var), std::string::npos);
     }
     EXPECT_TRUE(deneme::qpdf_temiz(pdf));
   }
