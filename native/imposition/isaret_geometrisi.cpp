@@ -132,11 +132,4 @@ IsaretAyari isaret_ayari(const Ayar& a) {
   return i;
 }
 
-std::vector<Hucre> dolu_hucreler(std::span<const Hucre> hucreler) {
-  std::vector<Hucre> d;
-  for (const auto& h : hucreler)
-    if (!h.bos()) d.push_back(h);
-  return d;
-}
-
 }  // namespace kolvex::dizgi

@@ -71,7 +71,4 @@ IsaretAyari isaret_ayari_oku(const json& ayarlar);
 // The crop-mark settings from the layout's typed view (the fit diagnosis reads that one).
 IsaretAyari isaret_ayari(const Ayar& a);
 
-// The non-empty cells of a face.
-std::vector<Hucre> dolu_hucreler(std::span<const Hucre> hucreler);
-
 }  // namespace kolvex::dizgi

@@ -37,7 +37,6 @@ class Yazi {
   Dizim diz(std::string_view utf8);
   // Width at `punto` in millimetres (nothing is remembered).
   double genislik_mm(std::string_view utf8, double punto);
-  bool kullanildi() const { return !glifler_.empty(); }
 
   // The Type 0 font with its descendant, descriptor, subset program and ToUnicode map, the font
   // dictionary written under `ref`.

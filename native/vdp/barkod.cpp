@@ -19,6 +19,7 @@ std::string code128_denetle(std::string_view m) {
   return {};
 }
 
+// The symbologies offered, in the order the field type list shows them; the first is the fallback.
 constexpr Sembologi kKatalog[] = {
     {"code128", "Code 128", "linear", false, false, "ABC-12345", "Harf ve rakam; en yaygın çizgili barkod.",
      BARCODE_CODE128, 10, true, code128_denetle},
@@ -54,8 +55,6 @@ bool modul(const zint_symbol* s, int satir, int sutun) {
 }
 
 }  // namespace
-
-std::span<const Sembologi> barkod_katalogu() { return kKatalog; }
 
 const Sembologi& sembologi(std::string_view id) {
   for (const auto& s : kKatalog)

@@ -4,7 +4,6 @@
 // warnings are failures.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +23,7 @@ struct Sembologi {
   std::string (*denetle)(std::string_view metin) = nullptr;
 };
 
-// The catalogue in its order; the first entry is the fallback for an unknown id.
-std::span<const Sembologi> barkod_katalogu();
+// A catalogue entry by id; the first entry is the fallback for an unknown id.
 const Sembologi& sembologi(std::string_view id);
 
 // The quiet zone a printed symbol keeps: what was asked, never less than the standard's.
