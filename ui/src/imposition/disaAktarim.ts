@@ -146,22 +146,26 @@ export function disaAktarimiKapat(): void {
   if (!disaDiyalogu.value?.ilerleme) disaDiyalogu.value = null;
 }
 
-// A changed split interval is kept in the job's settings, as the user typed it in the dialog.
-async function araligiSakla(is: IsKaydi, aralik: number): Promise<Ayarlar> {
-  const { ayarlar } = await engineCommand<{ ayarlar: Ayarlar }>('ayar_degistir', {
-    ayarlar: is.config,
-    yama: { splitEvery: aralik },
-  });
-  const c = await storeCommand<{ surum?: number; cakisma?: { ileti: string } }>('is_kaydini_kaydet', {
-    is: { ...is, config: ayarlar },
-    surum: is.surum,
-  });
-  if (c.cakisma) {
-    bildir(c.cakisma.ileti);
-  } else if (yuklenenIsler.value[is.id]) {
-    yuklenenIsler.value = { ...yuklenenIsler.value, [is.id]: { ...is, config: ayarlar, surum: c.surum } };
+// A changed split interval is kept in the job's settings, as the user typed it in the dialog. When
+// it cannot be kept the export still runs with it, and the reason is told with the result.
+async function araligiSakla(is: IsKaydi, aralik: number): Promise<{ ayarlar: Ayarlar; uyari?: string }> {
+  try {
+    const { ayarlar } = await engineCommand<{ ayarlar: Ayarlar }>('ayar_degistir', {
+      ayarlar: is.config,
+      yama: { splitEvery: aralik },
+    });
+    const c = await storeCommand<{ surum?: number; cakisma?: { ileti: string } }>('is_kaydini_kaydet', {
+      is: { ...is, config: ayarlar },
+      surum: is.surum,
+    });
+    if (c.cakisma) return { ayarlar, uyari: c.cakisma.ileti };
+    if (yuklenenIsler.value[is.id]) {
+      yuklenenIsler.value = { ...yuklenenIsler.value, [is.id]: { ...is, config: ayarlar, surum: c.surum } };
+    }
+    return { ayarlar };
+  } catch (hata) {
+    return { ayarlar: is.config as Ayarlar, uyari: hataMetni(hata) };
   }
-  return ayarlar;
 }
 
 function mesgul(id: string, fark: 1 | -1): void {
@@ -182,10 +186,10 @@ export async function disaAktar(): Promise<void> {
     pencereIlerlemesi(oran * 100);
   });
   try {
-    const ayarlar = !d.prova && d.aralik !== d.ilkAralik ? await araligiSakla(is, d.aralik) : (is.config as Ayarlar);
+    const saklanan = !d.prova && d.aralik !== d.ilkAralik ? await araligiSakla(is, d.aralik) : null;
     const c = await pdfDisaAktar({
       kimlik: d.id,
-      ayarlar,
+      ayarlar: saklanan?.ayarlar ?? (is.config as Ayarlar),
       ad: d.ad,
       prova: d.prova ? d.provaTabaka : 0,
       splitEvery: d.aralik,
@@ -193,8 +197,9 @@ export async function disaAktar(): Promise<void> {
       boyutKucult: d.boyutKucult,
       profilSecili: d.profil !== null,
     });
+    if (saklanan?.uyari) bildir(saklanan.uyari);
     if (c.saved) {
-      bildir(c.ileti);
+      bildir([c.ileti, saklanan?.uyari].filter(Boolean).join('\n'));
       sonRapor.value = c.rapor;
       if (c.notlar.length) disaSonucu.value = { tur: 'dikkat', notlar: c.notlar };
     }
