@@ -130,3 +130,13 @@ test('a file that cannot be written ends in "PDF üretilemedi" and leaves nothin
   );
   assert.equal(existsSync(yok), false);
 });
+
+test('the split interval chosen in the dialog is there after a restart', async () => {
+  await program.kapat({ sakla: true });
+  program = await programiBaslat([], program.klasor);
+  await sayfa.goto(program.adres);
+  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Broşür.pdf' }).dblclick();
+  await sayfa.getByRole('button', { name: 'PDF dışa aktar' }).click();
+  assert.equal(await diyalog().getByRole('textbox', { name: 'Kaç tabakada bir bölünsün' }).inputValue(), '3');
+  assert.equal(await diyalog().getByRole('button', { name: '2 dosya olarak aktar' }).count(), 1);
+});
