@@ -9,6 +9,8 @@
 #include "common/sayi.h"
 #include "imposition/ayarlar.h"
 #include "store/kaynak_depo.h"
+#include "workspace/birlestirme.h"
+#include "workspace/is_akisi.h"
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
 
@@ -45,6 +47,16 @@ class Ekleme {
       : k_(k), dinleyici_(dinleyici) {
     durum_.adet = adet;
     durum_.toplamBayt = toplam;
+  }
+
+  // The files merged in order into one new job named `ad`; a failure adds the one message.
+  void birlestir(const std::vector<Is>& isler, const std::string& ad, EklemeSonucu& sonuc) {
+    auto yeni = birlesik_is(isler, ad);
+    if (yeni) {
+      sonuc.isler.push_back(std::move(*yeni));
+    } else {
+      sonuc.iletiler.push_back("Birleştirme yapılamadı: " + yeni.hata());
+    }
   }
 
   // One file into a new job; a failure adds its message.
@@ -95,6 +107,45 @@ class Ekleme {
     }();
     if (!sonuc) (void)depo::sil(k_.depo(), id);
     return sonuc;
+  }
+
+  Sonuc<json> birlesik_is(const std::vector<Is>& isler, const std::string& ad) {
+    std::vector<BirlestirilecekPdf> pdfler;
+    for (const Is& is : isler) {
+      const EklenecekDosya& d = *is.dosya;
+      if (d.tur == EklenecekDosya::Tur::Yol) {
+        pdfler.push_back({d.ad, d.yol, is.boyut});
+        continue;
+      }
+      auto yol = depo::kaynak_yolu(k_.depo(), d.kimlik);
+      if (!yol) return Basarisiz{d.ad + ": " + yol.hata()};
+      pdfler.push_back({d.ad, *yol, is.boyut});
+    }
+    std::string id = yeni_kimlik();
+    auto boyut = pdfleri_birlestir(k_.depo(), id, pdfler, [&](std::size_t i, std::uint64_t biten) {
+      durum_.bitenBayt = biten;
+      if (i == pdfler.size()) {
+        bildir("birlestiriliyor", ad + " diske yazılıyor…");
+        return;
+      }
+      durum_.ad = pdfler[i].ad;
+      durum_.sira = i + 1;
+      bildir("birlestiriliyor", tr_tamsayi(static_cast<long long>(i + 1)) + " / " +
+                                    tr_tamsayi(static_cast<long long>(pdfler.size())) + ": " + pdfler[i].ad +
+                                    " birleştiriliyor…");
+    });
+    if (!boyut) return Basarisiz{boyut.hata()};
+    durum_.ad = ad;
+    bildir("okunuyor", ad + " okunuyor…");
+    auto is = [&]() -> Sonuc<json> {
+      auto yol = depo::kaynak_yolu(k_.depo(), id);
+      if (!yol) return Basarisiz{yol.hata()};
+      auto kaynak = kaynak_kaydi_oku(*yol, ad);
+      if (!kaynak) return Basarisiz{kaynak.hata()};
+      return yeni_is_kaydet(k_, id, ad, *kaynak);
+    }();
+    if (!is) (void)depo::sil(k_.depo(), id);
+    return is;
   }
 
   // A stored job's PDF copied under a new id, made a new job named after its file.
@@ -174,7 +225,7 @@ Sonuc<json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::strin
 }
 
 EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar, EklemeKipi kip,
-                      const EklemeDinleyici& dinleyici) {
+                      const EklemeDinleyici& dinleyici, std::string_view birlesikAd) {
   EklemeSonucu sonuc;
   std::vector<Is> isler;
   for (const EklenecekDosya& d : dosyalar) {
@@ -199,6 +250,15 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
   std::uint64_t toplam = 0;
   for (const Is& i : isler) toplam += i.boyut;
   Ekleme ekleme(k, dinleyici, isler.size(), toplam);
+  if (kip == EklemeKipi::Birlestir) {
+    ekleme.birlestir(isler, pdf_adi(birlesikAd.empty() ? std::string(kBirlesikVarsayilan) : std::string(birlesikAd)),
+                     sonuc);
+    // Uploads were only the merge's inputs.
+    for (const Is& i : isler) {
+      if (i.dosya->tur == EklenecekDosya::Tur::Depoda) (void)depo::sil(k.depo(), i.dosya->kimlik);
+    }
+    return sonuc;
+  }
   for (std::size_t i = 0; i < isler.size(); ++i) ekleme.ekle(i + 1, isler[i], sonuc);
   return sonuc;
 }
