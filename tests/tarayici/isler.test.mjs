@@ -213,3 +213,19 @@ test('jobs selected in the list are merged into a new job; the originals stay', 
   );
   assert.ok(isler.some((i) => i.name === 'Afiş.pdf') && isler.some((i) => i.name === 'Kartvizit.pdf'));
 });
+
+test('the about box lists the open-source components and shows a licence on a click', async () => {
+  await sayfa.getByRole('button', { name: 'Ayarlar' }).click();
+  await sayfa.getByRole('button', { name: 'Hakkında' }).click();
+  const kutu = sayfa.getByRole('dialog', { name: 'Kolvex hakkında' });
+  await kutu.getByLabel('Açık kaynak lisanslarını göster').check();
+  const bilesenler = kutu.getByRole('list', { name: 'Açık kaynak bileşenleri' }).locator('li');
+  await bilesenler.filter({ hasText: 'SQLite' }).waitFor();
+  const satirlar = await bilesenler.allTextContents();
+  for (const ad of ['SQLite', 'zlib', 'WebKitGTK', 'Preact']) {
+    assert.ok(satirlar.some((s) => s.startsWith(ad + ' ') && /\d+\.\d+/.test(s)), `${ad} with its version: ${satirlar}`);
+  }
+  await kutu.getByRole('button', { name: 'SQLite' }).click();
+  assert.match(await kutu.getByLabel('SQLite lisansı').textContent(), /May you do good and not evil/);
+  await kutu.getByRole('button', { name: 'Tamam' }).click();
+});
