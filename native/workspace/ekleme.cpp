@@ -95,20 +95,27 @@ class Ekleme {
       auto alindi = depo::dosyadan_al(k_.depo(), id, d.yol, kaydediliyor);
       if (!alindi) return Basarisiz{d.ad + ": " + alindi.hata()};
     }
-    bildir("okunuyor", d.ad + " okunuyor…");
+    return depodakinden(id, d.ad);
+  }
+
+  // The stored PDF `id` read into its source record and made a new job named `ad`; a failure
+  // ("{ad}: …", or the reader's sentence, which names the file) removes the stored PDF.
+  Sonuc<json> depodakinden(const std::string& id, const std::string& ad) {
+    bildir("okunuyor", ad + " okunuyor…");
     auto sonuc = [&]() -> Sonuc<json> {
       auto yol = depo::kaynak_yolu(k_.depo(), id);
-      if (!yol) return Basarisiz{d.ad + ": " + yol.hata()};
-      auto kaynak = kaynak_kaydi_oku(*yol, d.ad);
+      if (!yol) return Basarisiz{ad + ": " + yol.hata()};
+      auto kaynak = kaynak_kaydi_oku(*yol, ad);
       if (!kaynak) return Basarisiz{kaynak.hata()};
-      auto is = yeni_is_kaydet(k_, id, d.ad, *kaynak);
-      if (!is) return Basarisiz{d.ad + ": " + is.hata()};
+      auto is = yeni_is_kaydet(k_, id, ad, *kaynak);
+      if (!is) return Basarisiz{ad + ": " + is.hata()};
       return is;
     }();
     if (!sonuc) (void)depo::sil(k_.depo(), id);
     return sonuc;
   }
 
+  // The files' PDFs merged into a new stored PDF, made a job.
   Sonuc<json> birlesik_is(const std::vector<Is>& isler, const std::string& ad) {
     std::vector<BirlestirilecekPdf> pdfler;
     for (const Is& is : isler) {
@@ -136,16 +143,7 @@ class Ekleme {
     });
     if (!boyut) return Basarisiz{boyut.hata()};
     durum_.ad = ad;
-    bildir("okunuyor", ad + " okunuyor…");
-    auto is = [&]() -> Sonuc<json> {
-      auto yol = depo::kaynak_yolu(k_.depo(), id);
-      if (!yol) return Basarisiz{yol.hata()};
-      auto kaynak = kaynak_kaydi_oku(*yol, ad);
-      if (!kaynak) return Basarisiz{kaynak.hata()};
-      return yeni_is_kaydet(k_, id, ad, *kaynak);
-    }();
-    if (!is) (void)depo::sil(k_.depo(), id);
-    return is;
+    return depodakinden(id, ad);
   }
 
   // A stored job's PDF copied under a new id, made a new job named after its file.
