@@ -1,11 +1,11 @@
 import { isler, islerYuklendi, secimCapasi, seciliIsler } from './calismaAlani';
 import { isAc, isleriCogalt, silinecekler } from './isAkisi';
 import { SecimCubugu } from './SecimCubugu';
-import { tiklaninca } from './secim';
+import { gosterilenSirada, tiklaninca } from './secim';
 
 // The stored jobs, newest first. A click selects a row (Ctrl+click adds or removes it, Shift+click
 // a range); a double click or Enter opens it in a tab, Ctrl+D copies it and Delete asks to delete
-// it; Esc clears the selection.
+// it (all selected jobs when the row is one of them); Esc clears the selection.
 export function IsListesi() {
   if (!islerYuklendi.value) return <p>İşler yükleniyor…</p>;
   const gosterilen = isler.value.map((i) => i.id);
@@ -34,9 +34,11 @@ export function IsListesi() {
             }}
             onKeyDown={(e) => {
               const ctrl = e.ctrlKey || e.metaKey;
-              if (e.key === 'Enter') void isAc(is.id);
-              else if (ctrl && !e.altKey && e.key.toLowerCase() === 'd') void isleriCogalt([is.id]);
-              else if (e.key === 'Delete') silinecekler.value = [is.id];
+              // A selected row's keys act on the whole selection.
+              const hedef = seciliIsler.value.includes(is.id) ? gosterilenSirada(gosterilen, seciliIsler.value) : [is.id];
+              if (e.key === 'Enter') hedef.forEach((id) => void isAc(id));
+              else if (ctrl && !e.altKey && e.key.toLowerCase() === 'd') void isleriCogalt(hedef);
+              else if (e.key === 'Delete') silinecekler.value = hedef;
               else if (e.key === 'Escape' && seciliIsler.value.length) seciliIsler.value = [];
               else return;
               e.preventDefault();
