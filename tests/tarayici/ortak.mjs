@@ -31,6 +31,18 @@ export async function programiBaslat(ekSecenekler = [], klasor = mkdtempSync(joi
     adres: satir,
     klasor,
     gunluk: () => (existsSync(gunluk) ? readFileSync(gunluk, 'utf8') : ''),
+    // A command sent as the page sends it; resolves with its JSON answer.
+    async komut(ad, arguman = {}) {
+      const anahtar = /anahtar=([0-9a-f]+)/.exec(satir)[1];
+      const cevap = await fetch(new URL(`/komut/${ad}`, satir), {
+        method: 'POST',
+        headers: { 'content-type': 'application/json', 'x-anahtar': anahtar },
+        body: JSON.stringify(arguman),
+      });
+      const govde = await cevap.json();
+      if (!cevap.ok) throw new Error(govde.hata);
+      return govde;
+    },
     yanitla(...cevaplar) {
       writeFileSync(yanitlar, JSON.stringify([...JSON.parse(readFileSync(yanitlar, 'utf8')), ...cevaplar]));
     },
