@@ -114,7 +114,7 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   }
   json dosyalar = json::array();
   for (const auto& d : s->dosyalar) dosyalar.push_back(utf8_onar(d.filename().string()));
-  return Yanit{json{{"saved", s->kaydedildi}, {"ileti", s->ileti}, {"notlar", s->notlar}, {"dosyalar", dosyalar},
+  return Yanit{json{{"saved", s->kaydedildi}, {"ileti", s->ileti}, {"rapor", s->rapor}, {"notlar", s->notlar}, {"dosyalar", dosyalar},
                     {"bayt", s->bayt}}};
 }
 

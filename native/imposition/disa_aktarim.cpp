@@ -356,7 +356,8 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
     if (klasor) sonuc.ileti += " → " + klasor->string();
     sonuc.ileti += ".";
   }
-  sonuc.ileti += " " + boyutlar.metin(n, toplamBayt);
+  sonuc.rapor = boyutlar.metin(n, toplamBayt);
+  sonuc.ileti += " " + sonuc.rapor;
   if (ilerleme) ilerleme(1, "");
   return sonuc;
 }

@@ -48,6 +48,7 @@ class DisaHedef {
 struct DisaAktarimSonucu {
   bool kaydedildi = false;  // false: cancelled before anything was written
   std::string ileti;        // the success message with the size report
+  std::string rapor;        // the size report alone, for the dialog's "Son kayıt"
   std::vector<std::string> notlar;
   std::vector<fs::path> dosyalar;
   std::uint64_t bayt = 0;

@@ -1,3 +1,4 @@
+import { disaAktarimiAc } from '../imposition/disaAktarim';
 import type { IsOzeti } from './calismaAlani';
 import { yuklenenIsler } from './isAkisi';
 
@@ -6,7 +7,16 @@ export function IsAlani({ is }: { is: IsOzeti }) {
   const yuklenen = yuklenenIsler.value[is.id];
   return (
     <section class="is-alani" aria-label={is.name}>
-      {yuklenen ? <h1>{is.name}</h1> : <p>{is.name} açılıyor…</p>}
+      {yuklenen ? (
+        <>
+          <h1>{is.name}</h1>
+          <button title="PDF dışa aktar (Ctrl+E)" onClick={() => void disaAktarimiAc()}>
+            PDF dışa aktar
+          </button>
+        </>
+      ) : (
+        <p>{is.name} açılıyor…</p>
+      )}
     </section>
   );
 }
