@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "imposition/motor.h"
 
@@ -34,14 +35,27 @@ bool parca_disarida(const Parca& p, double gen, double yuk, double t) {
 }
 
 std::vector<Parca> tekillestir(std::vector<Parca> p, double t) {
-  auto esit = [t](const Parca& a, const Parca& b) {
-    auto yakin = [t](double u, double v) { return std::abs(u - v) <= t; };
-    return (yakin(a.x1, b.x1) && yakin(a.y1, b.y1) && yakin(a.x2, b.x2) && yakin(a.y2, b.y2)) ||
-           (yakin(a.x1, b.x2) && yakin(a.y1, b.y2) && yakin(a.x2, b.x1) && yakin(a.y2, b.y1));
-  };
+  // A sheet of small labels has thousands of marks: the ones kept are looked up by their first
+  // x, so each mark is compared with the few that start near it.
+  auto duz = [](Parca m) { return std::pair(m.x1, m.y1) <= std::pair(m.x2, m.y2) ? m : Parca{m.x2, m.y2, m.x1, m.y1}; };
+  std::multimap<double, Parca> tutulan;
   std::vector<Parca> cikti;
-  for (const auto& s : p)
-    if (std::none_of(cikti.begin(), cikti.end(), [&](const Parca& c) { return esit(c, s); })) cikti.push_back(s);
+  for (const auto& s : p) {
+    const Parca d = duz(s);
+    bool ayni = false;
+    for (auto it = tutulan.lower_bound(d.x1 - t); it != tutulan.end() && it->first <= d.x1 + t && !ayni; ++it) {
+      const Parca& c = it->second;
+      // Endpoints in either order: a segment equal but reversed within the tolerance.
+      auto yakin = [t](const Parca& a, const Parca& b) {
+        return std::abs(a.x1 - b.x1) <= t && std::abs(a.y1 - b.y1) <= t && std::abs(a.x2 - b.x2) <= t &&
+               std::abs(a.y2 - b.y2) <= t;
+      };
+      ayni = yakin(c, d) || yakin(c, {d.x2, d.y2, d.x1, d.y1});
+    }
+    if (ayni) continue;
+    tutulan.emplace(d.x1, d);
+    cikti.push_back(s);
+  }
   return cikti;
 }
 
