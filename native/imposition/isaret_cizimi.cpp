@@ -100,6 +100,7 @@ Sonuc<Yazi*, std::string> IsaretCizici::yazi(const char* amac) {
     if (!y) return Basarisiz{std::string(amac) + " yazı tipi yüklenemedi: " + y.hata()};
     yazi_ = std::move(*y);
     yaziRef_ = belge_.ayir();
+    yaziAmaci_ = amac;
   }
   return yazi_.get();
 }
@@ -167,7 +168,7 @@ std::string IsaretCizici::ozellik_kaynaklari() const {
 Sonuc<void, std::string> IsaretCizici::bitir() {
   if (!yazi_) return {};
   auto s = yazi_->yaz(belge_, *yaziRef_);
-  if (!s) return Basarisiz{"Künye yazı tipi yüklenemedi: " + s.hata()};
+  if (!s) return Basarisiz{std::string(yaziAmaci_) + " yazı tipi yüklenemedi: " + s.hata()};
   return {};
 }
 

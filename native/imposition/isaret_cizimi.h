@@ -66,6 +66,7 @@ class IsaretCizici {
   bool yaziVar_ = false, barkodVar_ = false;
 
   std::unique_ptr<Yazi> yazi_;
+  const char* yaziAmaci_ = "";  // what first needed the font, for its message
   std::optional<pdf::Ref> yaziRef_, katman_;
 };
 
