@@ -1,7 +1,7 @@
 // GTK lives on the main thread only. Command handlers run on pool threads, so every window
 // function and dialog is handed to the main loop; a dialog's caller waits for the answer while
 // other commands keep running.
-#include "app/kabuk_gtk.h"
+#include "app/kabuk.h"
 
 #include <cctype>
 #include <gtk/gtk.h>
@@ -242,7 +242,9 @@ gboolean karar_ver(WebKitWebView*, WebKitPolicyDecision* karar, WebKitPolicyDeci
   return TRUE;
 }
 
-}  // namespace
+std::string surum(unsigned a, unsigned b, unsigned c) {
+  return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
+}
 
 Sonuc<void> masaustu_calistir(Uygulama& u, Sunucu& sunucu, const std::string& anahtar) {
   GError* hata = nullptr;
@@ -312,4 +314,15 @@ Sonuc<void> masaustu_calistir(Uygulama& u, Sunucu& sunucu, const std::string& an
   return {};
 }
 
+}  // namespace
+
 }  // namespace kolvex
+
+extern "C" const kolvex::KabukGirisi* kolvex_kabuk_girisi() {
+  static const kolvex::KabukGirisi giris{
+      kolvex::masaustu_calistir,
+      [] { return kolvex::surum(gtk_get_major_version(), gtk_get_minor_version(), gtk_get_micro_version()); },
+      [] { return kolvex::surum(webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version()); },
+  };
+  return &giris;
+}

@@ -2,17 +2,17 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <gtk/gtk.h>
 #include <hb.h>
 #include <httplib.h>
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 #include <unicode/uversion.h>
-#include <webkit2/webkit2.h>
 #include <zint.h>
 #include <zlib.h>
 
 #include <string>
+
+#include "app/kabuk.h"
 
 namespace kolvex::kopru {
 
@@ -42,19 +42,19 @@ KomutSonucu acik_kaynak_bilesenleri(Uygulama&) {
     const char* dosya;
   };
   const int zint = ZBarcode_Version();
+  // The window's libraries are in the shell's module; their versions are its to tell.
+  const auto pencere = kabuk();
   const Bilesen bilesenler[] = {
       {"cpp-httplib", CPPHTTPLIB_VERSION, "MIT", "cpp-httplib.txt"},
       {"FreeType", noktali(FREETYPE_MAJOR, FREETYPE_MINOR, FREETYPE_PATCH), "FTL or GPL-2.0-or-later", "freetype.txt"},
-      {"GTK", noktali(gtk_get_major_version(), gtk_get_minor_version(), gtk_get_micro_version()), "LGPL-2.1-or-later",
-       "gtk.txt"},
+      {"GTK", pencere ? (*pencere)->gtk_surumu() : "", "LGPL-2.1-or-later", "gtk.txt"},
       {"HarfBuzz", hb_version_string(), "MIT", "harfbuzz.txt"},
       {"ICU", icu_surumu(), "Unicode (ICU)", "icu.txt"},
       {"JSON for Modern C++", noktali(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR, NLOHMANN_JSON_VERSION_PATCH),
        "MIT", "nlohmann-json.txt"},
       {"OpenSSL (libcrypto)", OpenSSL_version(OPENSSL_VERSION_STRING), "Apache-2.0", "openssl.txt"},
       {"SQLite", sqlite3_libversion(), "Public Domain", "sqlite.txt"},
-      {"WebKitGTK", noktali(webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version()),
-       "BSD-2-Clause, LGPL-2.1-or-later", "webkitgtk.txt"},
+      {"WebKitGTK", pencere ? (*pencere)->webkit_surumu() : "", "BSD-2-Clause, LGPL-2.1-or-later", "webkitgtk.txt"},
       {"zint", noktali(zint / 10000, zint / 100 % 100, zint % 100), "BSD-3-Clause", "zint.txt"},
       {"zlib", zlibVersion(), "Zlib", "zlib.txt"},
   };

@@ -20,7 +20,7 @@
 #include "app/baslangic.h"
 #include "app/disa_aktar.h"
 #include "app/diyalog_betigi.h"
-#include "app/kabuk_gtk.h"
+#include "app/kabuk.h"
 #include "app/pdf_bilgi.h"
 #include "app/sunucu.h"
 #include "app/uygulama.h"
@@ -117,9 +117,10 @@ int main(int argc, char** argv) {
     sunucu.hizmet_et();
     return 0;
   }
-  auto kabuk = masaustu_calistir(uygulama, sunucu, anahtar);
-  if (!kabuk) {
-    std::cerr << "Kolvex could not start: " << kabuk.hata() << '\n';
+  auto giris = kabuk();
+  auto pencere = giris ? (*giris)->masaustu_calistir(uygulama, sunucu, anahtar) : Sonuc<void>(Basarisiz{giris.hata()});
+  if (!pencere) {
+    std::cerr << "Kolvex could not start: " << pencere.hata() << '\n';
     return 1;
   }
   return 0;
