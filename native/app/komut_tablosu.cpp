@@ -35,8 +35,9 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("iskeletli_depoya", Calisma::Gorev, iskeletli_depoya),
       json_komutu("iskeletli_iptal", Calisma::Gorev, iskeletli_iptal),
 
-      // Skeletons of stored sources and fills in memory.
+      // Skeletons and single pages of stored sources, and fills in memory.
       json_komutu("kaynak_iskeleti", Calisma::Gorev, kaynak_iskeleti),
+      json_komutu("sayfa_pdf", Calisma::Gorev, sayfa_pdf),
       ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.
