@@ -13,10 +13,11 @@ olc() {
     ((${cikti#* } > tepe)) && tepe=${cikti#* }
   done
   rm -f "$olcum"
-  local orta
-  orta=$(printf '%s\n' "${sureler[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-  echo "$orta $tepe"
+  echo "$(printf '%s\n' "${sureler[@]}" | orta) $tepe"
 }
+
+# orta: the median of the numbers on standard input, one a line.
+orta() { sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 # oran A B: A / B with two decimals.
 oran() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "—" }'; }

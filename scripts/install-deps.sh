@@ -7,12 +7,13 @@ cd "$(dirname "$0")/.."
 PAKETLER=(
   build-essential cmake ninja-build ccache pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev
-  libcpp-httplib-dev nlohmann-json3-dev zlib1g-dev libdeflate-dev libssl-dev
+  libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libicu-dev zlib1g-dev libdeflate-dev libssl-dev
   libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev
   libfreetype-dev libharfbuzz-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   qpdf mupdf-tools poppler-utils ghostscript curl
   chromium xvfb xauth imagemagick time
+  argyll icc-profiles-free libpodofo-utils texlive-extra-utils texlive-latex-recommended
 )
 
 eksik=()

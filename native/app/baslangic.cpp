@@ -3,6 +3,7 @@
 #include "app/uygulama.h"
 #include "store/kaynak_depo.h"
 #include "store/oturum.h"
+#include "workspace/kutuphane.h"
 
 namespace kolvex {
 
@@ -11,6 +12,7 @@ void acilis_temizligi(Uygulama& u) {
   if (!veri) return;
   depo::acilista_temizle(*veri);
   iskeletli::acilista_temizle(*veri);
+  if (auto k = u.kutuphane()) (*k)->yetim_pdfleri_temizle();
 }
 
 }  // namespace kolvex

@@ -48,6 +48,17 @@ Sonuc<std::optional<std::filesystem::path>> DiyalogBetigi::klasor_sec(const std:
   return yol_yaniti("klasor", baslik);
 }
 
+Sonuc<std::vector<std::filesystem::path>> DiyalogBetigi::dosyalari_ac(const std::string& baslik,
+                                                                       const DosyaSuzgeci& suzgec) {
+  auto y = siradaki("ac", baslik + " [" + suzgec.ad + "]");
+  if (!y) return Basarisiz{y.hata()};
+  std::vector<std::filesystem::path> yollar;
+  if (y->deger.value("iptal", false)) return yollar;
+  for (const auto& yol : y->deger.value("yollar", nlohmann::json::array()))
+    if (yol.is_string()) yollar.emplace_back(yol.get<std::string>());
+  return yollar;
+}
+
 Sonuc<void> DiyalogBetigi::mesaj(const std::string& baslik, const std::string& metin) {
   auto y = siradaki("mesaj", baslik + ": " + metin);
   if (!y) return Basarisiz{y.hata()};

@@ -1,6 +1,6 @@
 // Scripted dialog answers for browser tests (`--deneme-diyalog FILE`). The file holds a JSON array
-// of answers taken in order, one per dialog: {"tur": "kaydet"|"klasor", "yol": "…"} or
-// {"tur": …, "iptal": true}; {"tur": "onay", "yanit": true|false}; {"tur": "mesaj"}. The file is
+// of answers taken in order, one per dialog: {"tur": "kaydet"|"klasor", "yol": "…"},
+// {"tur": "ac", "yollar": ["…", …]} or {"tur": …, "iptal": true}; {"tur": "onay", "yanit": true|false}; {"tur": "mesaj"}. The file is
 // read anew at each dialog, so a test may append answers while the program runs. Every dialog
 // asked is appended to the test log with its proposed name. Never active without the option.
 #pragma once
@@ -20,6 +20,7 @@ class DiyalogBetigi final : public Diyaloglar {
 
   Sonuc<std::optional<std::filesystem::path>> kaydet(const std::string& onerilenAd, const DosyaSuzgeci& suzgec) override;
   Sonuc<std::optional<std::filesystem::path>> klasor_sec(const std::string& baslik) override;
+  Sonuc<std::vector<std::filesystem::path>> dosyalari_ac(const std::string& baslik, const DosyaSuzgeci& suzgec) override;
   Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) override;
   Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) override;
 

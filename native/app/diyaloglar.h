@@ -25,6 +25,9 @@ class Diyaloglar {
   virtual Sonuc<std::optional<std::filesystem::path>> kaydet(const std::string& onerilenAd,
                                                              const DosyaSuzgeci& suzgec) = 0;
   virtual Sonuc<std::optional<std::filesystem::path>> klasor_sec(const std::string& baslik) = 0;
+  // Files to open, several at once; none on cancel.
+  virtual Sonuc<std::vector<std::filesystem::path>> dosyalari_ac(const std::string& baslik,
+                                                                 const DosyaSuzgeci& suzgec) = 0;
   virtual Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) = 0;
   virtual Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) = 0;
 };
@@ -34,6 +37,7 @@ class DiyalogYok final : public Diyaloglar {
  public:
   Sonuc<std::optional<std::filesystem::path>> kaydet(const std::string&, const DosyaSuzgeci&) override;
   Sonuc<std::optional<std::filesystem::path>> klasor_sec(const std::string&) override;
+  Sonuc<std::vector<std::filesystem::path>> dosyalari_ac(const std::string&, const DosyaSuzgeci&) override;
   Sonuc<void> mesaj(const std::string&, const std::string&) override;
   Sonuc<bool> onayla(const std::string&, const std::string&) override;
 };

@@ -3,10 +3,12 @@
 // other commands keep running.
 #include "app/kabuk_gtk.h"
 
+#include <cctype>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <cctype>
 #include <future>
 #include <thread>
 
@@ -130,6 +132,28 @@ class GtkPencere final : public Pencere, public Diyaloglar {
     return ana_dongude([&] { return secici(GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, baslik, "", nullptr); });
   }
 
+  Sonuc<std::vector<fs::path>> dosyalari_ac(const std::string& baslik, const DosyaSuzgeci& suzgec) override {
+    return ana_dongude([&]() -> Sonuc<std::vector<fs::path>> {
+      std::vector<fs::path> yollar;
+      if (yok_) return yollar;
+      GtkFileChooserNative* d = gtk_file_chooser_native_new(baslik.c_str(), pencere_, GTK_FILE_CHOOSER_ACTION_OPEN, "Aç", "Vazgeç");
+      auto* secim = GTK_FILE_CHOOSER(d);
+      gtk_file_chooser_set_select_multiple(secim, TRUE);
+      suzgec_ekle(secim, suzgec);
+      if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
+        GSList* dosyalar = gtk_file_chooser_get_files(secim);
+        for (GSList* g = dosyalar; g; g = g->next) {
+          char* yol = g_file_get_path(G_FILE(g->data));
+          if (yol) yollar.emplace_back(yol);  // a location that is no file-system path cannot be read from here
+          g_free(yol);
+        }
+        g_slist_free_full(dosyalar, g_object_unref);
+      }
+      g_object_unref(d);
+      return yollar;
+    });
+  }
+
   Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) override {
     ana_dongude([&] { kutu(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, baslik, metin); });
     return {};
@@ -150,12 +174,7 @@ class GtkPencere final : public Pencere, public Diyaloglar {
       gtk_file_chooser_set_do_overwrite_confirmation(secim, TRUE);
       gtk_file_chooser_set_current_name(secim, onerilenAd.c_str());
     }
-    if (suzgec) {
-      GtkFileFilter* f = gtk_file_filter_new();
-      gtk_file_filter_set_name(f, suzgec->ad.c_str());
-      for (const auto& uzanti : suzgec->uzantilar) gtk_file_filter_add_pattern(f, ("*." + uzanti).c_str());
-      gtk_file_chooser_add_filter(secim, f);
-    }
+    if (suzgec) suzgec_ekle(secim, *suzgec);
     gint yanit = gtk_native_dialog_run(GTK_NATIVE_DIALOG(d));
     Sonuc<std::optional<fs::path>> sonuc = std::optional<fs::path>{};
     if (yanit == GTK_RESPONSE_ACCEPT) {
@@ -173,6 +192,18 @@ class GtkPencere final : public Pencere, public Diyaloglar {
     }
     g_object_unref(d);
     return sonuc;
+  }
+
+  static void suzgec_ekle(GtkFileChooser* secim, const DosyaSuzgeci& suzgec) {
+    GtkFileFilter* f = gtk_file_filter_new();
+    gtk_file_filter_set_name(f, suzgec.ad.c_str());
+    for (const auto& uzanti : suzgec.uzantilar) {
+      gtk_file_filter_add_pattern(f, ("*." + uzanti).c_str());
+      std::string buyuk = uzanti;
+      for (char& c : buyuk) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (buyuk != uzanti) gtk_file_filter_add_pattern(f, ("*." + buyuk).c_str());
+    }
+    gtk_file_chooser_add_filter(secim, f);
   }
 
   gint kutu(GtkMessageType tur, GtkButtonsType dugmeler, const std::string& baslik, const std::string& metin) {

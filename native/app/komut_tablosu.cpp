@@ -2,8 +2,10 @@
 // its body arrives, where it runs and its handler; each area adds its rows here.
 #include "app/komut.h"
 #include "app/komutlar_depo.h"
+#include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
 #include "app/komutlar_iskelet.h"
+#include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
@@ -46,6 +48,9 @@ const std::vector<Komut>& komut_tablosu() {
       ham_komut("save_export_into", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_into),
       ham_komut("save_export_yanina", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_yanina),
 
+      // The print PDF: composed, saved, reported (progress as "disa_aktarim_ilerleme" events).
+      json_komutu("pdf_disa_aktar", Calisma::Gorev, pdf_disa_aktar),
+
       // Layout: the job's settings, the layout engine and lengths in the display unit.
       bos_komut("duzen_secenekleri", Calisma::Gorev, duzen_secenekleri),
       bos_komut("birim_tablosu", Calisma::Gorev, birim_tablosu),
@@ -69,6 +74,38 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("uzunluk_oku", Calisma::Gorev, uzunluk_oku),
       json_komutu("uzunluk_siniri", Calisma::Gorev, uzunluk_siniri),
       json_komutu("uzunluk_adimi", Calisma::Gorev, uzunluk_adimi),
+
+      // The job library: records, images, undo histories, stored entries.
+      bos_komut("isleri_listele", Calisma::Gorev, isleri_listele),
+      json_komutu("is_kaydet", Calisma::Gorev, is_kaydet),
+      json_komutu("is_kaydini_kaydet", Calisma::Gorev, is_kaydini_kaydet),
+      json_komutu("yeni_is_kaydet", Calisma::Gorev, yeni_is_kaydet),
+      json_komutu("is_pdfini_yukle", Calisma::Gorev, is_pdfini_yukle),
+      json_komutu("is_kaydini_oku", Calisma::Gorev, is_kaydini_oku),
+      json_komutu("pdf_nerede", Calisma::Gorev, pdf_nerede),
+      json_komutu("is_kopyala", Calisma::Gorev, is_kopyala),
+      json_komutu("is_kaldir", Calisma::Gorev, is_kaldir),
+      json_komutu("is_gorselleri", Calisma::Gorev, is_gorselleri),
+      json_komutu("is_gorseli_oku", Calisma::Gorev, is_gorseli_oku),
+      ham_komut("is_gorseli_yaz", "Yazılacak veri alınamadı.", depo::kParcaSiniri, "Görsel çok büyük.", is_gorseli_yaz),
+      json_komutu("is_gorsellerini_sil", Calisma::Gorev, is_gorsellerini_sil),
+      json_komutu("gecmis_oku", Calisma::Gorev, gecmis_oku),
+      json_komutu("gecmis_yaz", Calisma::Gorev, gecmis_yaz),
+      json_komutu("gecmis_sil", Calisma::Gorev, gecmis_sil),
+      json_komutu("deger_oku", Calisma::Gorev, deger_oku),
+      json_komutu("deger_yaz", Calisma::Gorev, deger_yaz),
+      json_komutu("deger_sil", Calisma::Gorev, deger_sil),
+      json_komutu("eski_isler", Calisma::Gorev, eski_isler),
+
+      // The job workflow of the main window.
+      bos_komut("isleri_yukle", Calisma::Gorev, isleri_yukle),
+      bos_komut("dosya_sec", Calisma::Gorev, dosya_sec),
+      json_komutu("dosya_turleri", Calisma::Gorev, dosya_turleri),
+      json_komutu("is_ekle", Calisma::Gorev, is_ekle),
+      bos_komut("etiket_isi_olustur", Calisma::Gorev, etiket_isi_olustur),
+      json_komutu("isleri_cogalt", Calisma::Gorev, isleri_cogalt),
+      json_komutu("isleri_sil", Calisma::Gorev, isleri_sil),
+      json_komutu("orijinal_pdfleri_kaydet", Calisma::Gorev, orijinal_pdfleri_kaydet),
 
       // The shell's own: window, dialogs, links.
       json_komutu("pencere_basligi", Calisma::Gorev, pencere_basligi),

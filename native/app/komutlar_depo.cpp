@@ -94,25 +94,31 @@ KomutSonucu kaynak_kopyala(Uygulama& u, const KopyalaArg& a) {
   });
 }
 
+Sonuc<bool> pdfi_disa_kaydet(Uygulama& u, const fs::path& klasor, std::string_view kimlik, std::string_view ad) {
+  auto kaynak = depo::dosya_yolu(klasor, kimlik);
+  if (!kaynak) return Basarisiz{kaynak.hata()};
+  if (std::error_code h; !fs::is_regular_file(*kaynak, h)) return Basarisiz{"Bu işin PDF'i diskte bulunamadı."};
+  auto hedef = u.diyaloglar->kaydet(onerilen_ad(ad, "kolvex.pdf"), DosyaSuzgeci{"PDF", {"pdf"}});
+  if (!hedef) return Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
+  if (!*hedef) return false;
+
+  auto yazim = u.engelleyerek(
+      [&]() -> Sonuc<void> {
+        auto y = yerine_kopyala(*kaynak, **hedef);
+        if (!y) return Basarisiz{depo::disk_iletisi("Dosya yazılamadı", y.hata(), std::nullopt)};
+        return {};
+      },
+      "Dosya yazılamadı.");
+  if (!yazim) return Basarisiz{yazim.hata()};
+  if (auto son = son_kayit_yap(u, **hedef); !son) return Basarisiz{son.hata()};
+  return true;
+}
+
 KomutSonucu kaynak_disa_kaydet(Uygulama& u, const DisaKaydetArg& a) {
   return depoda(u, [&](const fs::path& k) -> KomutSonucu {
-    auto kaynak = depo::dosya_yolu(k, a.kimlik);
-    if (!kaynak) return Basarisiz{kaynak.hata()};
-    if (std::error_code h; !fs::is_regular_file(*kaynak, h)) return Basarisiz{"Bu işin PDF'i diskte bulunamadı."};
-    auto hedef = u.diyaloglar->kaydet(onerilen_ad(a.ad, "kolvex.pdf"), DosyaSuzgeci{"PDF", {"pdf"}});
-    if (!hedef) return Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
-    if (!*hedef) return Yanit{json{{"saved", false}}};
-
-    auto yazim = u.engelleyerek(
-        [&]() -> Sonuc<void> {
-          auto y = yerine_kopyala(*kaynak, **hedef);
-          if (!y) return Basarisiz{depo::disk_iletisi("Dosya yazılamadı", y.hata(), std::nullopt)};
-          return {};
-        },
-        "Dosya yazılamadı.");
-    if (!yazim) return Basarisiz{yazim.hata()};
-    if (auto son = son_kayit_yap(u, **hedef); !son) return Basarisiz{son.hata()};
-    return Yanit{json{{"saved", true}}};
+    auto kaydedildi = pdfi_disa_kaydet(u, k, a.kimlik, a.ad);
+    if (!kaydedildi) return Basarisiz{kaydedildi.hata()};
+    return Yanit{json{{"saved", *kaydedildi}}};
   });
 }
 

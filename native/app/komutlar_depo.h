@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "app/komut.h"
 
@@ -47,6 +48,10 @@ struct TamponArg {
   }
 };
 
+// A stored PDF saved through the save dialog under the proposed name `ad`: true when saved, false
+// when the person cancelled.
+Sonuc<bool> pdfi_disa_kaydet(Uygulama& u, const std::filesystem::path& klasor, std::string_view kimlik,
+                             std::string_view ad);
 // The store folder in the data folder, created if missing.
 Sonuc<std::filesystem::path> depo_klasoru(Uygulama& u);
 

@@ -89,14 +89,14 @@ KomutSonucu save_export(Uygulama& u, const HamIstek& istek) {
   return sonuc;
 }
 
-KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a) {
+Sonuc<std::optional<fs::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad) {
   auto secilen = u.diyaloglar->klasor_sec("Dışa aktarım klasörünü seç");
   if (!secilen) return Basarisiz{"Klasör kullanılamıyor: " + secilen.hata()};
-  if (!*secilen) return Yanit{nullptr};
+  if (!*secilen) return std::optional<fs::path>();
 
   // Each batch gets a folder of its own: the name is taken only by creating it, so two exports
   // never share one, and when every number is taken that is an error, not a reuse.
-  std::string taban = safe_name(a.name);
+  std::string taban = safe_name(ad);
   std::optional<fs::path> klasor;
   for (int n = 1; n <= 999 && !klasor; ++n) {
     fs::path aday = **secilen / (n == 1 ? taban : taban + " (" + std::to_string(n) + ")");
@@ -110,7 +110,14 @@ KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a) {
   auto d = u.exportDir.kilitle();
   if (!d) return Basarisiz{d.hata()};
   **d = *klasor;
-  return Yanit{json(utf8_onar(klasor->string()))};
+  return klasor;
+}
+
+KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a) {
+  auto klasor = disa_klasoru_sec(u, a.name);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  if (!*klasor) return Yanit{nullptr};
+  return Yanit{json(utf8_onar((*klasor)->string()))};
 }
 
 KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek) {

@@ -29,6 +29,9 @@ struct KlasorAdiArg {
   static KlasorAdiArg oku(const Argumanlar& a) { return {a.metin("name")}; }
 };
 
+// Asks for the folder of a batch and creates a new one named after `ad` inside it (numbered when
+// taken); it becomes the export folder. Nothing when the user cancelled.
+Sonuc<std::optional<std::filesystem::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad);
 // The export folder picked for the current batch; "Önce hedef klasör seçilmeli." without one.
 Sonuc<std::filesystem::path> secilen_klasor(Uygulama& u);
 // The last PDF saved through a dialog; "Önce baskı PDF'i kaydedilmeli." without one.

@@ -5,6 +5,7 @@
 //   --deneme-diyalog F   tests only: dialogs take their answers from the JSON file F
 //   --deneme-gunluk F    tests only: one line per request and dialog is appended to F
 // kolvex pdf-bilgi FILE  what the PDF engine reads from FILE, as JSON
+// kolvex disa-aktar --ayar SETTINGS.json --kaynak SOURCE.pdf --hedef TARGET.pdf   the export, without a window
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/baslangic.h"
+#include "app/disa_aktar.h"
 #include "app/diyalog_betigi.h"
 #include "app/kabuk_gtk.h"
 #include "app/pdf_bilgi.h"
@@ -77,6 +79,7 @@ void sinyalde_durdur(Sunucu& sunucu) {
 int main(int argc, char** argv) {
   std::vector<std::string_view> argumanlar(argv + 1, argv + argc);
   if (!argumanlar.empty() && argumanlar[0] == "pdf-bilgi") return pdf_bilgi({argumanlar.begin() + 1, argumanlar.end()});
+  if (!argumanlar.empty() && argumanlar[0] == "disa-aktar") return disa_aktar({argumanlar.begin() + 1, argumanlar.end()});
   auto secenek = secenekleri_oku(argumanlar);
   if (!secenek) {
     std::cerr << "Kullanım: kolvex [--sunucu] [--port N] [--veri KLASÖR]\n";

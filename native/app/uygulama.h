@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -14,6 +17,10 @@
 #include "common/is_havuzu.h"
 #include "common/sonuc.h"
 
+namespace kolvex::isler {
+class Kutuphane;
+}
+
 namespace kolvex {
 
 struct Uygulama {
@@ -23,6 +30,13 @@ struct Uygulama {
   Oturumlar oturumlar;
 
   std::optional<std::filesystem::path> veriKlasoru;  // --veri; else the per-user folder
+
+ private:
+  // Before the pools: a task still running at the end finds the library there until they join.
+  std::mutex kutuphaneKilidi_;
+  std::unique_ptr<isler::Kutuphane> kutuphane_;
+
+ public:
   Olaylar olaylar;
   IsHavuzu gorevler{2, 32};      // the commands' tasks
   IsHavuzu engelleyenler{0, 64};  // long file and PDF work
@@ -31,12 +45,20 @@ struct Uygulama {
   std::function<void(const std::string&)> denemeGunlugu;  // --deneme-gunluk; empty otherwise
 
   Sonuc<std::filesystem::path> veri() const;
+  // The job library on the data folder, opened at first use; it keeps its own locks.
+  Sonuc<isler::Kutuphane*> kutuphane();
+  // Files chosen with the native picker, by the token the page got for each; a new choice
+  // replaces the old ones.
+  Korunan<std::map<std::string, std::filesystem::path>> secilenDosyalar{"Seçilen dosyalar okunamadı."};
   // Runs `is` on the blocking pool and waits for it; a thread that dies gives `olumMesaji`.
   template <class F>
   auto engelleyerek(F is, const std::string& olumMesaji) -> decltype(is());
   void gunluk(const std::string& satir) const {
     if (denemeGunlugu) denemeGunlugu(satir);
   }
+
+  Uygulama();
+  ~Uygulama();
 };
 
 template <class F>

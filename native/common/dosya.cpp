@@ -84,11 +84,13 @@ Sonuc<void, std::error_code> Dosya::kapat() {
   return {};
 }
 
-Sonuc<std::uint64_t, std::error_code> Dosya::kopyala(const Dosya& kaynak) {
+Sonuc<std::uint64_t, std::error_code> Dosya::kopyala(const Dosya& kaynak,
+                                                     const std::function<void(std::uint64_t)>& ilerleme) {
   std::uint64_t toplam = 0;
   loff_t konum = 0;
+  const std::size_t adim = ilerleme ? std::size_t{16} << 20 : std::size_t{1} << 30;
   for (;;) {
-    ssize_t n = ::copy_file_range(kaynak.fd_, &konum, fd_, nullptr, 1 << 30, 0);
+    ssize_t n = ::copy_file_range(kaynak.fd_, &konum, fd_, nullptr, adim, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL) break;
@@ -96,6 +98,7 @@ Sonuc<std::uint64_t, std::error_code> Dosya::kopyala(const Dosya& kaynak) {
     }
     if (n == 0) return toplam;
     toplam += static_cast<std::uint64_t>(n);
+    if (ilerleme) ilerleme(toplam);
   }
   // Where the kernel cannot copy between these files: through a buffer.
   std::string tampon(1 << 20, '\0');
@@ -105,6 +108,7 @@ Sonuc<std::uint64_t, std::error_code> Dosya::kopyala(const Dosya& kaynak) {
     if (*n == 0) return toplam;
     if (auto y = yaz(std::string_view(tampon.data(), *n)); !y) return Basarisiz{y.hata()};
     toplam += *n;
+    if (ilerleme && toplam % (std::uint64_t{16} << 20) < *n) ilerleme(toplam);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,7 +36,9 @@ class Dosya {
   Sonuc<void, std::error_code> esitle();  // flushes to the disk
   Sonuc<void, std::error_code> kapat();
   // Copies everything from `kaynak` (from its start) to the end of this file; returns the count.
-  Sonuc<std::uint64_t, std::error_code> kopyala(const Dosya& kaynak);
+  // `ilerleme`, when given, hears the count so far after every 16 MiB.
+  Sonuc<std::uint64_t, std::error_code> kopyala(const Dosya& kaynak,
+                                                const std::function<void(std::uint64_t)>& ilerleme = {});
   int fd() const { return fd_; }
 
  private:

@@ -79,6 +79,20 @@ bool bos_sayfa(pdf::Kaynak& k, const pdf::Sozluk& sayfa) {
 
 }  // namespace
 
+SayfaKutulari sayfa_kutulari(pdf::Kaynak& k, const pdf::Sayfa& s, const pdf::Sozluk& d) {
+  SayfaKutulari b;
+  // A page without a usable MediaBox is read as US Letter, as viewers do.
+  b.media = kutu(k, d, s, "MediaBox").value_or(Kutu{0, 0, 612, 792});
+  b.crop = kutu(k, d, s, "CropBox");
+  b.trim = kutu(k, d, s, "TrimBox");
+  b.bleed = kutu(k, d, s, "BleedBox");
+  b.art = kutu(k, d, s, "ArtBox");
+  auto donus = girdi(k, d, s, "Rotate");
+  b.rotate = donus && donus->tam() ? static_cast<int>(*donus->tam() % 360) : 0;
+  b.bos = bos_sayfa(k, d);
+  return b;
+}
+
 Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k) {
   auto sayfalar = k.sayfalar();
   if (!sayfalar) return Basarisiz{sayfalar.hata()};
@@ -88,18 +102,7 @@ Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k) {
     auto n = k.nesne(s.ref.no);
     if (!n) return Basarisiz{n.hata()};
     static const pdf::Sozluk bos;
-    const pdf::Sozluk& d = n->sozluk() ? *n->sozluk() : bos;
-    SayfaKutulari b;
-    // A page without a usable MediaBox is read as US Letter, as viewers do.
-    b.media = kutu(k, d, s, "MediaBox").value_or(Kutu{0, 0, 612, 792});
-    b.crop = kutu(k, d, s, "CropBox");
-    b.trim = kutu(k, d, s, "TrimBox");
-    b.bleed = kutu(k, d, s, "BleedBox");
-    b.art = kutu(k, d, s, "ArtBox");
-    auto donus = girdi(k, d, s, "Rotate");
-    b.rotate = donus && donus->tam() ? static_cast<int>(*donus->tam() % 360) : 0;
-    b.bos = bos_sayfa(k, d);
-    kutular.push_back(b);
+    kutular.push_back(sayfa_kutulari(k, s, n->sozluk() ? *n->sozluk() : bos));
   }
   return kutular;
 }

@@ -14,6 +14,8 @@
 namespace kolvex::dizgi {
 
 Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k);
+// One page's, given its dictionary `d` (the boxes as the file states them, not yet cleaned).
+SayfaKutulari sayfa_kutulari(pdf::Kaynak& k, const pdf::Sayfa& s, const pdf::Sozluk& d);
 // The source record of the PDF (see kaynak_kaydi in geometri.h).
 Sonuc<nlohmann::json, pdf::Hata> kaynak_kaydi(pdf::Kaynak& k, std::string_view ad);
 

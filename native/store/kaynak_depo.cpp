@@ -1,5 +1,6 @@
 #include "store/kaynak_depo.h"
 
+#include <fcntl.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
@@ -163,6 +164,36 @@ Sonuc<void> sil(const fs::path& klasor, std::string_view kimlik) {
   return {};
 }
 
+namespace {
+
+// The open `girdi` copied into `hedef`'s partial file, then finished; failures worded from `kok`.
+Sonuc<std::uint64_t> ice_kopyala(const fs::path& klasor, const Dosya& girdi, std::string_view hedef, const char* kok,
+                                 std::optional<std::uint64_t> bosAlan, const std::function<void(std::uint64_t)>& ilerleme) {
+  auto yarim = yarim_yolu(klasor, hedef);
+  if (!yarim) return Basarisiz{yarim.hata()};
+  auto basarisiz = [&](std::error_code hata) -> Sonuc<std::uint64_t> {
+    kaldir(*yarim);
+    return Basarisiz{disk_iletisi(kok, hata, bosAlan)};
+  };
+  auto cikti = Dosya::ac(*yarim, Dosya::Kip::YazSifirdan);
+  if (!cikti) return basarisiz(cikti.hata());
+  // Each piece starts on its way to the disk while the next is copied, so the flush before the
+  // rename has little left to wait for.
+  std::uint64_t gonderilen = 0;
+  auto sayi = cikti->kopyala(girdi, [&](std::uint64_t biten) {
+    ::sync_file_range(cikti->fd(), static_cast<off_t>(gonderilen), static_cast<off_t>(biten - gonderilen),
+                      SYNC_FILE_RANGE_WRITE);
+    gonderilen = biten;
+    if (ilerleme) ilerleme(biten);
+  });
+  if (!sayi) return basarisiz(sayi.hata());
+  if (auto k = cikti->kapat(); !k) return basarisiz(k.hata());
+  if (auto b = bitir(klasor, hedef, *sayi); !b) return Basarisiz{b.hata()};
+  return *sayi;
+}
+
+}  // namespace
+
 Sonuc<void> kopyala(const fs::path& klasor, std::string_view kaynak, std::string_view hedef,
                     std::optional<std::uint64_t> bosAlan) {
   auto kaynakYolu = dosya_yolu(klasor, kaynak);
@@ -170,21 +201,20 @@ Sonuc<void> kopyala(const fs::path& klasor, std::string_view kaynak, std::string
   auto hedefYolu = dosya_yolu(klasor, hedef);
   if (!hedefYolu) return Basarisiz{hedefYolu.hata()};
   if (*kaynakYolu == *hedefYolu) return Basarisiz{"Aynı işe kopyalanamaz."};
-  auto yarim = yarim_yolu(klasor, hedef);
-
   constexpr const char* kKopyalanamadi = "PDF kopyalanamadı";
-  auto basarisiz = [&](std::error_code hata) -> Sonuc<void> {
-    kaldir(*yarim);
-    return Basarisiz{disk_iletisi(kKopyalanamadi, hata, bosAlan)};
-  };
   auto girdi = Dosya::ac(*kaynakYolu, Dosya::Kip::Oku);
   if (!girdi) return Basarisiz{disk_iletisi(kKopyalanamadi, girdi.hata(), bosAlan)};
-  auto cikti = Dosya::ac(*yarim, Dosya::Kip::YazSifirdan);
-  if (!cikti) return basarisiz(cikti.hata());
-  auto sayi = cikti->kopyala(*girdi);
-  if (!sayi) return basarisiz(sayi.hata());
-  if (auto k = cikti->kapat(); !k) return basarisiz(k.hata());
-  return bitir(klasor, hedef, *sayi);
+  auto sayi = ice_kopyala(klasor, *girdi, hedef, kKopyalanamadi, bosAlan, {});
+  if (!sayi) return Basarisiz{sayi.hata()};
+  return {};
+}
+
+Sonuc<std::uint64_t> dosyadan_al(const fs::path& klasor, std::string_view kimlik, const fs::path& yol,
+                                 const std::function<void(std::uint64_t)>& ilerleme) {
+  if (!gecerli_kimlik(kimlik)) return Basarisiz{kGecersizKimlik};
+  auto girdi = Dosya::ac(yol, Dosya::Kip::Oku);
+  if (!girdi) return Basarisiz{disk_iletisi("Dosya okunamadı", girdi.hata(), std::nullopt)};
+  return ice_kopyala(klasor, *girdi, kimlik, kYazilamadi, bos_alan(klasor), ilerleme);
 }
 
 void acilista_temizle(const fs::path& veri) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ Sonuc<std::string> oku(const fs::path& klasor, std::string_view kimlik, std::uin
 Sonuc<void> sil(const fs::path& klasor, std::string_view kimlik);
 Sonuc<void> kopyala(const fs::path& klasor, std::string_view kaynak, std::string_view hedef,
                     std::optional<std::uint64_t> bosAlan);
+
+// A file from outside copied in as `kimlik`'s PDF (through the partial file, size-checked like an
+// upload); `ilerleme` hears the bytes copied so far.
+Sonuc<std::uint64_t> dosyadan_al(const fs::path& klasor, std::string_view kimlik, const fs::path& yol,
+                                 const std::function<void(std::uint64_t)>& ilerleme);
 
 // Removes partial files older than a day; finished files are never touched; errors are ignored.
 void acilista_temizle(const fs::path& veri);

@@ -50,7 +50,8 @@ Program::~Program() {
   }
 }
 
-HttpCevap Program::ham(std::string_view istek, std::string_view bitis) const {
+HttpCevap Program::ham(std::string_view istek, std::string_view bitis, std::string_view ara,
+                       const std::function<void()>& arada) const {
   int s = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in adres{};
   adres.sin_family = AF_INET;
@@ -64,12 +65,14 @@ HttpCevap Program::ham(std::string_view istek, std::string_view bitis) const {
     gonderilen += static_cast<std::size_t>(n);
   }
   std::string cevap;
+  std::function<void()> bekleyen = arada;
   char tampon[65536];
   pollfd bekle{s, POLLIN, 0};
   while (poll(&bekle, 1, 10000) > 0) {
     ssize_t n = recv(s, tampon, sizeof tampon, 0);
     if (n <= 0) break;
     cevap.append(tampon, static_cast<std::size_t>(n));
+    if (bekleyen && !ara.empty() && cevap.find(ara) != std::string::npos) std::exchange(bekleyen, {})();
     if (!bitis.empty() && cevap.find(bitis) != std::string::npos) break;
   }
   close(s);

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,10 @@ class Program {
   const std::string& anahtar() const { return anahtar_; }
 
   // Sends `istek` as it stands and reads the answer until the server closes, or, with `bitis`,
-  // until that text has arrived (for streams that never end); 10 seconds at most.
-  HttpCevap ham(std::string_view istek, std::string_view bitis = {}) const;
+  // until that text has arrived (for streams that never end); 10 seconds at most. `arada` runs
+  // once, as soon as the text `ara` has arrived (a stream that is open before work starts).
+  HttpCevap ham(std::string_view istek, std::string_view bitis = {}, std::string_view ara = {},
+                const std::function<void()>& arada = {}) const;
   // POST /komut/{ad} with the key and a JSON body.
   HttpCevap komut(std::string_view ad, const nlohmann::json& arguman) const;
   // POST /komut/{ad} with the key, a raw body and extra header lines ("x-a: b\r\n").

@@ -1,7 +1,7 @@
 // Browser tests run the real program in headless mode on a temporary data folder and drive
 // Debian's Chromium against it.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, readFileSync, existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -12,11 +12,15 @@ const { chromium } = require('playwright-core');
 
 export const PROGRAM = process.env.KOLVEX ?? new URL('../../build/kolvex', import.meta.url).pathname;
 
-// Starts `kolvex --sunucu` and resolves with its address once it printed it.
-export async function programiBaslat(ekSecenekler = []) {
-  const klasor = mkdtempSync(join(tmpdir(), 'kolvex-tarayici-'));
+// Starts `kolvex --sunucu` and resolves with its address once it printed it. Dialogs take their
+// answers from `klasor`/yanitlar.json (a JSON array, `yanitla` appends). A second program started
+// with the same `klasor` finds the first one's data.
+export async function programiBaslat(ekSecenekler = [], klasor = mkdtempSync(join(tmpdir(), 'kolvex-tarayici-'))) {
   const gunluk = join(klasor, 'gunluk.txt');
-  const surec = spawn(PROGRAM, ['--sunucu', '--veri', join(klasor, 'veri'), '--deneme-gunluk', gunluk, ...ekSecenekler], {
+  const yanitlar = join(klasor, 'yanitlar.json');
+  if (!existsSync(yanitlar)) writeFileSync(yanitlar, '[]');
+  const argumanlar = ['--sunucu', '--veri', join(klasor, 'veri'), '--deneme-gunluk', gunluk, '--deneme-diyalog', yanitlar];
+  const surec = spawn(PROGRAM, [...argumanlar, ...ekSecenekler], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const satir = await new Promise((coz, reddet) => {
@@ -27,10 +31,14 @@ export async function programiBaslat(ekSecenekler = []) {
     adres: satir,
     klasor,
     gunluk: () => (existsSync(gunluk) ? readFileSync(gunluk, 'utf8') : ''),
-    async kapat() {
+    yanitla(...cevaplar) {
+      writeFileSync(yanitlar, JSON.stringify([...JSON.parse(readFileSync(yanitlar, 'utf8')), ...cevaplar]));
+    },
+    // Stops the program; the data folder stays when `sakla` is set.
+    async kapat({ sakla = false } = {}) {
       surec.kill('SIGTERM');
       await new Promise((coz) => surec.once('exit', coz));
-      rmSync(klasor, { recursive: true, force: true });
+      if (!sakla) rmSync(klasor, { recursive: true, force: true });
     },
   };
 }
@@ -48,4 +56,23 @@ export async function tarayiciAc() {
       '--disable-sync',
     ],
   });
+}
+
+// A small sound PDF of `sayfa` pages of `g` × `y` points.
+export function basitPdf(sayfa = 1, g = 595, y = 842) {
+  const nesneler = ['<< /Type /Catalog /Pages 2 0 R >>'];
+  const kidler = Array.from({ length: sayfa }, (_, i) => `${3 + i} 0 R`).join(' ');
+  nesneler.push(`<< /Type /Pages /Kids [${kidler}] /Count ${sayfa} >>`);
+  for (let i = 0; i < sayfa; i++) nesneler.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${g} ${y}] >>`);
+  let metin = '%PDF-1.7\n';
+  const ofsetler = [];
+  nesneler.forEach((n, i) => {
+    ofsetler.push(metin.length);
+    metin += `${i + 1} 0 obj\n${n}\nendobj\n`;
+  });
+  const xref = metin.length;
+  metin += `xref\n0 ${nesneler.length + 1}\n0000000000 65535 f\r\n`;
+  for (const o of ofsetler) metin += `${String(o).padStart(10, '0')} 00000 n\r\n`;
+  metin += `trailer\n<< /Size ${nesneler.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
+  return Buffer.from(metin, 'latin1');
 }

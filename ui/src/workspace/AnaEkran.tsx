@@ -4,7 +4,12 @@ import { MarkaCubugu } from '../components/MarkaCubugu';
 import { modalOdaginiIzle } from '../components/modal';
 import { BildirimSatiri } from './BildirimSatiri';
 import { acikPencere, aktif, aktifIs, kapatmaEngeli, kapatmaSorusu, pencereyiBagla } from './calismaAlani';
+import { BirakmaOrtusu, birakmayiKur } from './BirakmaOrtusu';
+import { EklemeSorusu } from './EklemeSorusu';
 import { EvEkrani } from './EvEkrani';
+import { IsAlani } from './IsAlani';
+import { eklemeOlaylariniDinle, eklemeSorusu, isleriYukle, pencereleriDinle, silinecekler, yerlesimiIzle } from './isAkisi';
+import { SilmeOnayi } from './SilmeOnayi';
 import { HakkindaKutusu } from './HakkindaKutusu';
 import { KapatmaKutusu } from './KapatmaKutusu';
 import { KisayollarKutusu } from './KisayollarKutusu';
@@ -14,7 +19,16 @@ import { SekmeCubugu } from './SekmeCubugu';
 
 export function AnaEkran() {
   useEffect(() => {
-    const birakilacaklar = [pencereyiBagla(), kabukTuslariniKur(), modalOdaginiIzle()];
+    const birakilacaklar = [
+      pencereyiBagla(),
+      kabukTuslariniKur(),
+      modalOdaginiIzle(),
+      birakmayiKur(),
+      eklemeOlaylariniDinle(),
+      yerlesimiIzle(),
+      pencereleriDinle(),
+    ];
+    void isleriYukle();
     return () => birakilacaklar.forEach((b) => b());
   }, []);
 
@@ -28,10 +42,13 @@ export function AnaEkran() {
       <SekmeCubugu />
       <BildirimSatiri />
       <main class="ana-icerik">
-        {aktif.value === EV ? <EvEkrani /> : <section class="is-alani" aria-label={aktifIs.value?.name} />}
+        {aktif.value === EV ? <EvEkrani /> : aktifIs.value && <IsAlani is={aktifIs.value} />}
       </main>
       {acikPencere.value === 'kisayollar' && <KisayollarKutusu kapat={() => (acikPencere.value = null)} />}
       {acikPencere.value === 'hakkinda' && <HakkindaKutusu kapat={() => (acikPencere.value = null)} />}
+      {eklemeSorusu.value && <EklemeSorusu dosyalar={eklemeSorusu.value} />}
+      {silinecekler.value && <SilmeOnayi idler={silinecekler.value} />}
+      <BirakmaOrtusu />
       {kapatmaSorusu.value && <KapatmaKutusu neden={kapatmaEngeli.value ?? ''} cevap={kapatilsin} />}
     </div>
   );

@@ -3,6 +3,8 @@ import { signal } from '@preact/signals';
 import { acikPencere, eklemeIlerlemesi, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
 import { EklemeIlerlemesi } from './EklemeIlerlemesi';
 import { SURUM } from './HakkindaKutusu';
+import { dosyalariSec, yeniEtiketIsi } from './isAkisi';
+import { IsListesi } from './IsListesi';
 
 type Bolum = 'isler' | 'sablonlar' | 'kagitlar' | 'hesap' | 'ayarlar';
 
@@ -38,11 +40,22 @@ export function EvEkrani() {
   return (
     <div class="ev">
       <aside class="ev-gezinti">
+        <button class="birincil" disabled={!islerYuklendi.value || mesgulMetni.value !== ''} onClick={dosyalariSec}>
+          İş ekle
+        </button>
+        <button onClick={yeniEtiketIsi}>Yeni etiket işi</button>
         {eklemeIlerlemesi.value ? (
           <EklemeIlerlemesi ilerleme={eklemeIlerlemesi.value} />
         ) : mesgulMetni.value ? (
           <p class="mesgul">{mesgulMetni.value}</p>
-        ) : null}
+        ) : (
+          <p
+            class="ipucu"
+            title="PDF, PNG, JPEG ya da TIFF seç ya da pencerenin herhangi bir yerine bırak. Resimler de normal iş olur (her resim bir sayfa)."
+          >
+            ya da PDF / resimleri pencereye sürükle
+          </p>
+        )}
         <ul>
           {BOLUMLER.map((b) => (
             <li key={b.ad}>
@@ -57,7 +70,7 @@ export function EvEkrani() {
       </aside>
       <section class="ev-icerik">
         {secili.ad === 'isler' ? (
-          !islerYuklendi.value && <p>İşler yükleniyor…</p>
+          <IsListesi />
         ) : (
           <header>
             <h1>{secili.baslik}</h1>

@@ -1,4 +1,5 @@
-import { acikSekmeler, aktif, isler, sekmeKapat } from './calismaAlani';
+import { acikSekmeler, aktif, isler, islerYuklendi, mesgulMetni, sekmeKapat } from './calismaAlani';
+import { dosyalariSec } from './isAkisi';
 import { EV } from './sekmeler';
 
 export function SekmeCubugu() {
@@ -38,6 +39,15 @@ export function SekmeCubugu() {
           </button>
         </div>
       ))}
+      <button
+        class="sekme-ekle"
+        aria-label="İş ekle"
+        title="İş ekle (Ctrl+O)"
+        disabled={!islerYuklendi.value || mesgulMetni.value !== ''}
+        onClick={dosyalariSec}
+      >
+        +
+      </button>
     </nav>
   );
 }

@@ -2,6 +2,7 @@
 // Components read these signals and call the actions; nothing here touches the DOM.
 import { computed, effect, signal } from '@preact/signals';
 
+import { masaustundeMi } from '../bridge/kopru';
 import { kapatmaOnayiIste, pencereBasligi } from '../bridge/pencere';
 import { EV, komsuSekme, pencereBasligiMetni } from './sekmeler';
 
@@ -79,9 +80,15 @@ export function pencereyiBagla(): () => void {
       birak = null;
     }
   });
+  // In a browser the page's own leave warning stands in for the window's close guard.
+  const ayrilma = (e: BeforeUnloadEvent) => {
+    if (kapatmaEngeli.value !== null) e.preventDefault();
+  };
+  if (!masaustundeMi()) window.addEventListener('beforeunload', ayrilma);
   return () => {
     baslik();
     koruma();
     birak?.();
+    window.removeEventListener('beforeunload', ayrilma);
   };
 }

@@ -2,7 +2,8 @@
 // shell's own shortcuts, and barcode scans that open a job.
 import { escIsle, tabIsle, ustModal } from '../../components/modal';
 import { BarkodOkuyucu, isNumarasiMetni } from '../barkodOkuma';
-import { acikPencere, aktif, bildir, isler, sekmeAc, sekmeGec, sekmeKapat } from '../calismaAlani';
+import { acikPencere, aktif, bildir, isler, islerYuklendi, mesgulMetni, sekmeGec, sekmeKapat } from '../calismaAlani';
+import { dosyalariSec, isAc } from '../isAkisi';
 import { EV } from '../sekmeler';
 import { tarayiciVarsayilaniEngellenir } from './pencereTuslari';
 import { tusOku, yaziAlaninda } from './tus';
@@ -10,7 +11,7 @@ import { tusOku, yaziAlaninda } from './tus';
 function numarayaGoreAc(no: string): void {
   const is = isler.value.find((i) => i.no === no);
   if (is) {
-    sekmeAc(is.id);
+    void isAc(is.id);
   } else {
     aktif.value = EV;
     bildir(`${no} numaralı iş bu bilgisayarda yok.`);
@@ -26,6 +27,10 @@ function kabukKisayolu(olay: KeyboardEvent): boolean {
   if (!t.ctrl || t.alt) return false;
   if (t.key.toLowerCase() === 'w' && !t.shift) {
     if (aktif.value !== EV) sekmeKapat(aktif.value);
+    return true;
+  }
+  if (t.key.toLowerCase() === 'o' && !t.shift) {
+    if (islerYuklendi.value && !mesgulMetni.value) void dosyalariSec();
     return true;
   }
   if (t.key === 'Tab') sekmeGec(t.shift ? -1 : 1);

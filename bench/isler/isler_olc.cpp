@@ -1,0 +1,65 @@
+// The job library's side of the benchmark:
+//   isler_olc uret KLASOR N     N stored jobs of 8 pages each in the data folder KLASOR
+//   isler_olc ekle KLASOR PDF   PDF added as a job, as a file chosen with the picker is added
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "imposition/ayarlar.h"
+#include "store/kaynak_depo.h"
+#include "workspace/ekleme.h"
+#include "workspace/is_akisi.h"
+#include "workspace/kayit.h"
+#include "workspace/kutuphane.h"
+
+namespace {
+
+using namespace kolvex;
+using nlohmann::json;
+
+int uret(const std::filesystem::path& klasor, int adet) {
+  isler::Kutuphane k(klasor);
+  std::string pdf = isler::bos_pdf();
+  json geometriler = json::array();
+  for (int i = 0; i < 8; ++i) geometriler.push_back({{"width", 210}, {"height", 297}, {"bleed", 3}, {"bos", false}});
+  json kaynak = {{"name", "is.pdf"},      {"pageCount", 8},          {"pageGeometries", geometriler},
+                 {"geometriSurumu", 3},   {"detectedBleed", 3},      {"firstPageMm", {{"width", 210}, {"height", 297}}},
+                 {"boxesMm", {{"media", {{"width", 216}, {"height", 303}}}}}};
+  std::int64_t simdi = isler::simdi_ms();
+  for (int i = 0; i < adet; ++i) {
+    std::string id = isler::yeni_kimlik();
+    if (!depo::parca_yaz(k.depo(), id, 0, pdf, std::nullopt, std::nullopt) || !depo::bitir(k.depo(), id, pdf.size())) return 1;
+    kaynak["name"] = "İş " + std::to_string(i + 1) + ".pdf";
+    json is = {{"id", id},
+               {"name", kaynak["name"]},
+               {"created", simdi - (adet - i) * 60000LL},
+               {"source", kaynak},
+               {"config", dizgi::kaynaktan_ayarlar(kaynak)},
+               {"info", {{"customer", "Müşteri " + std::to_string(i % 40)}, {"teslim", "15.01.2027"}}}};
+    auto s = k.saveNewJob(is, is["created"].get<std::int64_t>());
+    if (!s) {
+      std::fprintf(stderr, "%s\n", s.hata().c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int ekle(const std::filesystem::path& klasor, const std::filesystem::path& pdf) {
+  isler::Kutuphane k(klasor);
+  isler::EklenecekDosya d{isler::EklenecekDosya::Tur::Yol, pdf.filename().string(), pdf, {}, {}};
+  auto sonuc = isler::addFiles(k, {d}, isler::EklemeKipi::Ayri, {});
+  for (const auto& ileti : sonuc.iletiler) std::fprintf(stderr, "%s\n", ileti.c_str());
+  return sonuc.isler.size() == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "uret") return uret(argv[2], std::atoi(argv[3]));
+  if (argc == 4 && std::string(argv[1]) == "ekle") return ekle(argv[2], argv[3]);
+  std::fprintf(stderr, "kullanım: isler_olc uret KLASÖR SAYI | ekle KLASÖR PDF\n");
+  return 2;
+}

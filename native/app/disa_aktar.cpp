@@ -1,0 +1,97 @@
+#include "app/disa_aktar.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "store/pdf_iletisi.h"
+#include "imposition/ayarlar.h"
+#include "imposition/disa_aktarim.h"
+#include "imposition/kaynak_geometrisi.h"
+#include "imposition/tercihler.h"
+
+namespace kolvex {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The target the user named, and its folder for several files.
+class KomutHedefi final : public dizgi::DisaHedef {
+ public:
+  explicit KomutHedefi(fs::path hedef) : hedef_(std::move(hedef)) {}
+  Sonuc<std::optional<fs::path>> dosya(const std::string&) override { return std::optional(hedef_); }
+  Sonuc<std::optional<fs::path>> klasor(const std::string&) override {
+    return std::optional(hedef_.has_parent_path() ? hedef_.parent_path() : fs::path("."));
+  }
+
+ private:
+  fs::path hedef_;
+};
+
+std::string hata_metni(const dizgi::DizgiHatasi& h) { return h.pdf ? hata_iletisi(*h.pdf) : h.ileti; }
+
+}  // namespace
+
+int disa_aktar(const std::vector<std::string_view>& a) {
+  std::optional<fs::path> ayar, kaynak, hedef;
+  std::optional<std::int64_t> an;
+  std::optional<bool> pdfx4;
+  for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
+    if (a[i] == "--ayar") ayar = fs::path(a[i + 1]);
+    else if (a[i] == "--kaynak") kaynak = fs::path(a[i + 1]);
+    else if (a[i] == "--hedef") hedef = fs::path(a[i + 1]);
+    else if (a[i] == "--an") an = std::stoll(std::string(a[i + 1]));
+    else if (a[i] == "--pdfx4") pdfx4 = a[i + 1] != "0";
+    else ayar.reset();
+  }
+  if (!ayar || !kaynak || !hedef || a.size() % 2) {
+    std::cerr << "Kullanım: kolvex disa-aktar --ayar AYAR.json --kaynak KAYNAK.pdf --hedef HEDEF.pdf [--an MS] [--pdfx4 0|1]\n";
+    return 2;
+  }
+  std::ifstream f(*ayar);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  json saklanan = json::parse(ss.str(), nullptr, false);
+  if (!f || saklanan.is_discarded() || !saklanan.is_object()) {
+    std::cerr << "Ayar dosyası okunamadı.\n";
+    return 1;
+  }
+  auto k = pdf::Kaynak::dosyadan(*kaynak);
+  if (!k) {
+    std::cerr << hata_iletisi(k.hata()) << '\n';
+    return 1;
+  }
+  auto kayit = dizgi::kaynak_kaydi(*k, kaynak->filename().string());
+  if (!kayit) {
+    std::cerr << hata_iletisi(kayit.hata()) << '\n';
+    return 1;
+  }
+  const json tercih = dizgi::readPreferences(json::object());
+  dizgi::DisaAktarimGirdisi g;
+  g.kaynak = *kaynak;
+  g.ayarlar = dizgi::kayitli_ayarlari_ac(*kayit, saklanan);
+  g.ad = hedef->stem().string();
+  g.pdfx4 = pdfx4.value_or(tercih.value("pdfx4", true));
+  g.boyutKucult = tercih.value("boyutKucult", true);
+  g.an = an.value_or(std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count());
+  KomutHedefi h(*hedef);
+  auto s = dizgi::disa_aktar(g, h);
+  if (!s) {
+    std::cerr << hata_metni(s.hata()) << '\n';
+    return 1;
+  }
+  std::cout << s->ileti << '\n';
+  for (const auto& n : s->notlar) std::cout << n << '\n';
+  return 0;
+}
+
+}  // namespace kolvex

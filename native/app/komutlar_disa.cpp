@@ -1,0 +1,119 @@
+#include "app/komutlar_disa.h"
+
+#include <openssl/evp.h>
+
+#include <chrono>
+
+#include "app/dosya_adi.h"
+#include "app/komutlar_kayit.h"
+#include "store/pdf_iletisi.h"
+#include "app/uygulama.h"
+#include "common/utf8.h"
+#include "imposition/disa_aktarim.h"
+#include "store/kaynak_depo.h"
+
+namespace kolvex::kopru {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::optional<std::string> base64_coz(const std::string& m) {
+  if (m.size() % 4) return std::nullopt;
+  std::string b(m.size() / 4 * 3, '\0');
+  int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(b.data()), reinterpret_cast<const unsigned char*>(m.data()),
+                          static_cast<int>(m.size()));
+  if (n < 0) return std::nullopt;
+  std::size_t dolgu = m.ends_with("==") ? 2 : m.ends_with("=") ? 1 : 0;
+  b.resize(static_cast<std::size_t>(n) - dolgu);
+  return b;
+}
+
+// The window's dialogs: a save dialog for one file, a new folder for several.
+class PencereHedefi final : public dizgi::DisaHedef {
+ public:
+  explicit PencereHedefi(Uygulama& u) : u_(u) {}
+  Sonuc<std::optional<fs::path>> dosya(const std::string& ad) override {
+    bildir("Kaydetme penceresi açık…");
+    auto h = u_.diyaloglar->kaydet(onerilen_ad(ad, "kolvex.pdf"), DosyaSuzgeci{"PDF", {"pdf"}});
+    if (!h) return Basarisiz{"Kayıt yeri kullanılamıyor: " + h.hata()};
+    return *h;
+  }
+  Sonuc<std::optional<fs::path>> klasor(const std::string& ad) override {
+    bildir("Klasör penceresi açık…");
+    return disa_klasoru_sec(u_, ad);
+  }
+
+ private:
+  void bildir(const std::string& metin) {
+    if (u_.pencere) u_.pencere->dikkat();
+    u_.olaylar.yayinla(kIlerlemeOlayi, {{"oran", 0}, {"metin", metin}});
+  }
+  Uygulama& u_;
+};
+
+}  // namespace
+
+DisaAktarArg DisaAktarArg::oku(const Argumanlar& a) {
+  DisaAktarArg d;
+  d.kimlik = a.metin("kimlik");
+  d.ayarlar = &a.nesne("ayarlar");
+  d.ad = a.metin("ad");
+  d.prova = static_cast<int>(a.sayi_secimli("prova").value_or(0));
+  d.splitEvery = a.sayi_secimli("splitEvery");
+  d.pdfx4 = a.mantik_secimli("pdfx4").value_or(true);
+  d.boyutKucult = a.mantik_secimli("boyutKucult").value_or(true);
+  d.profilSecili = a.mantik_secimli("profilSecili").value_or(false);
+  if (const json* p = a.nesne_secimli("ciktiProfili"); p && p->is_object()) {
+    auto bayt = base64_coz(p->value("bayt", ""));
+    if (bayt) d.profil = dizgi::CiktiAmaci{p->value("ad", ""), std::move(*bayt)};
+  }
+  d.an = a.sayi_secimli("an");
+  return d;
+}
+
+KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
+  auto veri = u.veri();
+  if (!veri) return Basarisiz{veri.hata()};
+  auto depo = depo::klasor(*veri);
+  if (!depo) return Basarisiz{depo.hata()};
+  auto kaynak = depo::kaynak_yolu(*depo, a.kimlik);
+  if (!kaynak) return Basarisiz{kaynak.hata()};
+
+  dizgi::DisaAktarimGirdisi g;
+  g.kaynak = *kaynak;
+  g.ayarlar = *a.ayarlar;
+  g.ad = a.ad;
+  g.prova = a.prova;
+  g.splitEvery = a.splitEvery;
+  g.pdfx4 = a.pdfx4;
+  g.boyutKucult = a.boyutKucult;
+  g.profilSecili = a.profilSecili;
+  g.profil = a.profil;
+  g.an = a.an ? static_cast<std::int64_t>(*a.an)
+              : std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+  PencereHedefi hedef(u);
+  auto ilerleme = [&](double oran, const std::string& metin) {
+    u.olaylar.yayinla(kIlerlemeOlayi, {{"oran", oran}, {"metin", metin}});
+  };
+  auto s = u.engelleyerek([&]() -> Sonuc<dizgi::DisaAktarimSonucu> {
+    auto r = dizgi::disa_aktar(g, hedef, ilerleme);
+    if (!r) return Basarisiz{r.hata().pdf ? hata_iletisi(*r.hata().pdf) : r.hata().ileti};
+    return std::move(*r);
+  }, "PDF oluşturulamadı; ayarı düzeltip yeniden dene.");
+  if (!s) return Basarisiz{s.hata()};
+  if (!s->dosyalar.empty() && s->kaydedildi) {
+    auto son = u.sonKayit.kilitle();
+    if (!son) return Basarisiz{son.hata()};
+    **son = s->dosyalar.back();
+  }
+  json dosyalar = json::array();
+  for (const auto& d : s->dosyalar) dosyalar.push_back(utf8_onar(d.filename().string()));
+  return Yanit{json{{"saved", s->kaydedildi}, {"ileti", s->ileti}, {"notlar", s->notlar}, {"dosyalar", dosyalar},
+                    {"bayt", s->bayt}}};
+}
+
+}  // namespace kolvex::kopru

@@ -1,0 +1,206 @@
+#include "workspace/ekleme.h"
+
+#include <sys/random.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "common/sayi.h"
+#include "imposition/ayarlar.h"
+#include "store/kaynak_depo.h"
+#include "workspace/kayit.h"
+#include "workspace/pdf_okuma.h"
+
+namespace kolvex::isler {
+
+using nlohmann::json;
+
+namespace {
+
+std::string kucuk_ascii(std::string_view s) {
+  std::string k(s);
+  for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return k;
+}
+
+bool biter(std::string_view ad, std::initializer_list<std::string_view> ekler) {
+  std::string k = kucuk_ascii(ad);
+  return std::any_of(ekler.begin(), ekler.end(), [&](std::string_view e) { return std::string_view(k).ends_with(e); });
+}
+
+// Busy texts of a large file show whole megabytes.
+constexpr std::uint64_t kBuyukDosya = std::uint64_t{64} << 20;
+std::string mb(std::uint64_t bayt) { return tr_tamsayi(static_cast<long long>(js_yuvarla(static_cast<double>(bayt) / 1048576))); }
+
+// One file of the add with its size, known before any work starts.
+struct Is {
+  const EklenecekDosya* dosya;
+  std::uint64_t boyut = 0;
+};
+
+class Ekleme {
+ public:
+  Ekleme(Kutuphane& k, const EklemeDinleyici& dinleyici, std::size_t adet, std::uint64_t toplam)
+      : k_(k), dinleyici_(dinleyici) {
+    durum_.adet = adet;
+    durum_.toplamBayt = toplam;
+  }
+
+  // One file into a new job; a failure adds its message.
+  void ekle(std::size_t sira, const Is& is, EklemeSonucu& sonuc) {
+    const EklenecekDosya& d = *is.dosya;
+    durum_.ad = d.ad;
+    durum_.sira = sira;
+    std::uint64_t onceki = durum_.bitenBayt;
+    auto yeni = d.tur == EklenecekDosya::Tur::Is ? kopyadan(d, is.boyut) : dosyadan(d, is.boyut);
+    durum_.bitenBayt = onceki + is.boyut;
+    if (yeni) {
+      sonuc.isler.push_back(std::move(*yeni));
+    } else {
+      sonuc.iletiler.push_back(yeni.hata());
+    }
+  }
+
+ private:
+  void bildir(std::string asama, std::string metin) {
+    durum_.asama = std::move(asama);
+    durum_.metin = std::move(metin);
+    if (dinleyici_) dinleyici_(durum_);
+  }
+
+  // A chosen or uploaded file: stored (when it is not yet), read, made a job.
+  Sonuc<json> dosyadan(const EklenecekDosya& d, std::uint64_t boyut) {
+    std::string id = d.tur == EklenecekDosya::Tur::Depoda ? d.kimlik : yeni_kimlik();
+    if (d.tur == EklenecekDosya::Tur::Yol) {
+      std::uint64_t bas = durum_.bitenBayt;
+      auto kaydediliyor = [&](std::uint64_t biten) {
+        durum_.bitenBayt = bas + biten;
+        bildir("kaydediliyor", boyut > kBuyukDosya ? d.ad + " kaydediliyor: " + mb(biten) + " / " + mb(boyut) + " MB…"
+                                                   : d.ad + " okunuyor…");
+      };
+      kaydediliyor(0);
+      auto alindi = depo::dosyadan_al(k_.depo(), id, d.yol, kaydediliyor);
+      if (!alindi) return Basarisiz{d.ad + ": " + alindi.hata()};
+    }
+    bildir("okunuyor", d.ad + " okunuyor…");
+    auto sonuc = [&]() -> Sonuc<json> {
+      auto yol = depo::kaynak_yolu(k_.depo(), id);
+      if (!yol) return Basarisiz{d.ad + ": " + yol.hata()};
+      auto kaynak = kaynak_kaydi_oku(*yol, d.ad);
+      if (!kaynak) return Basarisiz{kaynak.hata()};
+      auto is = yeni_is_kaydet(k_, id, d.ad, *kaynak);
+      if (!is) return Basarisiz{d.ad + ": " + is.hata()};
+      return is;
+    }();
+    if (!sonuc) (void)depo::sil(k_.depo(), id);
+    return sonuc;
+  }
+
+  // A stored job's PDF copied under a new id, made a new job named after its file.
+  Sonuc<json> kopyadan(const EklenecekDosya& d, std::uint64_t boyut) {
+    bildir("kopyalaniyor", d.ad + " kopyalanıyor…");
+    auto eski = k_.isi_oku(d.kimlik);
+    if (!eski) return Basarisiz{d.ad + ": " + eski.hata()};
+    json kaynak = (*eski)["source"];
+    std::string ad = kaynak.value("name", d.ad);
+    std::string id = yeni_kimlik();
+    auto kopya = depo::kopyala(k_.depo(), d.kimlik, id, depo::bos_alan(k_.depo()));
+    if (!kopya) return Basarisiz{ad + ": " + kopya.hata()};
+    auto yeniBoyut = depo::boyut(k_.depo(), id);
+    if (!yeniBoyut || !*yeniBoyut) {
+      (void)depo::sil(k_.depo(), id);
+      return Basarisiz{ad + ": İşin PDF'i diske kopyalanamadı."};
+    }
+    auto is = yeni_is_kaydet(k_, id, ad, kaynak);
+    if (!is) {
+      (void)depo::sil(k_.depo(), id);
+      return Basarisiz{ad + ": " + is.hata()};
+    }
+    return is;
+  }
+
+  Kutuphane& k_;
+  const EklemeDinleyici& dinleyici_;
+  EklemeIlerlemesi durum_;
+};
+
+std::uint64_t dosya_boyutu(Kutuphane& k, const EklenecekDosya& d) {
+  if (d.tur == EklenecekDosya::Tur::Yol) {
+    std::error_code hata;
+    auto b = std::filesystem::file_size(d.yol, hata);
+    return hata ? 0 : b;
+  }
+  auto b = depo::boyut(k.depo(), d.kimlik);
+  return b && *b ? **b : 0;
+}
+
+}  // namespace
+
+DosyaTuru dosya_turu(std::string_view ad, std::string_view mime) {
+  if (biter(ad, {".pdf"}) || mime == "application/pdf") return {DosyaTuru::Tur::Pdf, {}};
+  if (biter(ad, {".png", ".jpg", ".jpeg", ".jfif", ".tif", ".tiff"}) || mime == "image/png" || mime == "image/jpeg" ||
+      mime == "image/tiff")
+    return {DosyaTuru::Tur::Resim, {}};
+  std::string a(ad);
+  if (biter(ad, {".webp", ".gif", ".bmp", ".heic", ".heif", ".avif", ".svg"}) || mime.starts_with("image/"))
+    return {DosyaTuru::Tur::Desteksiz, a + ": bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle."};
+  return {DosyaTuru::Tur::Desteksiz, a + ": PDF, PNG, JPEG ya da TIFF seç."};
+}
+
+std::string yeni_kimlik() {
+  std::array<unsigned char, 16> b{};
+  std::size_t alinan = 0;
+  while (alinan < b.size()) {
+    ssize_t n = getrandom(b.data() + alinan, b.size() - alinan, 0);
+    if (n > 0) alinan += static_cast<std::size_t>(n);
+  }
+  b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
+  static const char* rakam = "0123456789abcdef";
+  std::string s;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
+    s += rakam[b[i] >> 4];
+    s += rakam[b[i] & 15];
+  }
+  return s;
+}
+
+Sonuc<json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::string& ad, const json& kaynak) {
+  std::int64_t simdi = simdi_ms();
+  json is = {{"id", id}, {"name", ad}, {"created", simdi}, {"source", kaynak}, {"config", dizgi::kaynaktan_ayarlar(kaynak)}};
+  return k.saveNewJob(is, simdi);
+}
+
+EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar, EklemeKipi kip,
+                      const EklemeDinleyici& dinleyici) {
+  EklemeSonucu sonuc;
+  std::vector<Is> isler;
+  for (const EklenecekDosya& d : dosyalar) {
+    if (d.tur != EklenecekDosya::Tur::Is) {
+      DosyaTuru t = dosya_turu(d.ad, d.mime);
+      if (t.tur == DosyaTuru::Tur::Resim) {
+        t.ileti = d.ad + ": resimden iş yapmak için resmi etiket işine ekle ya da PDF olarak kaydedip yeniden ekle.";
+      }
+      if (t.tur != DosyaTuru::Tur::Pdf) {
+        sonuc.iletiler.push_back(t.ileti);
+        if (d.tur == EklenecekDosya::Tur::Depoda) (void)depo::sil(k.depo(), d.kimlik);
+        continue;
+      }
+    }
+    isler.push_back({&d, dosya_boyutu(k, d)});
+  }
+  if (isler.empty()) return sonuc;
+  if (isler.size() > 1 && kip == EklemeKipi::Sorulmadi) {
+    sonuc.soru = true;
+    return sonuc;
+  }
+  std::uint64_t toplam = 0;
+  for (const Is& i : isler) toplam += i.boyut;
+  Ekleme ekleme(k, dinleyici, isler.size(), toplam);
+  for (std::size_t i = 0; i < isler.size(); ++i) ekleme.ekle(i + 1, isler[i], sonuc);
+  return sonuc;
+}
+
+}  // namespace kolvex::isler

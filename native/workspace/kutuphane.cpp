@@ -1,0 +1,515 @@
+#include "workspace/kutuphane.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+#include "imposition/geometri.h"
+#include "store/kaynak_depo.h"
+#include "workspace/is_no.h"
+#include "workspace/kayit.h"
+#include "workspace/pdf_okuma.h"
+
+namespace kolvex::isler {
+
+namespace {
+
+using Tur = Veritabani::Tur;
+
+constexpr const char* kOkunamadi = "Kayıtlı işler okunamadı";
+constexpr const char* kYazilamadi = "İş veritabanına yazılamadı";
+
+// A database result with its failure worded from `kok`.
+template <class T>
+Sonuc<T> sozlu(const char* kok, Sonuc<T, VtHatasi> s) {
+  if (!s) return Basarisiz{vt_iletisi(kok, s.hata())};
+  if constexpr (std::is_void_v<T>) {
+    return {};
+  } else {
+    return std::move(*s);
+  }
+}
+template <class T>
+Sonuc<T> okuma(Sonuc<T, VtHatasi> s) { return sozlu(kOkunamadi, std::move(s)); }
+template <class T>
+Sonuc<T> yazma(Sonuc<T, VtHatasi> s) { return sozlu(kYazilamadi, std::move(s)); }
+
+json json_oku(const std::string& metin) { return json::parse(metin, nullptr, false); }
+
+// The JSON of the one row `sql` selects for `anahtar`; nothing when there is none or it is unreadable.
+std::optional<json> json_satiri(sqlite3* db, const char* sql, std::string_view anahtar) {
+  Ifade s(db, sql);
+  s.bagla(1, anahtar);
+  if (!s.adim()) return std::nullopt;
+  json j = json_oku(s.metin(0));
+  if (j.is_discarded()) return std::nullopt;
+  return j;
+}
+
+struct Satir {
+  json kayit;  // discarded when unreadable
+  std::optional<std::string> no;
+  std::int64_t surum = 0;
+};
+
+std::optional<Satir> satir(sqlite3* db, std::string_view id) {
+  Ifade s(db, "SELECT kayit, no, surum FROM jobs WHERE id = ?");
+  s.bagla(1, id);
+  if (!s.adim()) return std::nullopt;
+  return Satir{json_oku(s.metin(0)), s.bos_mu(1) ? std::nullopt : std::optional(s.metin(1)), s.sayi(2)};
+}
+
+
+void hafif_yaz(sqlite3* db, std::string_view id, const json& kayit) {
+  Ifade(db, "INSERT INTO meta (id, kayit) VALUES (?, ?) ON CONFLICT (id) DO UPDATE SET kayit = excluded.kayit")
+      .bagla(1, id)
+      .bagla(2, kayit.dump())
+      .calistir();
+}
+
+std::optional<json> hafif(sqlite3* db, std::string_view id) {
+  auto j = json_satiri(db, "SELECT kayit FROM meta WHERE id = ?", id);
+  return j && j->is_object() ? j : std::nullopt;
+}
+
+// The job as a listing shows it, from the stored rows: the full record merged with the light one.
+std::optional<json> kayitli_is(sqlite3* db, std::string_view id, const Satir& s) {
+  if (!s.kayit.is_object() || !s.kayit.contains("source")) return std::nullopt;
+  auto h = hafif(db, id);
+  json is = kayitlari_birlestir(s.kayit, h ? &*h : nullptr);
+  if (s.no) is["no"] = *s.no;
+  is["surum"] = s.surum;
+  isi_normallestir(is);
+  return is;
+}
+
+constexpr const char* kDegerSql = "SELECT deger FROM degerler WHERE anahtar = ?";
+
+json sayac_oku(sqlite3* db) {
+  auto sayac = json_satiri(db, kDegerSql, kIsNoSayaci);
+  return sayac && sayac->is_object() ? *sayac : json::object();
+}
+
+void deger_yaz_db(sqlite3* db, std::string_view anahtar, const json& deger) {
+  Ifade(db, "INSERT INTO degerler (anahtar, deger) VALUES (?, ?) ON CONFLICT (anahtar) DO UPDATE SET deger = excluded.deger")
+      .bagla(1, anahtar)
+      .bagla(2, deger.dump())
+      .calistir();
+}
+
+std::string cakisma_iletisi(const json& is) {
+  return tirnakli_ad(is) +
+         " başka bir Kolvex penceresinde daha yeni kaydedilmiş; bu penceredeki değişiklik kaydedilmedi. Kayıtlı hâlini "
+         "açabilir ya da bu penceredekini yine de kaydedebilirsin.";
+}
+
+// The refusal of a save based on an older revision than the stored one.
+std::optional<Yazim> cakisma(sqlite3* db, std::string_view id, const Satir& s, Temel temel) {
+  if (!temel || s.surum <= *temel) return std::nullopt;
+  auto kayitli = kayitli_is(db, id, s);
+  if (!kayitli) return std::nullopt;
+  return Yazim{s.surum, kayitli, cakisma_iletisi(*kayitli)};
+}
+
+std::string is_kimligi(const json& is) {
+  auto it = is.find("id");
+  return it != is.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+bool gecerli_anahtar(std::string_view a) {
+  constexpr std::string_view bas = "kolvex-";
+  if (!a.starts_with(bas) || a.size() > 64) return false;
+  std::string_view ad = a.substr(bas.size());
+  if (ad.empty() || ad.front() == '-' || ad.back() == '-') return false;
+  for (std::size_t i = 0; i < ad.size(); ++i) {
+    char c = ad[i];
+    bool harf = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!harf && !(c == '-' && ad[i - 1] != '-')) return false;
+  }
+  return true;
+}
+
+Kutuphane::Kutuphane(fs::path veri) : depo_(veri / "kaynaklar"), vt_(veri) {
+  std::error_code hata;
+  fs::create_directories(depo_, hata);
+}
+
+std::shared_ptr<std::mutex> Kutuphane::is_kilidi(std::string_view id) {
+  std::lock_guard k(kilitlerKilidi_);
+  std::erase_if(kilitler_, [](const auto& g) { return g.second.expired(); });
+  auto it = kilitler_.find(id);
+  if (it != kilitler_.end()) return it->second.lock();
+  auto kilit = std::make_shared<std::mutex>();
+  kilitler_.emplace(std::string(id), kilit);
+  return kilit;
+}
+
+Sonuc<std::vector<json>> Kutuphane::listJobs() {
+  std::vector<json> yazilacak;
+  auto isler = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) {
+    std::map<std::string, json> hafifler;
+    for (Ifade s(db, "SELECT id, kayit FROM meta"); s.adim();) {
+      json h = json_oku(s.metin(1));
+      if (h.is_object()) hafifler.emplace(s.metin(0), std::move(h));
+    }
+    std::vector<json> liste;
+    Ifade tam(db, "SELECT kayit FROM jobs WHERE id = ?");
+    for (Ifade s(db, "SELECT id, no, surum FROM jobs"); s.adim();) {
+      std::string id = s.metin(0);
+      auto h = hafifler.find(id);
+      json is;
+      if (h != hafifler.end() && h->second.contains("kaynak") && h->second["kaynak"].is_object()) {
+        is = hafiften_is(h->second);
+      } else {
+        tam.sifirla();
+        tam.bagla(1, id);
+        if (!tam.adim()) continue;
+        json kayit = json_oku(tam.metin(0));
+        if (!kayit.is_object() || !kayit.contains("source")) continue;  // an unreadable record is skipped
+        is = kayitlari_birlestir(std::move(kayit), h != hafifler.end() ? &h->second : nullptr);
+        yazilacak.push_back(is);
+      }
+      if (!s.bos_mu(1)) is["no"] = s.metin(1);
+      is["id"] = id;
+      is["surum"] = s.sayi(2);
+      isi_normallestir(is);
+      liste.push_back(std::move(is));
+    }
+    return liste;
+  }));
+  if (!isler) return isler;
+  if (!yazilacak.empty()) {
+    (void)vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+      for (const json& is : yazilacak) hafif_yaz(db, is_kimligi(is), hafif_kayit(is, son_degisiklik(is)));
+    });
+  }
+  std::stable_sort(isler->begin(), isler->end(),
+                   [](const json& a, const json& b) { return son_degisiklik(a) > son_degisiklik(b); });
+  return isler;
+}
+
+Sonuc<json> Kutuphane::tam_yaz(const json& is, std::int64_t an, Temel temel, Yazim* yazim) {
+  std::string id = is_kimligi(is);
+  auto boyut = depo::boyut(depo_, id);
+  if (!boyut) return Basarisiz{boyut.hata()};
+  if (!*boyut) return Basarisiz{kPdfDepodaDegil};
+
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) -> json {
+    auto eski = satir(db, id);
+    if (eski) {
+      if (auto c = cakisma(db, id, *eski, temel)) {
+        *yazim = std::move(*c);
+        return *yazim->cakisan;
+      }
+    }
+    json kayit = saklanacak_tam(is, an, **boyut);
+    if (eski && eski->no && is_no_gecerli(*eski->no)) {
+      kayit["no"] = *eski->no;
+    } else {
+      json sayac = sayac_oku(db);
+      Ifade kullanimda(db, "SELECT 1 FROM jobs WHERE no = ? AND id <> ?");
+      auto alinmis = [&](const std::string& no) {
+        kullanimda.sifirla();
+        kullanimda.bagla(1, no).bagla(2, id);
+        return kullanimda.adim();
+      };
+      const json& no = is.contains("no") ? is["no"] : json();
+      if (no.is_string() && is_no_gecerli(no.get<std::string>()) && !alinmis(no.get<std::string>())) {
+        sayaci_yukselt(no.get<std::string>(), sayac);
+      } else {
+        std::int64_t olusma = is.contains("created") && is["created"].is_number() ? zaman(is, "created") : an;
+        kayit["no"] = numara_ver(yerel_yil(olusma), sayac, alinmis);
+      }
+      deger_yaz_db(db, kIsNoSayaci, sayac);
+    }
+    std::int64_t surum = eski ? eski->surum + 1 : 1;
+    Ifade(db,
+          "INSERT INTO jobs (id, kayit, no, surum) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET kayit = "
+          "excluded.kayit, no = excluded.no, surum = excluded.surum")
+        .bagla(1, id)
+        .bagla(2, kayit.dump())
+        .bagla(3, kayit["no"].get<std::string>())
+        .bagla(4, surum)
+        .calistir();
+    auto h = hafif(db, id);
+    if (!h || zaman(*h, "updated") <= an) hafif_yaz(db, id, hafif_kayit(kayit, an));
+    kayit["surum"] = surum;
+    *yazim = Yazim{surum, std::nullopt, {}};
+    return kayit;
+  }));
+}
+
+Sonuc<Yazim> Kutuphane::saveJob(const json& is, std::int64_t zaman, Temel temel) {
+  std::string id = is_kimligi(is);
+  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  auto kilit = is_kilidi(id);
+  std::lock_guard k(*kilit);
+  Yazim yazim;
+  auto s = tam_yaz(is, zaman, temel, &yazim);
+  if (!s) return Basarisiz{s.hata()};
+  return yazim;
+}
+
+Sonuc<Yazim> Kutuphane::saveJobRecordOnly(const json& is, std::int64_t zaman, Temel temel) {
+  std::string id = is_kimligi(is);
+  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  std::optional<std::string> yok;
+  auto y = yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) -> Yazim {
+    auto eski = satir(db, id);
+    if (!eski) {
+      yok = tirnakli_ad(is) + kKaydiYok;
+      return {};
+    }
+    if (auto c = cakisma(db, id, *eski, temel)) return std::move(*c);
+    json h = hafif_kayit(is, zaman);
+    if (eski->no) h["no"] = *eski->no;
+    hafif_yaz(db, id, h);
+    Ifade(db, "UPDATE jobs SET surum = surum + 1 WHERE id = ?").bagla(1, id).calistir();
+    return Yazim{eski->surum + 1, std::nullopt, {}};
+  }));
+  if (y && yok) return Basarisiz{*yok};
+  return y;
+}
+
+Sonuc<json> Kutuphane::saveNewJob(const json& is, std::int64_t zaman) {
+  std::string id = is_kimligi(is);
+  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  if (!is.contains("source") || !is["source"].is_object()) return Basarisiz{kPdfDepodaDegil};
+  auto kilit = is_kilidi(id);
+  std::lock_guard k(*kilit);
+  Yazim yazim;
+  return tam_yaz(is, zaman, std::nullopt, &yazim);
+}
+
+Sonuc<json> Kutuphane::tam_oku(const json& is, bool taze, bool pdfIle) {
+  std::string id = is_kimligi(is);
+  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  auto kilit = is_kilidi(id);
+  std::lock_guard k(*kilit);
+  auto s = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return satir(db, id); }));
+  if (!s) return Basarisiz{s.hata()};
+  if (!*s || !(*s)->kayit.is_object() || !(*s)->kayit.contains("source")) return Basarisiz{tirnakli_ad(is) + kKaydiYok};
+  json tam = (*s)->kayit;
+  if (taze) tam["updated"] = tam["created"] = 0;
+  json bellekte = is;
+  bellekte["updated"] = son_degisiklik(is);
+  json sonuc = kayitlari_birlestir(std::move(tam), &bellekte);
+  if ((*s)->no) sonuc["no"] = *(*s)->no;
+  sonuc["surum"] = (*s)->surum;
+  isi_normallestir(sonuc);
+  if (!pdfIle) return sonuc;
+
+  auto yol = depo::kaynak_yolu(depo_, id);
+  if (!yol) return Basarisiz{yol.hata()};
+  if (dizgi::geometri_guncel(sonuc["source"])) return sonuc;
+  // Geometries made by older rules are read again from the stored PDF and kept.
+  json& eskiKaynak = sonuc["source"];
+  auto yeni = kaynak_kaydi_oku(*yol, eskiKaynak.value("name", ""));
+  if (!yeni) return Basarisiz{yeni.hata()};
+  if (eskiKaynak.contains("thumbnails")) (*yeni)["thumbnails"] = eskiKaynak["thumbnails"];
+  eskiKaynak = std::move(*yeni);
+  Yazim yazim;
+  auto yazildi = tam_yaz(sonuc, son_degisiklik(sonuc), std::nullopt, &yazim);
+  if (yazildi) sonuc = std::move(*yazildi);
+  return sonuc;
+}
+
+Sonuc<json> Kutuphane::loadJobPdf(const json& is, bool taze) { return tam_oku(is, taze, true); }
+
+Sonuc<json> Kutuphane::readJobRecord(const json& is, bool taze) { return tam_oku(is, taze, false); }
+
+Sonuc<json> Kutuphane::isi_oku(std::string_view id) {
+  auto is = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<json> {
+    auto s = satir(db, id);
+    return s ? kayitli_is(db, id, *s) : std::nullopt;
+  }));
+  if (!is) return Basarisiz{is.hata()};
+  if (!*is) return Basarisiz{"İşin kaydı bulunamadı."};
+  return std::move(**is);
+}
+
+Sonuc<std::optional<std::string>> Kutuphane::whereIsPdf(std::string_view id) {
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::string> {
+    auto s = satir(db, id);
+    if (!s || !s->kayit.is_object() || !s->kayit.contains("source")) return std::nullopt;
+    if (s->kayit["source"].value("diskte", false) == true) return "disk";
+    return std::nullopt;
+  }));
+}
+
+Sonuc<json> Kutuphane::copyJob(std::string_view kaynakId, const json& yeniIs, std::int64_t zaman) {
+  std::string yeniId = is_kimligi(yeniIs);
+  if (!depo::gecerli_kimlik(kaynakId) || !depo::gecerli_kimlik(yeniId)) return Basarisiz{depo::kGecersizKimlik};
+  auto kaynakKilidi = is_kilidi(kaynakId);
+  std::lock_guard k1(*kaynakKilidi);
+  auto yeniKilit = is_kilidi(yeniId);
+  std::lock_guard k2(*yeniKilit);
+  if (auto yol = depo::kaynak_yolu(depo_, kaynakId); !yol) return Basarisiz{yol.hata()};
+  if (auto c = depo::kopyala(depo_, kaynakId, yeniId, depo::bos_alan(depo_)); !c) return Basarisiz{c.hata()};
+  Yazim yazim;
+  auto yazildi = tam_yaz(yeniIs, zaman, std::nullopt, &yazim);
+  if (!yazildi) (void)depo::sil(depo_, yeniId);
+  return yazildi;
+}
+
+Sonuc<void> Kutuphane::removeJob(std::string_view id) {
+  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  auto silindi = yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    Ifade(db, "DELETE FROM meta WHERE id = ?").bagla(1, id).calistir();
+    Ifade(db, "DELETE FROM jobs WHERE id = ?").bagla(1, id).calistir();
+    Ifade(db, "INSERT OR IGNORE INTO silinecek_pdfler (id) VALUES (?)").bagla(1, id).calistir();
+  }));
+  if (!silindi) return silindi;
+  auto kilit = is_kilidi(id);
+  std::lock_guard k(*kilit);
+  if (depo::sil(depo_, id)) {
+    (void)vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+      Ifade(db, "DELETE FROM silinecek_pdfler WHERE id = ?").bagla(1, id).calistir();
+    });
+  }
+  return {};
+}
+
+Sonuc<std::vector<Gorsel>> Kutuphane::jobImages(std::string_view id, Baytlar baytlar) {
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) {
+    std::vector<Gorsel> g;
+    const char* sql = baytlar == Baytlar::Evet
+                          ? "SELECT key, name, kind, length(bytes), bytes FROM images WHERE job = ? ORDER BY key"
+                          : "SELECT key, name, kind, length(bytes) FROM images WHERE job = ? ORDER BY key";
+    Ifade s(db, sql);
+    s.bagla(1, id);
+    while (s.adim()) {
+      g.push_back({s.metin(0), s.metin(1), s.metin(2), baytlar == Baytlar::Evet ? s.metin(4) : std::string(),
+                   static_cast<std::uint64_t>(s.sayi(3))});
+    }
+    return g;
+  }));
+}
+
+Sonuc<std::optional<std::string>> Kutuphane::jobImage(std::string_view id, std::string_view key) {
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::string> {
+    Ifade s(db, "SELECT bytes FROM images WHERE job = ? AND key = ?");
+    s.bagla(1, id).bagla(2, key);
+    if (!s.adim()) return std::nullopt;
+    return s.metin(0);
+  }));
+}
+
+Sonuc<void> Kutuphane::putJobImages(std::string_view id, const std::vector<Gorsel>& gorseller) {
+  if (gorseller.empty()) return {};
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    Ifade s(db,
+            "INSERT INTO images (job, key, name, kind, bytes) VALUES (?, ?, ?, ?, ?) ON CONFLICT (job, key) DO UPDATE "
+            "SET name = excluded.name, kind = excluded.kind, bytes = excluded.bytes");
+    for (const Gorsel& g : gorseller) {
+      s.sifirla();
+      s.bagla(1, id).bagla(2, g.key).bagla(3, g.name).bagla(4, g.kind).bagla_blob(5, g.bytes);
+      s.calistir();
+    }
+  }));
+}
+
+Sonuc<void> Kutuphane::removeJobImages(std::string_view id) {
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    Ifade(db, "DELETE FROM images WHERE job = ?").bagla(1, id).calistir();
+  }));
+}
+
+Sonuc<void> Kutuphane::gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId) {
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    Ifade(db, "INSERT INTO images (job, key, name, kind, bytes) SELECT ?, key, name, kind, bytes FROM images WHERE job = ?")
+        .bagla(1, hedefId)
+        .bagla(2, kaynakId)
+        .calistir();
+  }));
+}
+
+Sonuc<std::optional<json>> Kutuphane::gecmis_oku(std::string_view id) {
+  return okuma(
+      vt_.islem(Tur::Okuma, [&](sqlite3* db) { return json_satiri(db, "SELECT kayit FROM history WHERE id = ?", id); }));
+}
+
+Sonuc<void> Kutuphane::gecmis_yaz(std::string_view id, const json& gecmis) {
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    Ifade(db, "INSERT INTO history (id, kayit) VALUES (?, ?) ON CONFLICT (id) DO UPDATE SET kayit = excluded.kayit")
+        .bagla(1, id)
+        .bagla(2, gecmis.dump())
+        .calistir();
+  }));
+}
+
+Sonuc<void> Kutuphane::gecmis_sil(std::string_view id) {
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    Ifade(db, "DELETE FROM history WHERE id = ?").bagla(1, id).calistir();
+  }));
+}
+
+constexpr const char* kGecersizAnahtar = "Geçersiz kayıt anahtarı.";
+
+Sonuc<std::optional<json>> Kutuphane::deger_oku(std::string_view anahtar) {
+  if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return json_satiri(db, kDegerSql, anahtar); }));
+}
+
+Sonuc<void> Kutuphane::deger_yaz(std::string_view anahtar, const json& deger) {
+  if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) { deger_yaz_db(db, anahtar, deger); }));
+}
+
+Sonuc<void> Kutuphane::deger_sil(std::string_view anahtar) {
+  if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    Ifade(db, "DELETE FROM degerler WHERE anahtar = ?").bagla(1, anahtar).calistir();
+  }));
+}
+
+Sonuc<void> Kutuphane::numarala(std::vector<json>& isler) {
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    json sayac = sayac_oku(db);
+    auto numaralanan = isleri_numarala(isler, sayac);
+    if (numaralanan.empty()) return;
+    deger_yaz_db(db, kIsNoSayaci, sayac);
+    Ifade tam(db, "UPDATE jobs SET no = ?1, kayit = json_set(kayit, '$.no', ?1) WHERE id = ?2");
+    Ifade hafifNo(db, "UPDATE meta SET kayit = json_set(kayit, '$.no', ?1) WHERE id = ?2");
+    for (std::size_t i : numaralanan) {
+      for (Ifade* s : {&tam, &hafifNo}) {
+        s->sifirla();
+        s->bagla(1, isler[i]["no"].get<std::string>()).bagla(2, is_kimligi(isler[i]));
+        s->calistir();
+      }
+    }
+  }));
+}
+
+void Kutuphane::yetim_pdfleri_temizle() {
+  std::vector<std::string> silinecek;
+  std::set<std::string> kayitli;
+  auto okundu = vt_.islem(Tur::Okuma, [&](sqlite3* db) {
+    for (Ifade s(db, "SELECT id FROM silinecek_pdfler"); s.adim();) silinecek.push_back(s.metin(0));
+    for (Ifade s(db, "SELECT id FROM jobs"); s.adim();) kayitli.insert(s.metin(0));
+  });
+  if (!okundu) return;  // without the records nothing can be told an orphan
+  for (const std::string& id : silinecek) {
+    if (kayitli.count(id) || !depo::sil(depo_, id)) continue;
+    (void)vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+      Ifade(db, "DELETE FROM silinecek_pdfler WHERE id = ?").bagla(1, id).calistir();
+    });
+  }
+  // A file without a record may be an add running in another window: only old ones go.
+  std::error_code hata;
+  auto simdi = fs::file_time_type::clock::now();
+  constexpr std::string_view bas = "kaynak-", son = ".pdf";
+  for (fs::directory_iterator it(depo_, hata), bitis; !hata && it != bitis; it.increment(hata)) {
+    std::string ad = it->path().filename().string();
+    if (!ad.starts_with(bas) || !ad.ends_with(son)) continue;
+    std::string id = ad.substr(bas.size(), ad.size() - bas.size() - son.size());
+    if (!depo::gecerli_kimlik(id) || kayitli.count(id)) continue;
+    std::error_code zamanHatasi;
+    auto degisme = fs::last_write_time(it->path(), zamanHatasi);
+    if (!zamanHatasi && simdi - degisme > std::chrono::seconds(depo::kYarimDosyaOmru)) fs::remove(it->path(), zamanHatasi);
+  }
+}
+
+}  // namespace kolvex::isler

@@ -1,0 +1,122 @@
+// The job library: every stored job, its PDF in the source store under the job's id, its images
+// and undo history, and the small "kolvex-…" entries, on the data folder's database.
+//
+// A job's full record is written when its PDF is (new jobs, copies, a new source); a change of
+// settings alone writes only its light record, which is merged in whenever both are read. The
+// page never holds a PDF: a stored source is always in the disk store ("diskte"), its size
+// checked at every full write.
+//
+// Every job row carries a revision (`surum`) raised by each write. A save that names the revision
+// its copy was based on is refused, with the newer stored job, when someone else (another window)
+// wrote meanwhile; nothing is overwritten without the user knowing.
+//
+// Writes, copies and deletions of one job's PDF run one after another (a lock per job id);
+// reading a job's record waits for them. Locks are always taken in that order: job, database.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/sonuc.h"
+#include "workspace/veritabani.h"
+
+namespace kolvex::isler {
+
+using nlohmann::json;
+
+inline constexpr const char* kKaydiYok = " işinin kaydı bulunamadı.";
+inline constexpr const char* kPdfDepodaDegil = "İşin PDF’i depoda değil.";
+
+// A save's outcome: the job's new revision, or the newer stored job it did not overwrite.
+struct Yazim {
+  std::int64_t surum = 0;
+  std::optional<json> cakisan;  // the stored job, merged as a listing shows it
+  std::string ileti;            // with `cakisan`: the sentence for the user
+};
+
+// The revision a save was based on; absent: write whatever is stored.
+using Temel = std::optional<std::int64_t>;
+
+struct Gorsel {
+  std::string key, name, kind, bytes;
+  std::uint64_t boyut = 0;
+};
+enum class Baytlar { Evet, Hayir };
+
+class Kutuphane {
+ public:
+  explicit Kutuphane(fs::path veri);
+
+  const fs::path& depo() const { return depo_; }
+  Veritabani& vt() { return vt_; }
+
+  // Every job for the list, newest change first, each with its revision `surum`.
+  Sonuc<std::vector<json>> listJobs();
+  // The full record (the PDF must be in the store); `zaman` is the time of the change.
+  Sonuc<Yazim> saveJob(const json& is, std::int64_t zaman, Temel temel);
+  // The light record only: a change of settings or information.
+  Sonuc<Yazim> saveJobRecordOnly(const json& is, std::int64_t zaman, Temel temel);
+  // A job whose PDF was just stored; numbered when it has no number of its own. Returns the
+  // stored job.
+  Sonuc<json> saveNewJob(const json& is, std::int64_t zaman);
+  // The stored job merged with the page's copy (`taze`: the page's fields win), its PDF checked
+  // in the store and its page geometries read again when they were made by older rules.
+  Sonuc<json> loadJobPdf(const json& is, bool taze);
+  Sonuc<json> readJobRecord(const json& is, bool taze);
+  // The stored job as the list shows it (the full record merged with its light record).
+  Sonuc<json> isi_oku(std::string_view id);
+  // "disk" or nothing.
+  Sonuc<std::optional<std::string>> whereIsPdf(std::string_view id);
+  // The original's PDF copied under the new job's id, then the new job stored (numbered).
+  Sonuc<json> copyJob(std::string_view kaynakId, const json& yeniIs, std::int64_t zaman);
+  // The records go at once; the PDF after them, and at the next start when it could not.
+  Sonuc<void> removeJob(std::string_view id);
+
+  Sonuc<std::vector<Gorsel>> jobImages(std::string_view id, Baytlar baytlar);
+  Sonuc<std::optional<std::string>> jobImage(std::string_view id, std::string_view key);
+  Sonuc<void> putJobImages(std::string_view id, const std::vector<Gorsel>& gorseller);
+  Sonuc<void> removeJobImages(std::string_view id);
+  Sonuc<void> gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId);
+
+  Sonuc<std::optional<json>> gecmis_oku(std::string_view id);
+  Sonuc<void> gecmis_yaz(std::string_view id, const json& gecmis);
+  Sonuc<void> gecmis_sil(std::string_view id);
+
+  // Stored "kolvex-…" entries: any JSON value.
+  Sonuc<std::optional<json>> deger_oku(std::string_view anahtar);
+  Sonuc<void> deger_yaz(std::string_view anahtar, const json& deger);
+  Sonuc<void> deger_sil(std::string_view anahtar);
+
+  // Start-up: jobs without a valid or with a repeated number get one, stored again with their
+  // `updated` unchanged; the counter is written when a number was issued.
+  Sonuc<void> numarala(std::vector<json>& isler);
+  // Start-up: store files whose job is gone (a removal that could not delete the PDF, or a file
+  // that never got its record and is older than a day) are removed; errors are ignored.
+  void yetim_pdfleri_temizle();
+
+  // The lock of one job's PDF.
+  std::shared_ptr<std::mutex> is_kilidi(std::string_view id);
+
+ private:
+  Sonuc<json> tam_oku(const json& is, bool taze, bool pdfIle);
+  Sonuc<json> tam_yaz(const json& is, std::int64_t an, Temel temel, Yazim* yazim);
+
+  fs::path depo_;
+  Veritabani vt_;
+  std::mutex kilitlerKilidi_;
+  std::map<std::string, std::weak_ptr<std::mutex>, std::less<>> kilitler_;
+};
+
+// "kolvex-" followed by lower-case letters and digits in hyphenated words.
+bool gecerli_anahtar(std::string_view anahtar);
+
+}  // namespace kolvex::isler

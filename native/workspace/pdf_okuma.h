@@ -1,0 +1,23 @@
+// A stored or chosen PDF read into its source record with the engine, its failures worded with
+// the file's name as the job workflow shows them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "common/sonuc.h"
+#include "pdf/hata.h"
+
+namespace kolvex::isler {
+
+// "{ad} korumalı (şifreli). …", "{ad} okunamadı: dosya bozuk …" or, for a file that could not be
+// read at all, "{ad}: dosya okunamadı: …"; "Bu PDF" stands for an empty name.
+std::string adli_pdf_iletisi(const pdf::Hata& h, std::string_view ad);
+
+// The source record of the PDF at `yol` named `ad`; a PDF without pages counts as unreadable.
+Sonuc<nlohmann::json> kaynak_kaydi_oku(const std::filesystem::path& yol, std::string_view ad);
+
+}  // namespace kolvex::isler

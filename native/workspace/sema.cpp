@@ -1,0 +1,79 @@
+#include "workspace/sema.h"
+
+#include <array>
+#include <string>
+
+#include "workspace/veritabani.h"
+
+namespace kolvex::isler {
+
+namespace {
+
+// Migration i brings the database from version i to i + 1. Never edit a step that has shipped:
+// add the next one.
+constexpr std::array kGocler = {
+    // 1: the job library (full and light records), job images, undo histories, the stored
+    // "kolvex-…" entries, and the job ids whose PDF is still to be removed from the store.
+    R"(CREATE TABLE jobs (
+         id TEXT PRIMARY KEY,
+         kayit TEXT NOT NULL,
+         no TEXT,
+         surum INTEGER NOT NULL
+       ) WITHOUT ROWID;
+       CREATE INDEX jobs_no ON jobs (no);
+       CREATE TABLE meta (
+         id TEXT PRIMARY KEY REFERENCES jobs (id) ON DELETE CASCADE,
+         kayit TEXT NOT NULL
+       ) WITHOUT ROWID;
+       CREATE TABLE images (
+         job TEXT NOT NULL,
+         key TEXT NOT NULL,
+         name TEXT NOT NULL,
+         kind TEXT NOT NULL,
+         bytes BLOB NOT NULL,
+         PRIMARY KEY (job, key)
+       );
+       CREATE TABLE history (
+         id TEXT PRIMARY KEY,
+         kayit TEXT NOT NULL
+       ) WITHOUT ROWID;
+       CREATE TABLE degerler (
+         anahtar TEXT PRIMARY KEY,
+         deger TEXT NOT NULL
+       ) WITHOUT ROWID;
+       CREATE TABLE silinecek_pdfler (
+         id TEXT PRIMARY KEY
+       ) WITHOUT ROWID;)",
+};
+
+int surum(sqlite3* db) {
+  Ifade s(db, "PRAGMA user_version");
+  s.adim();
+  return static_cast<int>(s.sayi(0));
+}
+
+}  // namespace
+
+void semayi_guncelle(sqlite3* db) {
+  // The version is read again inside each write transaction: another instance of the program may
+  // have migrated the same file meanwhile.
+  for (;;) {
+    sql_calistir(db, "BEGIN IMMEDIATE");
+    try {
+      int mevcut = surum(db);
+      if (mevcut > static_cast<int>(kGocler.size())) throw VtHatasi{kYeniSema, "user_version " + std::to_string(mevcut)};
+      if (mevcut == static_cast<int>(kGocler.size())) {
+        sql_calistir(db, "COMMIT");
+        return;
+      }
+      sql_calistir(db, kGocler[static_cast<std::size_t>(mevcut)]);
+      sql_calistir(db, ("PRAGMA user_version = " + std::to_string(mevcut + 1)).c_str());
+      sql_calistir(db, "COMMIT");
+    } catch (...) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+}
+
+}  // namespace kolvex::isler

@@ -1,0 +1,116 @@
+// The document builder: copies made once per source object, cut at the page tree, stream data kept
+// encoded; both cross-reference forms read back by qpdf; text that could break the syntax escaped.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ortak/pdf_yapici.h"
+#include "pdf/belge.h"
+#include "pdf/icerik.h"
+
+namespace kolvex::pdf {
+namespace {
+
+std::string qpdf_denetle(const std::string& pdf) {
+  auto yol = std::filesystem::temp_directory_path() / ("belge_test_" + std::to_string(::getpid()) + ".pdf");
+  std::ofstream(yol, std::ios::binary) << pdf;
+  std::string komut = "qpdf --check '" + yol.string() + "' 2>&1";
+  std::string cikti;
+  if (FILE* p = popen(komut.c_str(), "r")) {
+    char t[512];
+    while (std::fgets(t, sizeof t, p)) cikti += t;
+    cikti += "\nrc=" + std::to_string(pclose(p));
+  }
+  std::filesystem::remove(yol);
+  return cikti;
+}
+
+int say(const std::string& s, std::string_view alt) {
+  int n = 0;
+  for (auto k = s.find(alt); k != std::string::npos; k = s.find(alt, k + 1)) ++n;
+  return n;
+}
+
+// A font reached from two places, an image stream stored compressed, and an annotation whose /P
+// points back at its page.
+std::string kaynak_belgesi() {
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources 4 0 R /Annots [7 0 R] >>");
+  y.nesne(4, "<< /Font << /F1 5 0 R /F2 5 0 R >> /XObject << /Im 6 0 R >> >>");
+  y.nesne(5, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+  y.akis(6, "/Type /XObject /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray /Filter /FlateDecode",
+         deneme::sikistir(std::string("\x10\x20", 2)));
+  y.nesne(7, "<< /Type /Annot /Subtype /Text /P 3 0 R /Rect [0 0 1 1] >>");
+  y.xref("/Root 1 0 R");
+  return y.metin;
+}
+
+TEST(Belge, CopiesEachSourceObjectOnceAndCutsThePageTree) {
+  for (XrefBicimi bicim : {XrefBicimi::Tablo, XrefBicimi::Akis}) {
+    auto k = Kaynak::bellekten(kaynak_belgesi());
+    ASSERT_TRUE(k);
+    Belge b;
+    int kn = b.kaynak_ekle(*k);
+    auto kaynaklar = b.kopyala(kn, 4);
+    auto yine = b.kopyala(kn, 4);
+    auto not_ = b.kopyala(kn, 7);
+    ASSERT_TRUE(kaynaklar && yine && not_);
+    EXPECT_EQ(kaynaklar->no, yine->no);
+    Ref sayfa = b.ayir(), agac = b.ayir();
+    b.yaz(sayfa, "<< /Type /Page /Parent " + std::to_string(agac.no) + " 0 R /MediaBox [0 0 100 100] /Resources " +
+                     std::to_string(kaynaklar->no) + " 0 R /Annots [" + std::to_string(not_->no) + " 0 R] >>");
+    b.yaz(agac, "<< /Type /Pages /Kids [" + std::to_string(sayfa.no) + " 0 R] /Count 1 >>");
+    Ref kok = b.nesne("<< /Type /Catalog /Pages " + std::to_string(agac.no) + " 0 R >>");
+    std::string pdf = std::move(b).bitir({.kok = kok, .kimlik = "00112233445566778899AABBCCDDEEFF", .bicim = bicim});
+
+    EXPECT_EQ(say(pdf, "/BaseFont /Helvetica"), 1) << "font copied twice";
+    EXPECT_NE(pdf.find("/P null"), std::string::npos) << "the annotation's page was copied along";
+    EXPECT_NE(pdf.find(deneme::sikistir(std::string("\x10\x20", 2))), std::string::npos) << "image data re-encoded";
+    EXPECT_NE(pdf.find("/ID [<00112233445566778899AABBCCDDEEFF> <00112233445566778899AABBCCDDEEFF>]"),
+              std::string::npos);
+    std::string q = qpdf_denetle(pdf);
+    EXPECT_NE(q.find("No syntax or stream encoding errors"), std::string::npos) << q;
+    EXPECT_EQ(q.find("WARNING"), std::string::npos) << q;
+  }
+}
+
+TEST(Belge, CopiesEntriesWithoutTheDroppedKeys) {
+  auto k = Kaynak::bellekten(kaynak_belgesi());
+  ASSERT_TRUE(k);
+  auto n = k->nesne(3);
+  ASSERT_TRUE(n);
+  Belge b;
+  int kn = b.kaynak_ekle(*k);
+  static constexpr std::string_view atilan[] = {"Parent", "Annots"};
+  auto metin = b.kopyala(kn, 5);
+  auto sayfa = b.deger_kopyala(kn, n->ham, n->deger, atilan);
+  ASSERT_TRUE(sayfa && metin);
+  EXPECT_EQ(sayfa->find("Parent"), std::string::npos);
+  EXPECT_EQ(sayfa->find("Annots"), std::string::npos);
+  EXPECT_NE(sayfa->find("/MediaBox [0 0 100 100]"), std::string::npos);
+}
+
+TEST(Icerik, TextThatCouldBreakTheSyntaxIsEscaped) {
+  struct Durum {
+    std::string girdi, beklenen;
+  } durumlar[] = {
+      {"Kolvex", "(Kolvex)"},
+      {"a(b)c\\", "(a\\(b\\)c\\\\)"},
+      {"x) /Evil true (", "(x\\) /Evil true \\()"},
+      {"satır\n", "<FEFF00730061007401310072000A>"},
+      {std::string("\xFF", 1), "<FEFFFFFD>"},
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(metin_dizesi(d.girdi), d.beklenen) << d.girdi;
+  EXPECT_EQ(ad_metni("A B/#"), "/A#20B#2F#23");
+  EXPECT_EQ(sayi_metni(-0.0000001), "0");
+  EXPECT_EQ(sayi_metni(12.5), "12.5");
+  EXPECT_EQ(sayi_metni(-3), "-3");
+}
+
+}  // namespace
+}  // namespace kolvex::pdf

@@ -1,0 +1,165 @@
+// The job workflow in the page against the real program: picking and dropping PDFs, the question
+// for several files, job numbers that survive a restart, tabs by keyboard, a broken PDF, and the
+// leave warning while an add runs.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { basitPdf, programiBaslat, tarayiciAc } from './ortak.mjs';
+
+const yil = new Date().getFullYear();
+const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-dosyalar-'));
+writeFileSync(join(dosyalar, 'Broşür.pdf'), basitPdf(4));
+writeFileSync(join(dosyalar, 'Kartvizit.pdf'), basitPdf(2, 255, 156));
+writeFileSync(join(dosyalar, 'bozuk.pdf'), 'bu bir PDF değil');
+
+let program, tarayici, baglam, sayfa;
+const ac = async () => {
+  sayfa = await baglam.newPage();
+  await sayfa.goto(program.adres);
+  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
+  await sayfa.getByRole('list', { name: 'İşler' }).waitFor({ state: 'attached' });
+};
+const isSatirlari = () => sayfa.getByRole('list', { name: 'İşler' }).locator('li');
+const bildirim = () => sayfa.getByRole('alert').locator('p').allTextContents();
+
+before(async () => {
+  program = await programiBaslat();
+  tarayici = await tarayiciAc();
+  baglam = await tarayici.newContext();
+  await ac();
+});
+after(async () => {
+  await tarayici?.close();
+  await program?.kapat();
+});
+
+test('two picked PDFs ask how to add them and become two numbered jobs', async () => {
+  program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Broşür.pdf'), join(dosyalar, 'Kartvizit.pdf')] });
+  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
+  const soru = sayfa.getByRole('dialog', { name: 'PDF ekleme seçimi' });
+  await soru.waitFor();
+  await soru.getByRole('button', { name: '1. dosyayı aşağı taşı' }).click();
+  assert.deepEqual(await soru.locator('li span').allTextContents(), ['Kartvizit.pdf', 'Broşür.pdf']);
+  await soru.getByRole('button', { name: 'Ayrı işler ekle' }).click();
+  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi li').length === 2);
+  assert.deepEqual(await isSatirlari().locator('.is-adi').allTextContents(), ['Kartvizit.pdf', 'Broşür.pdf']);
+  assert.deepEqual((await isSatirlari().locator('.is-no').allTextContents()).sort(), [`${yil}-0001`, `${yil}-0002`]);
+});
+
+test('a dropped PDF is uploaded and added; a broken one only leaves its message', async () => {
+  const birak = async (ad, baytlar) =>
+    sayfa.evaluate(
+      ([ad, baytlar]) => {
+        const aktarim = new DataTransfer();
+        aktarim.items.add(new File([new Uint8Array(baytlar)], ad, { type: 'application/pdf' }));
+        for (const tur of ['dragenter', 'drop']) {
+          window.dispatchEvent(new DragEvent(tur, { dataTransfer: aktarim, bubbles: true, cancelable: true }));
+        }
+      },
+      [ad, [...baytlar]],
+    );
+  await birak('Afiş.pdf', basitPdf(1));
+  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi li').length === 3);
+  assert.equal(await isSatirlari().first().locator('.is-adi').textContent(), 'Afiş.pdf');
+
+  await birak('bozuk.pdf', Buffer.from('bu bir PDF değil'));
+  await sayfa.getByRole('alert').waitFor();
+  assert.deepEqual(await bildirim(), [
+    'bozuk.pdf okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip ekle.',
+  ]);
+  assert.equal(await isSatirlari().count(), 3);
+  await sayfa.getByRole('button', { name: 'Uyarıyı kapat' }).click();
+});
+
+test('jobs open in tabs that the keyboard cycles and closes', async () => {
+  await isSatirlari().nth(0).focus();
+  await sayfa.keyboard.press('Enter');
+  await isSatirlari().nth(0).waitFor({ state: 'detached' });
+  await sayfa.getByRole('tab', { name: 'Afiş.pdf' }).waitFor();
+  assert.equal(await sayfa.title(), 'Kolvex'); // the browser's title stays; the window title is the shell's
+  await sayfa.keyboard.press('Control+Tab');
+  assert.equal(await sayfa.getByRole('tab', { selected: true }).textContent(), 'İşler');
+  await sayfa.keyboard.press('Control+Shift+Tab');
+  assert.match(await sayfa.getByRole('tab', { selected: true }).textContent(), /Afiş\.pdf/);
+  await sayfa.keyboard.press('Control+w');
+  assert.equal(await sayfa.getByRole('tab').count(), 1);
+});
+
+test('a job open in two windows warns in both', async () => {
+  const ikinci = await baglam.newPage();
+  await ikinci.goto(program.adres);
+  await ikinci.getByRole('list', { name: 'İşler' }).locator('li').first().waitFor();
+  const ac = async (s) => {
+    await s.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Broşür.pdf' }).dblclick();
+    await s.getByRole('tab', { name: /Broşür\.pdf/ }).waitFor();
+  };
+  await ac(sayfa);
+  await ac(ikinci);
+  const uyari =
+    'Broşür.pdf başka bir Kolvex penceresinde de açık. İki pencerede birden değiştirirsen sonra kaydeden öbürünün değişikliğini siler; işi yalnız bir pencerede düzenle.';
+  for (const s of [sayfa, ikinci]) {
+    await s.getByRole('alert').waitFor();
+    assert.deepEqual(await s.getByRole('alert').locator('p').allTextContents(), [uyari]);
+  }
+  await ikinci.close();
+  await sayfa.keyboard.press('Control+w');
+  await sayfa.getByRole('button', { name: 'Uyarıyı kapat' }).click();
+});
+
+test('the page warns before leaving while an add runs', async () => {
+  const uyarir = () =>
+    sayfa.evaluate(() => {
+      const olay = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(olay);
+      return olay.defaultPrevented;
+    });
+  assert.equal(await uyarir(), false);
+  // A large upload keeps the add running long enough to ask.
+  await sayfa.evaluate(() => {
+    const aktarim = new DataTransfer();
+    aktarim.items.add(new File([new Uint8Array(96 << 20)], 'büyük.pdf', { type: 'application/pdf' }));
+    for (const tur of ['dragenter', 'drop']) {
+      window.dispatchEvent(new DragEvent(tur, { dataTransfer: aktarim, bubbles: true, cancelable: true }));
+    }
+  });
+  await sayfa.locator('.ekleme-ilerlemesi, .mesgul').first().waitFor();
+  assert.equal(await uyarir(), true);
+  await sayfa.getByRole('alert').waitFor({ timeout: 60_000 });
+  assert.equal(await uyarir(), false);
+});
+
+test('a job is duplicated with a new number and deleted after confirmation', async () => {
+  await isSatirlari().filter({ hasText: 'Kartvizit.pdf' }).focus();
+  await sayfa.keyboard.press('Control+d');
+  const kopya = isSatirlari().filter({ hasText: 'Kartvizit (kopya).pdf' });
+  await kopya.waitFor();
+  assert.equal(await kopya.locator('.is-no').textContent(), `${yil}-0004`);
+  assert.deepEqual(await bildirim(), ['İş çoğaltıldı; kopya yeni iş no aldı ve seçili.']);
+
+  await kopya.focus();
+  await sayfa.keyboard.press('Delete');
+  const onay = sayfa.getByRole('dialog', { name: 'Silmeyi onayla' });
+  await onay.waitFor();
+  assert.equal(await onay.locator('h2').textContent(), '“Kartvizit (kopya).pdf” silinsin mi?');
+  await sayfa.keyboard.press('Enter'); // "Sil" has the focus
+  await kopya.waitFor({ state: 'detached' });
+  assert.deepEqual(await bildirim(), ['İş silindi.']);
+});
+
+test('the jobs and their numbers are there after a restart', async () => {
+  await sayfa.close();
+  await program.kapat({ sakla: true });
+  program = await programiBaslat([], program.klasor);
+  await ac();
+  const adlar = await isSatirlari().locator('.is-adi').allTextContents();
+  assert.equal(adlar[0], 'Afiş.pdf', 'newest change first');
+  assert.deepEqual(adlar.sort(), ['Afiş.pdf', 'Broşür.pdf', 'Kartvizit.pdf']);
+  assert.deepEqual((await isSatirlari().locator('.is-no').allTextContents()).sort(), [
+    `${yil}-0001`,
+    `${yil}-0002`,
+    `${yil}-0003`,
+  ]);
+});

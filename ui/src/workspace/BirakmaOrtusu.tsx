@@ -1,0 +1,48 @@
+import { signal } from '@preact/signals';
+
+import { dosyalariBirak } from './isAkisi';
+
+const surukleniyor = signal(false);
+
+// Files dragged anywhere over the window can be dropped to add them.
+export function birakmayiKur(pencere: Window = window): () => void {
+  let derinlik = 0;
+  const dosyaMi = (e: DragEvent) => e.dataTransfer?.types.includes('Files') ?? false;
+  const gir = (e: DragEvent) => {
+    if (!dosyaMi(e)) return;
+    e.preventDefault();
+    derinlik++;
+    surukleniyor.value = true;
+  };
+  const uzerinde = (e: DragEvent) => dosyaMi(e) && e.preventDefault();
+  const cik = () => {
+    derinlik = Math.max(0, derinlik - 1);
+    if (derinlik === 0) surukleniyor.value = false;
+  };
+  const birak = (e: DragEvent) => {
+    if (!dosyaMi(e)) return;
+    e.preventDefault();
+    derinlik = 0;
+    surukleniyor.value = false;
+    void dosyalariBirak([...(e.dataTransfer?.files ?? [])]);
+  };
+  pencere.addEventListener('dragenter', gir);
+  pencere.addEventListener('dragover', uzerinde);
+  pencere.addEventListener('dragleave', cik);
+  pencere.addEventListener('drop', birak);
+  return () => {
+    pencere.removeEventListener('dragenter', gir);
+    pencere.removeEventListener('dragover', uzerinde);
+    pencere.removeEventListener('dragleave', cik);
+    pencere.removeEventListener('drop', birak);
+  };
+}
+
+export function BirakmaOrtusu() {
+  if (!surukleniyor.value) return null;
+  return (
+    <div class="birakma-ortusu" aria-hidden="true">
+      <p>PDF ya da resimleri bırak</p>
+    </div>
+  );
+}

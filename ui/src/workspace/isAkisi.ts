@@ -1,0 +1,275 @@
+// The job workflow as the page drives it: loading the stored jobs at start, adding files (picked
+// with the native picker or dropped into the window), new label jobs, and opening a job in a tab.
+// The native side owns the records and the rules; this module keeps the window's mirror of them.
+import { effect, signal } from '@preact/signals';
+
+import { diskDeposu } from '../bridge/kaynakDeposu';
+import { storeCommand } from '../bridge/komutlar';
+import { olayDinle } from '../bridge/olaylar';
+import {
+  acikSekmeler,
+  aktif,
+  bildir,
+  eklemeIlerlemesi,
+  isler,
+  islerYuklendi,
+  type IsOzeti,
+  mesgulMetni,
+  mesgulSayilari,
+  sekmeAc,
+  sekmeKapat,
+} from './calismaAlani';
+
+export type IsKaydi = IsOzeti & Record<string, unknown>;
+
+// A file as the add flow knows it: picked (known to the native side by `secim`) or dropped.
+export type EklenecekDosya =
+  | { ad: string; tur: string; secim: string }
+  | { ad: string; tur: string; dosya: File };
+
+interface DosyaTuru {
+  ad: string;
+  tur: 'pdf' | 'resim' | 'desteksiz';
+  ileti?: string;
+}
+
+interface EklemeCevabi {
+  isler: IsKaydi[];
+  iletiler: string[];
+  soru: boolean;
+}
+
+export const BIRLESIK_VARSAYILAN = 'Birleştirilmiş iş.pdf';
+
+// The question "PDF’ler nasıl eklensin?" while it is open: the files in the order the user sets.
+export const eklemeSorusu = signal<EklenecekDosya[] | null>(null);
+// Open jobs whose PDF the native side has read for the editor, by id.
+export const yuklenenIsler = signal<Record<string, IsKaydi>>({});
+
+const isKomutu = storeCommand;
+let bekleyenler: EklenecekDosya[] = [];
+
+function isleriBasaKoy(yeni: IsKaydi[]): void {
+  const kimlikler = new Set(yeni.map((i) => i.id));
+  isler.value = [...yeni, ...isler.value.filter((i) => !kimlikler.has(i.id))];
+}
+
+export async function isleriYukle(): Promise<void> {
+  try {
+    const c = await isKomutu<{ isler: IsKaydi[]; uyari?: string }>('isleri_yukle');
+    isler.value = c.isler;
+    if (c.uyari) bildir(c.uyari);
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+  islerYuklendi.value = true;
+  bekleyenleriEkle();
+}
+
+const mesgul = () => !islerYuklendi.value || mesgulMetni.value !== '';
+
+function bekleyenleriEkle(): void {
+  if (mesgul() || !bekleyenler.length) return;
+  const dosyalar = bekleyenler;
+  bekleyenler = [];
+  void ekle(dosyalar);
+}
+
+// Adds the files as jobs. Without a mode several PDFs first ask how; with a mode they are added
+// that way. Files that come while the store is loading or another add runs wait for it.
+export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge', birlesikAd?: string): Promise<void> {
+  if (mesgul()) {
+    if (!kip) bekleyenler.push(...dosyalar);
+    return;
+  }
+  const iletiler: string[] = [];
+  const uygun = dosyalar.filter((d) => d.tur === 'pdf' || d.tur === 'resim');
+  for (const d of dosyalar) if (d.tur === 'desteksiz' && 'ileti' in d) iletiler.push(String(d.ileti));
+  if (!kip && uygun.filter((d) => d.tur === 'pdf').length > 1) {
+    if (iletiler.length) bildir(iletiler.join('\n'));
+    eklemeSorusu.value = uygun;
+    return;
+  }
+  if (!uygun.length) {
+    bildir(iletiler.join('\n'));
+    return;
+  }
+  bildir('');
+  mesgulMetni.value = uygun.length > 1 ? `${uygun[0].ad} kaydediliyor…` : `${uygun[0].ad} okunuyor…`;
+  try {
+    const gonderilecek = [];
+    for (const d of uygun) gonderilecek.push(await yuklenecek(d, uygun.length));
+    const c = await isKomutu<EklemeCevabi>('is_ekle', {
+      dosyalar: gonderilecek,
+      kip,
+      ...(kip === 'merge' ? { ad: birlesikAd?.trim() || BIRLESIK_VARSAYILAN } : {}),
+    });
+    isleriBasaKoy(c.isler);
+    iletiler.push(...c.iletiler);
+    if (c.soru) eklemeSorusu.value = uygun;
+  } catch (hata) {
+    iletiler.push(hata instanceof Error ? hata.message : String(hata));
+  } finally {
+    mesgulMetni.value = '';
+    eklemeIlerlemesi.value = null;
+    if (iletiler.length) bildir(iletiler.join('\n'));
+    bekleyenleriEkle();
+  }
+}
+
+// A dropped file goes into the store under a fresh id first; a picked one is read by the native
+// side straight from its path.
+async function yuklenecek(d: EklenecekDosya, adet: number): Promise<Record<string, unknown>> {
+  if ('secim' in d) return { secim: d.secim };
+  const kimlik = crypto.randomUUID();
+  await diskDeposu().dosyaYukle(kimlik, d.dosya, (biten, toplam) => {
+    eklemeIlerlemesi.value = { ad: d.ad, sira: 1, adet, bitenBayt: biten, toplamBayt: toplam, asama: 'kaydediliyor' };
+  });
+  return { yuklenen: kimlik, ad: d.ad, tur: d.dosya.type };
+}
+
+export async function dosyalariSec(): Promise<void> {
+  try {
+    const c = await isKomutu<{ dosyalar: Array<DosyaTuru & { secim: string }> }>('dosya_sec');
+    if (c.dosyalar.length) await ekle(c.dosyalar);
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+}
+
+export async function dosyalariBirak(dosyalar: File[]): Promise<void> {
+  if (!dosyalar.length) return;
+  try {
+    const turler = await isKomutu<DosyaTuru[]>('dosya_turleri', {
+      dosyalar: dosyalar.map((f) => ({ ad: f.name, tur: f.type })),
+    });
+    await ekle(dosyalar.map((dosya, i) => ({ ...turler[i], dosya })));
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+}
+
+export async function yeniEtiketIsi(): Promise<void> {
+  try {
+    const c = await isKomutu<{ is: IsKaydi }>('etiket_isi_olustur');
+    isleriBasaKoy([c.is]);
+    await isAc(c.is.id);
+  } catch (hata) {
+    bildir(`Yeni etiket işi kaydedilemedi: ${hata instanceof Error ? hata.message : String(hata)}`);
+  }
+}
+
+// Opens the job in a tab; the job is read for its editor while it is active (or busy).
+export async function isAc(id: string): Promise<void> {
+  if (!isler.value.some((i) => i.id === id)) return;
+  sekmeAc(id);
+  acikOldugunuDuyur(id);
+}
+
+const okunuyor = new Set<string>();
+
+async function isiOku(is: IsKaydi): Promise<void> {
+  okunuyor.add(is.id);
+  try {
+    const c = await isKomutu<{ is: IsKaydi }>('is_pdfini_yukle', { is });
+    if (acikSekmeler.value.includes(is.id)) yuklenenIsler.value = { ...yuklenenIsler.value, [is.id]: c.is };
+  } catch (hata) {
+    sekmeKapat(is.id);
+    bildir(`${is.name} açılamadı: ${(hata instanceof Error && hata.message) || 'PDF depodan okunamadı.'}`);
+  } finally {
+    okunuyor.delete(is.id);
+  }
+}
+
+// Only jobs whose tab is open and that are active or busy stay read on the native side; the others
+// let go of it a moment after they stop being needed.
+export function yerlesimiIzle(): () => void {
+  let birakma: ReturnType<typeof setTimeout> | undefined;
+  const izle = effect(() => {
+    const gerekli = new Set(
+      acikSekmeler.value.filter((id) => id === aktif.value || (mesgulSayilari.value[id] ?? 0) > 0),
+    );
+    for (const id of gerekli) {
+      const is = isler.value.find((i) => i.id === id) as IsKaydi | undefined;
+      if (is && !yuklenenIsler.peek()[id] && !okunuyor.has(id)) void isiOku(is);
+    }
+    clearTimeout(birakma);
+    birakma = setTimeout(() => {
+      const kalan = Object.fromEntries(Object.entries(yuklenenIsler.peek()).filter(([id]) => gerekli.has(id)));
+      if (Object.keys(kalan).length !== Object.keys(yuklenenIsler.peek()).length) yuklenenIsler.value = kalan;
+    }, 50);
+  });
+  return () => {
+    izle();
+    clearTimeout(birakma);
+  };
+}
+
+// Windows of the program tell each other which jobs they have open; a job open in two windows is
+// worth a warning, because the later save wins.
+const kanal = typeof BroadcastChannel === 'undefined' ? null : new BroadcastChannel('kolvex-acik-isler');
+
+function ikiPenceredeUyar(id: string): void {
+  const ad = isler.value.find((i) => i.id === id)?.name;
+  bildir(
+    `${ad ?? 'Bu iş'} başka bir Kolvex penceresinde de açık. İki pencerede birden değiştirirsen sonra kaydeden öbürünün değişikliğini siler; işi yalnız bir pencerede düzenle.`,
+  );
+}
+
+function acikOldugunuDuyur(id: string): void {
+  kanal?.postMessage({ tur: 'acik', id });
+}
+
+export function pencereleriDinle(): () => void {
+  if (!kanal) return () => {};
+  const dinle = (e: MessageEvent<{ tur?: string; id?: string }>) => {
+    const { tur, id } = e.data ?? {};
+    if (!id || !acikSekmeler.value.includes(id)) return;
+    if (tur === 'acik') kanal.postMessage({ tur: 'bende-de', id });
+    if (tur === 'acik' || tur === 'bende-de') ikiPenceredeUyar(id);
+  };
+  kanal.addEventListener('message', dinle);
+  return () => kanal.removeEventListener('message', dinle);
+}
+
+export function eklemeOlaylariniDinle(): () => void {
+  return olayDinle('is_ekleme', (veri) => {
+    const v = veri as { metin?: string } & NonNullable<typeof eklemeIlerlemesi.value>;
+    if (v.metin) mesgulMetni.value = v.metin;
+    eklemeIlerlemesi.value = v;
+  });
+}
+
+// Copies of the jobs, each put right before the job it copies.
+export async function isleriCogalt(idler: string[]): Promise<void> {
+  try {
+    const c = await isKomutu<{ kopyalar: Array<{ onceki: string; is: IsKaydi }>; iletiler: string[]; bildirim: string }>(
+      'isleri_cogalt',
+      { idler },
+    );
+    let liste = isler.value;
+    for (const { onceki, is } of c.kopyalar) {
+      const i = liste.findIndex((j) => j.id === onceki);
+      liste = [...liste.slice(0, Math.max(0, i)), is, ...liste.slice(Math.max(0, i))];
+    }
+    isler.value = liste;
+    bildir([c.bildirim, ...c.iletiler].filter(Boolean).join('\n'));
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+}
+
+// The jobs waiting for the user's yes in "Silmeyi onayla".
+export const silinecekler = signal<string[] | null>(null);
+
+export async function isleriSil(idler: string[]): Promise<void> {
+  try {
+    const c = await isKomutu<{ silinen: string[]; bildirim: string; hata?: string }>('isleri_sil', { idler });
+    const silinen = new Set(c.silinen);
+    for (const id of silinen) sekmeKapat(id);
+    isler.value = isler.value.filter((i) => !silinen.has(i.id));
+    bildir(c.hata ?? c.bildirim);
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+}
