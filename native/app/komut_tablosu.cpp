@@ -7,6 +7,7 @@
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
+#include "app/komutlar_onizleme.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
 #include "store/kaynak_depo.h"
@@ -40,6 +41,11 @@ const std::vector<Komut>& komut_tablosu() {
       // Skeletons and single pages of stored sources, and fills in memory.
       json_komutu("kaynak_iskeleti", Calisma::Gorev, kaynak_iskeleti),
       json_komutu("sayfa_pdf", Calisma::Gorev, sayfa_pdf),
+
+      // Face pictures: asked for, announced by event, fetched by id.
+      json_komutu("onizleme_iste", Calisma::Gorev, onizleme_iste),
+      json_komutu("onizleme_resmi", Calisma::Gorev, onizleme_resmi),
+      json_komutu("onizleme_birak", Calisma::Gorev, onizleme_birak),
       ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.
