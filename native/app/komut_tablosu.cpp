@@ -7,6 +7,7 @@
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
+#include "app/komutlar_olcum.h"
 #include "app/komutlar_onizleme.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
@@ -46,6 +47,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("onizleme_iste", Calisma::Gorev, onizleme_iste),
       json_komutu("onizleme_resmi", Calisma::Gorev, onizleme_resmi),
       json_komutu("onizleme_birak", Calisma::Gorev, onizleme_birak),
+      json_komutu("basili_alanlar", Calisma::Gorev, basili_alanlar),
       ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.

@@ -89,5 +89,35 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   EXPECT_EQ(yok.json()["hata"], "Önizleme artık yok.");
 }
 
+// Page 1 has a crop box 5 mm inside its 100 × 60 mm media box and a grey box at 12.3, 8.1 mm
+// (35.5 × 23.6) from the media box's top-left corner; page 2 is empty; page 3 is turned.
+TEST(OlcumKomutlari, BasiliAlanlar) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  auto pt = [](double mm) { return std::to_string(mm * kMmPt); };
+  const std::string media = "/MediaBox [0 0 " + pt(100) + " " + pt(60) + "]";
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R " + media + " /CropBox [" + pt(5) + " " + pt(5) + " " + pt(95) + " " +
+                 pt(55) + "] /Contents 6 0 R >>");
+  y.nesne(4, "<< /Type /Page /Parent 2 0 R " + media + " >>");
+  y.nesne(5, "<< /Type /Page /Parent 2 0 R " + media + " /Rotate 90 /Contents 6 0 R >>");
+  y.akis(6, "", "0.5 g " + pt(12.3) + " " + pt(60 - 8.1 - 23.6) + " " + pt(35.5) + " " + pt(23.6) + " re f");
+  y.xref("/Root 1 0 R");
+  p.ham_komut("kaynak_yaz", y.metin, "x-kimlik: olc\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "olc"}, {"boyut", y.metin.size()}});
+
+  auto c = p.komut("basili_alanlar", {{"kimlik", "olc"}, {"sayfalar", {1, 2, 3}}});
+  ASSERT_EQ(c.durum, 200) << c.govde;
+  const json s = c.json()["sonuclar"];
+  ASSERT_EQ(s.size(), 3u) << s;
+  const std::pair<const char*, double> beklenen[] = {{"l", 12.3}, {"t", 8.1}, {"w", 35.5},
+                                                     {"h", 23.6}, {"r", 52.2}, {"b", 28.3}};
+  for (const auto& [ad, deger] : beklenen) EXPECT_NEAR(s[0][ad].get<double>(), deger, 0.1) << ad << " " << s[0];
+  EXPECT_EQ(s[1]["neden"], "sayfa 2: basılı alan yok");
+  EXPECT_EQ(s[2]["neden"], "sayfa 3: PDF'te döndürülmüş");
+}
+
 }  // namespace
 }  // namespace kolvex

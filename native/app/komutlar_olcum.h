@@ -1,0 +1,28 @@
+// The printed-area measurements that trims and the common scale start from: pages of a stored
+// source rendered and their ink boxes found (see render/basili_alan.h), with progress as
+// "basili_alan_ilerleme" events {biten, toplam, metin}. The settings that follow from them are
+// worked out by the caller; this only measures.
+#pragma once
+
+#include <vector>
+
+#include "app/komut.h"
+
+namespace kolvex::kopru {
+
+struct BasiliAlanArg {
+  std::string kimlik;
+  std::vector<double> sayfalar;  // source pages from 1
+  bool kaba = false;             // sizes only (560 pixels on the longer side)
+  static BasiliAlanArg oku(const Argumanlar& a) {
+    return {a.metin("kimlik"), a.sayilar("sayfalar"), a.mantik_secimli("kaba").value_or(false)};
+  }
+};
+
+inline constexpr const char* kOlcumOlayi = "basili_alan_ilerleme";
+
+// {sonuclar: [{sayfa, l, t, w, h, r, b} (mm, tenths, from the MediaBox's edges) or
+//  {sayfa, neden: "sayfa {n}: basılı alan yok" | "sayfa {n}: PDF'te döndürülmüş" | reader text}]}
+KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a);
+
+}  // namespace kolvex::kopru
