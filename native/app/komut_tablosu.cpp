@@ -47,6 +47,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("onizleme_iste", Calisma::Gorev, onizleme_iste),
       json_komutu("onizleme_resmi", Calisma::Gorev, onizleme_resmi),
       json_komutu("onizleme_birak", Calisma::Gorev, onizleme_birak),
+      json_komutu("sayfa_kucuk_resmi", Calisma::Gorev, sayfa_kucuk_resmi),
       json_komutu("basili_alanlar", Calisma::Gorev, basili_alanlar),
       ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 

@@ -4,6 +4,7 @@
 
 #include "app/komutlar_depo.h"
 #include "app/onizleme_servisi.h"
+#include "app/onizleme_yuzu.h"
 #include "app/uygulama.h"
 #include "store/kaynak_depo.h"
 
@@ -29,6 +30,17 @@ KomutSonucu onizleme_resmi(Uygulama& u, const OnizlemeIdArg& a) {
   auto r = u.onizleme->resim(a.id);
   if (!r) return Basarisiz{std::string(kOnizlemeYok)};
   return Yanit{Ham{r->jpeg}};
+}
+
+KomutSonucu sayfa_kucuk_resmi(Uygulama& u, const KucukResimArg& a) {
+  auto klasor = depo_klasoru(u);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return Basarisiz{yol.hata()};
+  auto r = u.engelleyerek([&] { return onizleme::kucuk_resim(*yol, static_cast<int>(a.sayfa)); },
+                          std::string(onizleme::kOlusturulamadi));
+  if (!r) return Basarisiz{r.hata()};
+  return Yanit{Ham{std::move(*r)}};
 }
 
 KomutSonucu onizleme_birak(Uygulama& u, const OnizlemeIsArg& a) {

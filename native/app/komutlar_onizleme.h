@@ -24,10 +24,18 @@ struct OnizlemeIsArg {
   static OnizlemeIsArg oku(const Argumanlar& a) { return {a.metin("kimlik")}; }
 };
 
+struct KucukResimArg {
+  std::string kimlik;
+  std::uint32_t sayfa;
+  static KucukResimArg oku(const Argumanlar& a) { return {a.metin("kimlik"), a.u32("sayfa")}; }
+};
+
 inline constexpr const char* kOnizlemeYok = "Önizleme artık yok.";
 
 KomutSonucu onizleme_iste(Uygulama& u, const OnizlemeArg& a);
 KomutSonucu onizleme_resmi(Uygulama& u, const OnizlemeIdArg& a);
+// The JPEG thumbnail of one page of a stored source.
+KomutSonucu sayfa_kucuk_resmi(Uygulama& u, const KucukResimArg& a);
 KomutSonucu onizleme_birak(Uygulama& u, const OnizlemeIsArg& a);
 
 }  // namespace kolvex::kopru

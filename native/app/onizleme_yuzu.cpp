@@ -96,6 +96,28 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
 
 }  // namespace
 
+namespace {
+
+Sonuc<std::string> jpeg(const render::Goruntu& g) {
+  auto j = pdf::resim::jpeg_yaz(std::string_view(reinterpret_cast<const char*>(g.piksel.data()), g.piksel.size()),
+                                static_cast<std::uint32_t>(g.genislik), static_cast<std::uint32_t>(g.yukseklik), 3,
+                                kJpegKalitesi, pdf::resim::Adobe::Yok);
+  if (!j) return Basarisiz{std::string(kOlusturulamadi)};
+  return std::move(*j);
+}
+
+}  // namespace
+
+Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa) {
+  auto belge = render::Belge::dosyadan(kaynak);
+  if (!belge || sayfa < 1 || sayfa > belge->sayfa_sayisi()) return Basarisiz{std::string(kOlusturulamadi)};
+  auto boyut = belge->sayfa_boyutu(sayfa - 1);
+  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return Basarisiz{std::string(kOlusturulamadi)};
+  auto g = belge->ciz(sayfa - 1, {.olcek = std::min(kKucukKenar / boyut->first, kKucukKenar / boyut->second)});
+  if (!g) return Basarisiz{std::string(kOlusturulamadi)};
+  return jpeg(*g);
+}
+
 Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& ayarlar, std::size_t yuz, int detay,
                           render::Iptal& iptal) {
   auto liste = dizgi::layoutFaces(ayarlar);
@@ -120,13 +142,10 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   const double f = std::min({detay / w, detay / h, std::sqrt(kEnCokPiksel / (w * h))});
   auto g = belge->ciz(0, {.olcek = f, .iptal = &iptal});
   if (!g) return Basarisiz{std::string(g.hata() == render::kIptal ? kIptalEdildi : kOlusturulamadi)};
-  auto jpeg = pdf::resim::jpeg_yaz(
-      std::string_view(reinterpret_cast<const char*>(g->piksel.data()), g->piksel.size()),
-      static_cast<std::uint32_t>(g->genislik), static_cast<std::uint32_t>(g->yukseklik), 3, kJpegKalitesi,
-      pdf::resim::Adobe::Yok);
-  if (!jpeg) return Basarisiz{std::string(kOlusturulamadi)};
+  auto resim = jpeg(*g);
+  if (!resim) return Basarisiz{resim.hata()};
 
-  YuzResmi r{std::move(*jpeg), g->genislik, g->yukseklik, {}};
+  YuzResmi r{std::move(*resim), g->genislik, g->yukseklik, {}};
   r.bilgi = geometri(dizgi::ayar_oku(ayarlar), ayarlar, *liste, yuz, *g, f * kMmPt);
   r.bilgi["width"] = w / kMmPt;
   r.bilgi["height"] = h / kMmPt;

@@ -37,4 +37,9 @@ struct YuzResmi {
 Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynak, const nlohmann::json& ayarlar, std::size_t yuz,
                           int detay, render::Iptal& iptal);
 
+// The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak`: its longer side at kKucukKenar
+// pixels (small pages are enlarged), as JPEG.
+inline constexpr double kKucukKenar = 220;
+Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa);
+
 }  // namespace kolvex::onizleme

@@ -84,6 +84,12 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   // The same settings again: the cached picture, under the same id.
   EXPECT_EQ(olaylari_bekle()["id"], olay["id"]);
 
+  // The page's thumbnail: 220 pixels on its longer side.
+  auto kucuk = pdf::resim::jpeg_coz(p.komut("sayfa_kucuk_resmi", {{"kimlik", "is1"}, {"sayfa", 1}}).govde, -1);
+  ASSERT_TRUE(kucuk) << kucuk.hata();
+  EXPECT_EQ(kucuk->genislik, 220u);
+  EXPECT_EQ(kucuk->yukseklik, 123u);
+
   auto yok = p.komut("onizleme_resmi", {{"id", "../../etc/passwd"}});
   EXPECT_NE(yok.durum, 200);
   EXPECT_EQ(yok.json()["hata"], "Önizleme artık yok.");
