@@ -64,6 +64,11 @@ export function basitPdf(sayfa = 1, g = 595, y = 842) {
   const kidler = Array.from({ length: sayfa }, (_, i) => `${3 + i} 0 R`).join(' ');
   nesneler.push(`<< /Type /Pages /Kids [${kidler}] /Count ${sayfa} >>`);
   for (let i = 0; i < sayfa; i++) nesneler.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${g} ${y}] >>`);
+  return pdfMetni(nesneler);
+}
+
+// A PDF of the given objects, numbered from 1 (the first being the catalog), with its table.
+export function pdfMetni(nesneler) {
   let metin = '%PDF-1.7\n';
   const ofsetler = [];
   nesneler.forEach((n, i) => {
