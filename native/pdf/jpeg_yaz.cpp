@@ -142,8 +142,10 @@ class Kodlayici {
     std::int32_t q[64];
     for (int k = 0; k < 64; ++k) {
       // Halves away from zero; in double, where adding one half to a float is exact.
+      // Without a branch: the sign of a coefficient is as good as random, and a mispredicted
+      // branch per coefficient costs more than the rest of the block.
       const double v = static_cast<double>(satirlar[k] * b.bolen[k]);
-      q[k] = static_cast<std::int32_t>(v < 0 ? v - 0.5 : v + 0.5);
+      q[k] = static_cast<std::int32_t>(v + std::copysign(0.5, v));
     }
 
     const int dc = q[0];
