@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "imposition/ayarlar.h"
+#include "imposition/dizgi.h"
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
@@ -89,6 +90,36 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   ASSERT_TRUE(kucuk) << kucuk.hata();
   EXPECT_EQ(kucuk->genislik, 220u);
   EXPECT_EQ(kucuk->yukseklik, 123u);
+
+  // A layout that leaves the sheet is still drawn in a preview, with the composer's note.
+  auto tabaka_olayi = [&](const json& a, int detay) {
+    auto akis = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
+                      "\"detail\":" + std::to_string(detay), "event: hazir", [&] {
+                        p.komut("onizleme_iste", {{"kimlik", "is1"}, {"ayarlar", a}, {"yuz", 0}, {"detay", detay}, {"nesil", 4}});
+                      });
+    return hazir_olayi(akis.govde);
+  };
+  json cok = p.komut("duzen_turu_sec", {{"ayarlar", ayarlar}, {"kip", "multi"}}).json()["ayarlar"];
+  cok["sw"] = 250;
+  cok["sh"] = 180;
+  cok["bleed"] = 3;
+  cok["gx"] = cok["gy"] = 10;
+  cok["marks"] = false;
+  const json tasan = tabaka_olayi(cok, 1000);
+  ASSERT_TRUE(tasan.is_object());
+  EXPECT_EQ(tasan["warnings"], json::array({dizgi::kOnizlemeTasiyor}));
+
+  // Four cells inside the sheet with 3 mm of bleed wanted: the page's colour stops at its trim,
+  // so every side of every cell is flagged as empty bleed.
+  cok["cols"] = cok["rows"] = 2;
+  cok["sh"] = 220;
+  const json tabaka = tabaka_olayi(cok, 1100);
+  ASSERT_TRUE(tabaka.is_object());
+  EXPECT_EQ(tabaka["caption"], "Tabaka 1 · Ön yüz");
+  EXPECT_EQ(tabaka["shortCaption"], "1 · Ön");
+  EXPECT_EQ(tabaka["warnings"], json::array());
+  ASSERT_EQ(tabaka["trims"].size(), 4u) << tabaka;
+  EXPECT_EQ(tabaka["bleedBands"].size(), 16u) << tabaka["bleedBands"];
 
   auto yok = p.komut("onizleme_resmi", {{"id", "../../etc/passwd"}});
   EXPECT_NE(yok.durum, 200);

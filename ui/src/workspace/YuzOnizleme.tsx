@@ -1,4 +1,4 @@
-import type { Kutu, YuzBilgisi } from './onizleme';
+import { bosTasmaSatirlari, type Kutu, TASMA_BOS, TASMA_BOS_ONERI, type YuzBilgisi } from './onizleme';
 import type { YuzDurumu } from './yuzGorunumu';
 
 // The shown face: the paper with its picture, the guides drawn over it in face millimetres, the
@@ -32,6 +32,15 @@ export function YuzOnizleme({ durum, hazirlaniyor }: { durum: YuzDurumu; hazirla
             {u}
           </span>
         ))}
+        {b.bleedBands.length > 0 && (
+          <span class="yuz-uyari bos-tasma-uyarisi">
+            <strong>{TASMA_BOS}</strong>
+            {bosTasmaSatirlari(b.bleedBands).map((s) => (
+              <span key={s}>{s}</span>
+            ))}
+            <span>{TASMA_BOS_ONERI}</span>
+          </span>
+        )}
       </figcaption>
     </figure>
   );

@@ -133,3 +133,21 @@ export function isiBirak(kimlik: string): void {
   nesiller.delete(kimlik);
   void engineCommand('onizleme_birak', { kimlik }).catch(() => {});
 }
+
+export const TASMA_BOS = 'Taşma boş görünüyor — kesimde beyaz çizgi kalabilir.';
+export const TASMA_BOS_ONERI =
+  'Tasarımın zemini kesim çizgisinde bitiyor. Taşmalı PDF iste ya da kesim ebadını biraz küçült.';
+const KENAR_SIRASI = ['sol', 'sağ', 'üst', 'alt'];
+
+// One line per page whose bleed looks empty: "Sayfa {n}: {sides} kenar", the sides in the order
+// left, right, top, bottom, each once.
+export function bosTasmaSatirlari(bantlar: TasmaBandi[]): string[] {
+  const sayfalar = new Map<number, Set<string>>();
+  for (const b of bantlar) {
+    if (!sayfalar.has(b.page)) sayfalar.set(b.page, new Set());
+    sayfalar.get(b.page)!.add(b.side);
+  }
+  return [...sayfalar]
+    .sort(([a], [b]) => a - b)
+    .map(([s, k]) => `Sayfa ${s}: ${KENAR_SIRASI.filter((x) => k.has(x)).join(', ')} kenar`);
+}
