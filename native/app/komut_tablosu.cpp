@@ -49,6 +49,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("onizleme_birak", Calisma::Gorev, onizleme_birak),
       json_komutu("sayfa_kucuk_resmi", Calisma::Gorev, sayfa_kucuk_resmi),
       json_komutu("basili_alanlar", Calisma::Gorev, basili_alanlar),
+      json_komutu("basili_alana_gore_kes", Calisma::Gorev, basili_alana_gore_kes),
       ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.

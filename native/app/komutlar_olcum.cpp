@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "app/basili_alan_kesimi.h"
 #include "app/komutlar_depo.h"
+#include "app/komutlar_duzen.h"
 #include "app/uygulama.h"
 #include "common/sayi.h"
 #include "imposition/kaynak_geometrisi.h"
+#include "imposition/yama.h"
 #include "render/basili_alan.h"
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
@@ -18,6 +21,8 @@ using nlohmann::json;
 constexpr double kPtMm = 25.4 / 72;
 // Progress is told every this many pages and at the end.
 constexpr std::size_t kIlerlemeAdimi = 5;
+
+constexpr const char* kOlculemedi = "Basılı alan ölçülemedi.";
 
 double onda(double mm) { return ondalik_yuvarla(mm, 1); }
 
@@ -67,16 +72,59 @@ Sonuc<json> olc(Uygulama& u, const std::filesystem::path& yol, const BasiliAlanA
   return json{{"sonuclar", std::move(sonuclar)}};
 }
 
-}  // namespace
-
-KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a) {
+Sonuc<json> olc_depodan(Uygulama& u, const BasiliAlanArg& a) {
   auto klasor = depo_klasoru(u);
   if (!klasor) return Basarisiz{klasor.hata()};
   auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
   if (!yol) return Basarisiz{yol.hata()};
-  auto sonuc = u.engelleyerek([&] { return olc(u, *yol, a); }, "Basılı alan ölçülemedi.");
+  return u.engelleyerek([&] { return olc(u, *yol, a); }, std::string(kOlculemedi));
+}
+
+}  // namespace
+
+BasiliKesimArg BasiliKesimArg::oku(const Argumanlar& a) {
+  return {a.metin("kimlik"), &a.nesne("ayarlar"), a.sayilar_secimli("konumlar"), birim_oku(a)};
+}
+
+KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a) {
+  auto sonuc = olc_depodan(u, a);
   if (!sonuc) return Basarisiz{sonuc.hata()};
   return Yanit{std::move(*sonuc)};
+}
+
+KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a) {
+  const json order = a.ayarlar->value("order", json::array());
+  std::vector<int> konumlar;
+  if (a.konumlar) {
+    for (double k : *a.konumlar)
+      if (k >= 0 && k == std::floor(k) && k < static_cast<double>(order.size())) konumlar.push_back(static_cast<int>(k));
+  } else {
+    for (std::size_t i = 0; i < order.size(); ++i) konumlar.push_back(static_cast<int>(i));
+  }
+  // The distinct source pages of the chosen positions, each measured once.
+  BasiliAlanArg olcum{a.kimlik, {}, false};
+  for (int k : konumlar)
+    if (order[k].is_number() && order[k].get<double>() >= 1 &&
+        std::find(olcum.sayfalar.begin(), olcum.sayfalar.end(), order[k].get<double>()) == olcum.sayfalar.end())
+      olcum.sayfalar.push_back(order[k].get<double>());
+  auto sonuc = olc_depodan(u, olcum);
+  if (!sonuc) return Basarisiz{sonuc.hata().empty() ? std::string(kOlculemedi) : sonuc.hata()};
+  std::vector<BasiliOlcu> olculer;
+  for (const json& s : (*sonuc)["sonuclar"]) {
+    BasiliOlcu o;
+    o.sayfa = s["sayfa"].get<int>();
+    if (s.contains("neden")) {
+      o.neden = s["neden"].get<std::string>();
+    } else {
+      o.l = s["l"], o.t = s["t"], o.w = s["w"], o.h = s["h"], o.r = s["r"], o.b = s["b"];
+    }
+    olculer.push_back(std::move(o));
+  }
+  auto oneri = basili_alana_gore(*a.ayarlar, konumlar, !a.konumlar, olculer, a.birim);
+  if (!oneri) return Basarisiz{oneri.hata()};
+  auto yeni = dizgi::applySettingsPatch(*a.ayarlar, oneri->yama, a.birim);
+  if (!yeni.degisti && !yeni.bildirimler.empty()) return Basarisiz{yeni.bildirimler.front()};
+  return Yanit{json{{"ayarlar", yeni.ayarlar}, {"ileti", oneri->ileti}}};
 }
 
 }  // namespace kolvex::kopru

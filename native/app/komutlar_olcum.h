@@ -4,9 +4,11 @@
 // worked out by the caller; this only measures.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/komut.h"
+#include "common/uzunluk.h"
 
 namespace kolvex::kopru {
 
@@ -19,10 +21,21 @@ struct BasiliAlanArg {
   }
 };
 
+// "Kesimi basılı alana göre al": the chosen positions (`konumlar`, 0-based; all when absent)
+// measured, then {ayarlar, ileti} with the trims taken from their printed areas.
+struct BasiliKesimArg {
+  std::string kimlik;
+  const nlohmann::json* ayarlar;
+  std::optional<std::vector<double>> konumlar;
+  Birim birim;
+  static BasiliKesimArg oku(const Argumanlar& a);
+};
+
 inline constexpr const char* kOlcumOlayi = "basili_alan_ilerleme";
 
 // {sonuclar: [{sayfa, l, t, w, h, r, b} (mm, tenths, from the MediaBox's edges) or
 //  {sayfa, neden: "sayfa {n}: basılı alan yok" | "sayfa {n}: PDF'te döndürülmüş" | reader text}]}
 KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a);
+KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a);
 
 }  // namespace kolvex::kopru

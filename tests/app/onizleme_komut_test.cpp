@@ -156,5 +156,52 @@ TEST(OlcumKomutlari, BasiliAlanlar) {
   EXPECT_EQ(s[2]["neden"], "sayfa 3: PDF'te döndürülmüş");
 }
 
+// Two 100 × 60 mm pages whose ink boxes differ: taken together they get one crop that holds both;
+// the second alone gets a trim of its own, the first pinned to the job's size.
+TEST(OlcumKomutlari, BasiliAlanaGoreKesim) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  auto pt = [](double mm) { return std::to_string(mm * kMmPt); };
+  auto kutu = [&](double x, double y, double w, double h) {
+    return "0.5 g " + pt(x) + " " + pt(60 - y - h) + " " + pt(w) + " " + pt(h) + " re f";
+  };
+  const std::string media = "/MediaBox [0 0 " + pt(100) + " " + pt(60) + "]";
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R " + media + " /Contents 5 0 R >>");
+  y.nesne(4, "<< /Type /Page /Parent 2 0 R " + media + " /Contents 6 0 R >>");
+  y.akis(5, "", kutu(12.3, 8.1, 35.5, 23.6));
+  y.akis(6, "", kutu(50, 20, 30, 30));
+  y.xref("/Root 1 0 R");
+  p.ham_komut("kaynak_yaz", y.metin, "x-kimlik: kes\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "kes"}, {"boyut", y.metin.size()}});
+  json ayarlar = dizgi::defaultSettings(2, 100, 60);
+  ayarlar["pageGeometries"] = json::array();
+  for (int i = 0; i < 2; ++i) ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", false}});
+
+  auto ortak = p.komut("basili_alana_gore_kes", {{"kimlik", "kes"}, {"ayarlar", ayarlar}});
+  ASSERT_EQ(ortak.durum, 200) << ortak.govde;
+  const json o = ortak.json();
+  EXPECT_EQ(o["ileti"], "2 sayfanın basılı alanı ölçüldü; hepsini kapsayan 67,7 × 41,9 mm ortak kesim oldu; kroslar "
+                        "işin kenarında, sütun/satır düzeni korunur.");
+  const json& a = o["ayarlar"];
+  EXPECT_EQ(a["crop"], "custom");
+  const std::pair<const char*, double> beklenen[] = {{"cropLeft", 12.3}, {"cropTop", 8.1}, {"cropRight", 20},
+                                                     {"cropBottom", 10}, {"w", 67.7},     {"h", 41.9}};
+  for (const auto& [k, v] : beklenen) EXPECT_NEAR(a[k].get<double>(), v, 0.05) << k;
+
+  auto tek = p.komut("basili_alana_gore_kes", {{"kimlik", "kes"}, {"ayarlar", ayarlar}, {"konumlar", {1}}});
+  ASSERT_EQ(tek.durum, 200) << tek.govde;
+  const json t = tek.json();
+  EXPECT_EQ(t["ileti"], "Basılı alanlar ayrı ayrı ölçüldü (2. sayfa 30×30); her sayfanın kesimi ve krosları "
+                                 "kendi kenarında.");
+  const json& ustune = t["ayarlar"]["copyOverrides"];
+  EXPECT_EQ(ustune["1"]["width"], 30);
+  EXPECT_EQ(ustune["1"]["crop"], (json{{"l", 50}, {"t", 20}, {"r", 20}, {"b", 10}}));
+  EXPECT_EQ(ustune["0"]["width"], ayarlar["w"]) << "the other page keeps the job's size";
+  EXPECT_EQ(t["ayarlar"]["ownSizes"], true);
+}
+
 }  // namespace
 }  // namespace kolvex
