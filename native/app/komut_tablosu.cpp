@@ -50,6 +50,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("sayfa_kucuk_resmi", Calisma::Gorev, sayfa_kucuk_resmi),
       json_komutu("basili_alanlar", Calisma::Gorev, basili_alanlar),
       json_komutu("basili_alana_gore_kes", Calisma::Gorev, basili_alana_gore_kes),
+      json_komutu("tek_olcege_sigdir", Calisma::Gorev, tek_olcege_sigdir),
       ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.

@@ -1,10 +1,12 @@
 #include "app/komutlar_olcum.h"
 
 #include <cmath>
+#include <map>
 
 #include "app/basili_alan_kesimi.h"
 #include "app/komutlar_depo.h"
 #include "app/komutlar_duzen.h"
+#include "app/ortak_olcek.h"
 #include "app/uygulama.h"
 #include "common/sayi.h"
 #include "imposition/kaynak_geometrisi.h"
@@ -43,13 +45,14 @@ Sonuc<json> olc(Uygulama& u, const std::filesystem::path& yol, const BasiliAlanA
       continue;
     }
     const auto& k = (*kutular)[static_cast<std::size_t>(n) - 1];
-    if (k.rotate % 360 != 0) {
+    if (!a.kaba && k.rotate % 360 != 0) {
       sonuclar.push_back({{"sayfa", n}, {"neden", ad + ": PDF'te döndürülmüş"}});
     } else {
       auto alan = a.kaba ? render::basili_alan_kaba(*belge, static_cast<int>(n) - 1)
                          : render::basili_alan(*belge, static_cast<int>(n) - 1);
-      if (!alan) return Basarisiz{"Basılı alan ölçülemedi: " + alan.hata()};
-      if (!*alan) {
+      if (!alan) {
+        sonuclar.push_back({{"sayfa", n}, {"neden", ad + ": " + alan.hata()}, {"hata", true}});
+      } else if (!*alan) {
         sonuclar.push_back({{"sayfa", n}, {"neden", ad + ": basılı alan yok"}});
       } else {
         // The ink box is measured from the crop box's top-left corner; the amounts are from the
@@ -86,10 +89,36 @@ BasiliKesimArg BasiliKesimArg::oku(const Argumanlar& a) {
   return {a.metin("kimlik"), &a.nesne("ayarlar"), a.sayilar_secimli("konumlar"), birim_oku(a)};
 }
 
+AyarOlcumArg AyarOlcumArg::oku(const Argumanlar& a) { return {a.metin("kimlik"), &a.nesne("ayarlar"), birim_oku(a)}; }
+
 KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a) {
   auto sonuc = olc_depodan(u, a);
   if (!sonuc) return Basarisiz{sonuc.hata()};
   return Yanit{std::move(*sonuc)};
+}
+
+KomutSonucu tek_olcege_sigdir(Uygulama& u, const AyarOlcumArg& a) {
+  const json order = a.ayarlar->value("order", json::array());
+  BasiliAlanArg olcum{a.kimlik, {}, true};
+  for (const json& s : order)
+    if (s.is_number() && s.get<double>() >= 1 &&
+        std::find(olcum.sayfalar.begin(), olcum.sayfalar.end(), s.get<double>()) == olcum.sayfalar.end())
+      olcum.sayfalar.push_back(s.get<double>());
+  if (olcum.sayfalar.empty()) return Basarisiz{std::string(kOlcekKaynakYok)};
+  auto sonuc = olc_depodan(u, olcum);
+  if (!sonuc) return Basarisiz{"Ölçüm yapılamadı: " + sonuc.hata()};
+  std::map<int, SayfaOlcusu> olculer;
+  for (const json& s : (*sonuc)["sonuclar"]) {
+    SayfaOlcusu o;
+    if (s.contains("w")) o.boyut = std::pair(s["w"].get<double>(), s["h"].get<double>());
+    o.hata = s.value("hata", false);
+    olculer[s["sayfa"].get<int>()] = o;
+  }
+  auto oneri = tek_olcek(*a.ayarlar, olculer, a.birim);
+  if (!oneri) return Basarisiz{oneri.hata()};
+  auto yeni = dizgi::applySettingsPatch(*a.ayarlar, oneri->yama, a.birim);
+  if (!yeni.degisti && !yeni.bildirimler.empty()) return Basarisiz{yeni.bildirimler.front()};
+  return Yanit{json{{"ayarlar", yeni.ayarlar}, {"ileti", oneri->ileti}}};
 }
 
 KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a) {

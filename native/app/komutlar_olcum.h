@@ -31,11 +31,22 @@ struct BasiliKesimArg {
   static BasiliKesimArg oku(const Argumanlar& a);
 };
 
+// "Tüm sayfaları tek ölçekte sığdır": every page of the layout measured by its printed size, then
+// {ayarlar, ileti} with the one scale at which all fit their cells.
+struct AyarOlcumArg {
+  std::string kimlik;
+  const nlohmann::json* ayarlar;
+  Birim birim;
+  static AyarOlcumArg oku(const Argumanlar& a);
+};
+
 inline constexpr const char* kOlcumOlayi = "basili_alan_ilerleme";
 
 // {sonuclar: [{sayfa, l, t, w, h, r, b} (mm, tenths, from the MediaBox's edges) or
-//  {sayfa, neden: "sayfa {n}: basılı alan yok" | "sayfa {n}: PDF'te döndürülmüş" | reader text}]}
+//  {sayfa, neden: "sayfa {n}: basılı alan yok" | "sayfa {n}: PDF'te döndürülmüş" (not with
+//  `kaba`, whose sizes are as the page is displayed) | "sayfa {n}: {rasteriser's text}", hata: true}]}
 KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a);
 KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a);
+KomutSonucu tek_olcege_sigdir(Uygulama& u, const AyarOlcumArg& a);
 
 }  // namespace kolvex::kopru

@@ -157,8 +157,9 @@ TEST(OlcumKomutlari, BasiliAlanlar) {
 }
 
 // Two 100 × 60 mm pages whose ink boxes differ: taken together they get one crop that holds both;
-// the second alone gets a trim of its own, the first pinned to the job's size.
-TEST(OlcumKomutlari, BasiliAlanaGoreKesim) {
+// the second alone gets a trim of its own, the first pinned to the job's size. One scale for all
+// is decided by the second page's 30 × 30 mm in its 100 × 60 mm cell.
+TEST(OlcumKomutlari, BasiliAlanaGoreKesimVeOlcek) {
   deneme::GeciciKlasor klasor;
   deneme::Program p(klasor / "veri");
   auto pt = [](double mm) { return std::to_string(mm * kMmPt); };
@@ -201,6 +202,16 @@ TEST(OlcumKomutlari, BasiliAlanaGoreKesim) {
   EXPECT_EQ(ustune["1"]["crop"], (json{{"l", 50}, {"t", 20}, {"r", 20}, {"b", 10}}));
   EXPECT_EQ(ustune["0"]["width"], ayarlar["w"]) << "the other page keeps the job's size";
   EXPECT_EQ(t["ayarlar"]["ownSizes"], true);
+
+  auto olcek = p.komut("tek_olcege_sigdir", {{"kimlik", "kes"}, {"ayarlar", ayarlar}});
+  ASSERT_EQ(olcek.durum, 200) << olcek.govde;
+  const json s = olcek.json();
+  EXPECT_EQ(s["ayarlar"]["scale"], "manual");
+  EXPECT_NEAR(s["ayarlar"]["scalePercent"].get<double>(), 200, 1.5);
+  const std::string ileti = s["ileti"];
+  EXPECT_TRUE(ileti.starts_with("Bütün sayfalar %")) << ileti;
+  EXPECT_NE(ileti.find("ölçeğinde, oran bozulmadan. Ölçeği sayfa 2 belirledi: basılı alanı "), std::string::npos) << ileti;
+  EXPECT_TRUE(ileti.ends_with(" → 100 × 60 mm’lik kutuya oturdu.")) << ileti;
 }
 
 }  // namespace
