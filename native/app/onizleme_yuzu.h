@@ -38,8 +38,10 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynak, const nlohmann::j
                           int detay, render::Iptal& iptal);
 
 // The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak`: its longer side at kKucukKenar
-// pixels (small pages are enlarged), as JPEG.
+// pixels (small pages are enlarged), as JPEG, drawn from the page extracted alone with its images
+// reduced past kKucukResimSiniri pixels.
 inline constexpr double kKucukKenar = 220;
+inline constexpr std::uint64_t kKucukResimSiniri = 512;
 Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa);
 
 }  // namespace kolvex::onizleme
