@@ -9,9 +9,9 @@ PAKETLER=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libicu-dev zlib1g-dev libdeflate-dev libssl-dev
   libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev
-  libfreetype-dev libharfbuzz-dev
+  libfreetype-dev libharfbuzz-dev libzint-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  qpdf mupdf-tools poppler-utils ghostscript curl
+  qpdf mupdf-tools poppler-utils ghostscript curl zbar-tools
   chromium xvfb xauth imagemagick time
   argyll icc-profiles-free libpodofo-utils texlive-extra-utils texlive-latex-recommended
 )

@@ -1,9 +1,11 @@
 // The job library's side of the benchmark:
 //   isler_olc uret KLASOR N     N stored jobs of 8 pages each in the data folder KLASOR
 //   isler_olc ekle KLASOR PDF   PDF added as a job, as a file chosen with the picker is added
+//   isler_olc birlestir KLASOR PDF…   the PDFs merged into one job, as picked files are merged
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -55,11 +57,24 @@ int ekle(const std::filesystem::path& klasor, const std::filesystem::path& pdf) 
   return sonuc.isler.size() == 1 ? 0 : 1;
 }
 
+int birlestir(const std::filesystem::path& klasor, char** pdfler, int adet) {
+  isler::Kutuphane k(klasor);
+  std::vector<isler::EklenecekDosya> dosyalar;
+  for (int i = 0; i < adet; ++i) {
+    std::filesystem::path pdf = pdfler[i];
+    dosyalar.push_back({isler::EklenecekDosya::Tur::Yol, pdf.filename().string(), pdf, {}, {}});
+  }
+  auto sonuc = isler::addFiles(k, dosyalar, isler::EklemeKipi::Birlestir, {});
+  for (const auto& ileti : sonuc.iletiler) std::fprintf(stderr, "%s\n", ileti.c_str());
+  return sonuc.isler.size() == 1 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "uret") return uret(argv[2], std::atoi(argv[3]));
   if (argc == 4 && std::string(argv[1]) == "ekle") return ekle(argv[2], argv[3]);
-  std::fprintf(stderr, "kullanım: isler_olc uret KLASÖR SAYI | ekle KLASÖR PDF\n");
+  if (argc >= 4 && std::string(argv[1]) == "birlestir") return birlestir(argv[2], argv + 3, argc - 3);
+  std::fprintf(stderr, "kullanım: isler_olc uret KLASÖR SAYI | ekle KLASÖR PDF | birlestir KLASÖR PDF…\n");
   return 2;
 }

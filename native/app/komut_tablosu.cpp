@@ -4,6 +4,7 @@
 #include "app/komutlar_depo.h"
 #include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
+#include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
@@ -128,6 +129,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("baglanti_ac", Calisma::Gorev, baglanti_ac),
       json_komutu("mesaj_goster", Calisma::Gorev, mesaj_goster),
       json_komutu("onay_sor", Calisma::Gorev, onay_sor),
+      bos_komut("acik_kaynak_bilesenleri", Calisma::Gorev, acik_kaynak_bilesenleri),
   };
   return tablo;
 }

@@ -10,6 +10,7 @@
 #include "app/uygulama.h"
 #include "common/utf8.h"
 #include "imposition/disa_aktarim.h"
+#include "vdp/barkod.h"
 #include "store/kaynak_depo.h"
 
 namespace kolvex::kopru {
@@ -91,6 +92,7 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   g.boyutKucult = a.boyutKucult;
   g.profilSecili = a.profilSecili;
   g.profil = a.profil;
+  g.barkod = vdp::makeBarcode;
   g.an = a.an ? static_cast<std::int64_t>(*a.an)
               : std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::system_clock::now().time_since_epoch())
@@ -112,7 +114,7 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   }
   json dosyalar = json::array();
   for (const auto& d : s->dosyalar) dosyalar.push_back(utf8_onar(d.filename().string()));
-  return Yanit{json{{"saved", s->kaydedildi}, {"ileti", s->ileti}, {"notlar", s->notlar}, {"dosyalar", dosyalar},
+  return Yanit{json{{"saved", s->kaydedildi}, {"ileti", s->ileti}, {"rapor", s->rapor}, {"notlar", s->notlar}, {"dosyalar", dosyalar},
                     {"bayt", s->bayt}}};
 }
 

@@ -72,10 +72,15 @@ KomutSonucu is_yaniti(Sonuc<json> is) {
 }  // namespace
 
 IsEkleArg IsEkleArg::oku(const Argumanlar& a) {
-  IsEkleArg s{{}, false, a.metin_secimli("islem")};
+  IsEkleArg s{{}, isler::EklemeKipi::Sorulmadi, a.metin_secimli("ad").value_or(""), a.metin_secimli("islem")};
   if (auto kip = a.metin_secimli("kip")) {
-    if (*kip != "separate") throw ArgumanHatasi("field `kip`: expected \"separate\"");
-    s.ayri = true;
+    if (*kip == "separate") {
+      s.kip = isler::EklemeKipi::Ayri;
+    } else if (*kip == "merge") {
+      s.kip = isler::EklemeKipi::Birlestir;
+    } else {
+      throw ArgumanHatasi("field `kip`: expected \"separate\" or \"merge\"");
+    }
   }
   const json& dosyalar = a.deger("dosyalar");
   if (!dosyalar.is_array()) throw ArgumanHatasi("field `dosyalar`: expected an array");
@@ -299,7 +304,7 @@ KomutSonucu is_ekle(Uygulama& u, const IsEkleArg& a) {
       if (a.islem) olay["islem"] = *a.islem;
       u.olaylar.yayinla("is_ekleme", std::move(olay));
     };
-    auto sonuc = isler::addFiles(k, dosyalar, a.ayri ? isler::EklemeKipi::Ayri : isler::EklemeKipi::Sorulmadi, dinleyici);
+    auto sonuc = isler::addFiles(k, dosyalar, a.kip, dinleyici, a.ad);
     return Yanit{json{{"isler", sonuc.isler}, {"iletiler", sonuc.iletiler}, {"soru", sonuc.soru}}};
   });
 }

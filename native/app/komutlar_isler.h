@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/komut.h"
+#include "workspace/ekleme.h"
 
 namespace kolvex::kopru {
 
@@ -65,7 +66,8 @@ struct EklenecekArg {
 };
 struct IsEkleArg {
   std::vector<EklenecekArg> dosyalar;
-  bool ayri;                         // `kip` "separate"
+  isler::EklemeKipi kip;              // `kip`: absent, "separate" or "merge"
+  std::string ad;                    // `ad`: the merged job's name
   std::optional<std::string> islem;  // echoed in the progress events
   static IsEkleArg oku(const Argumanlar& a);
 };

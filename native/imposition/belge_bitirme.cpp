@@ -29,7 +29,7 @@ void notlari_yaz(Bitirme& b) {
 
 // /OCProperties rebuilt: every group, those marked off in /OFF, the rest in /ON.
 Sonuc<std::string, pdf::Hata> katmanlar(Bitirme& b) {
-  if (b.kaynak.ocgler().empty()) return std::string();
+  if (b.kaynak.ocgler().empty() && b.katmanlar.empty()) return std::string();
   std::string hepsi, kapali, acik;
   for (std::uint32_t no : b.kaynak.ocgler()) {
     auto r = b.belge.kopyala(b.kaynakNo, no);
@@ -38,6 +38,10 @@ Sonuc<std::string, pdf::Hata> katmanlar(Bitirme& b) {
     std::string ref = pdf::ileti("{} 0 R ", r->no);
     hepsi += ref;
     (b.kaynak.kapali(no) ? kapali : acik) += ref;
+  }
+  for (const auto& r : b.katmanlar) {
+    hepsi += pdf::ileti("{} 0 R ", r.no);
+    acik += pdf::ileti("{} 0 R ", r.no);
   }
   std::string ad = b.pdfx ? " /Name " + pdf::metin_dizesi("Varsayılan") : std::string();
   return " /OCProperties << /OCGs [" + hepsi + "] /D <<" + ad + " /OFF [" + kapali + "] /ON [" + acik + "] >> >>";

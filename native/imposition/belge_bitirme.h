@@ -30,6 +30,7 @@ struct Bitirme {
   bool kesim = false;
   std::optional<std::string> pdfx;  // the title, when PDF/X-4 is written
   std::optional<std::pair<CiktiAmaci, ProfilBilgisi>> profil;
+  std::vector<pdf::Ref> katmanlar;  // the program's own groups (the job barcode's), shown
 };
 
 // The identification seed: title, time stamp, faces and kind joined by "|".

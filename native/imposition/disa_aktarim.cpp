@@ -160,6 +160,7 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
   // The output intent and the PDF/X decision.
   DizgiSecenekleri secenek;
   secenek.an = g.an;
+  secenek.barkod = g.barkod;
   std::optional<CiktiAmaci> amac = g.profil;
   if (g.profilSecili && !g.profil)
     notlar.ekle(g.pdfx4 ? "Seçili renk profili bu bilgisayarda yok (Ayarlar → Renk profilleri); PDF/X-4 programın "
@@ -355,7 +356,8 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
     if (klasor) sonuc.ileti += " → " + klasor->string();
     sonuc.ileti += ".";
   }
-  sonuc.ileti += " " + boyutlar.metin(n, toplamBayt);
+  sonuc.rapor = boyutlar.metin(n, toplamBayt);
+  sonuc.ileti += " " + sonuc.rapor;
   if (ilerleme) ilerleme(1, "");
   return sonuc;
 }

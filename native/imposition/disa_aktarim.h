@@ -33,6 +33,7 @@ struct DisaAktarimGirdisi {
   std::optional<CiktiAmaci> profil;  // … and this is it, when this computer has it
   std::int64_t an = 0;               // time stamp, milliseconds
   unsigned isciSiniri = 0;           // at most this many threads (0: as cores and memory allow)
+  BarkodUretici barkod;              // the job barcode's generator
 };
 
 // Where the files go. A single file is asked for by name; several go into one folder asked for
@@ -47,6 +48,7 @@ class DisaHedef {
 struct DisaAktarimSonucu {
   bool kaydedildi = false;  // false: cancelled before anything was written
   std::string ileti;        // the success message with the size report
+  std::string rapor;        // the size report alone, for the dialog's "Son kayıt"
   std::vector<std::string> notlar;
   std::vector<fs::path> dosyalar;
   std::uint64_t bayt = 0;

@@ -10,6 +10,7 @@
 #include "imposition/dizgi_kaynagi.h"
 #include "imposition/duzen.h"
 #include "imposition/hucre_yerlesimi.h"
+#include "imposition/isaret_cizimi.h"
 #include "imposition/sayfa_formu.h"
 #include "imposition/tani.h"
 #include "pdf/belge.h"
@@ -147,6 +148,7 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
   std::vector<pdf::Ref> sayfalar;
   std::optional<pdf::Ref> yazi;
   std::set<int> gorulen;
+  IsaretCizici isaretler(ayarlar, liste, belge, notlar, s);
 
   for (std::size_t sira = 0; sira < yuzler.size(); ++sira) {
     if (s.ilerleme) s.ilerleme(sira, yuzler.size());
@@ -201,6 +203,9 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
       }
       if (s.yerlesimler) s.yerlesimler->push_back({h.page, c->matris, c->kirpma, H});
     }
+    isaretler.yuz_basla(y, ys->gen, ys->yuk, ys->hucreler);
+    isaretler.sayfa_isaretleri(icerik);
+    isaretler.kenar_isaretleri(icerik);
 
     // The sheet number, 25 % grey, in the standard Helvetica.
     std::string yazilar;
@@ -210,8 +215,11 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
           .dolgu_rengi(pdfx ? pdf::Renk::gri(0.25) : pdf::Renk::rgb(0.25, 0.25, 0.25))
           .yazi("F1", 7, 8, 5, pdf::ileti("{} / {}", y.sheet + 1, y.back ? "B" : "A"))
           .geri();
-      yazilar = pdf::ileti(" /Font << /F1 {} 0 R >>", yazi->no);
+      yazilar = pdf::ileti("/F1 {} 0 R ", yazi->no);
     }
+    if (auto b = isaretler.bilgi_isaretleri(icerik); !b) return Basarisiz{ileti_hatasi(b.hata())};
+    yazilar += isaretler.yazi_kaynaklari();
+    const std::string ozellikler = isaretler.ozellik_kaynaklari();
 
     pdf::Ref akis = belge.akis("", icerik.metin());
     const Dikdortgen sayfa{0, 0, W, H};
@@ -229,7 +237,9 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
     }
     std::string kaynaklar = "<<";
     if (!xobjeler.empty()) kaynaklar += " /XObject << " + xobjeler + ">>";
-    kaynaklar += yazilar + " >>";
+    if (!yazilar.empty()) kaynaklar += " /Font << " + yazilar + ">>";
+    if (!ozellikler.empty()) kaynaklar += " /Properties << " + ozellikler + ">>";
+    kaynaklar += " >>";
     sayfalar.push_back(belge.nesne(pdf::ileti("<< /Type /Page /Parent {} 0 R", agac.no) + kutular +
                                    " /Resources " + kaynaklar + pdf::ileti(" /Contents {} 0 R >>", akis.no)));
   }
@@ -238,6 +248,7 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
   for (const auto& r : sayfalar) cocuklar += pdf::ileti("{} 0 R ", r.no);
   belge.yaz(agac, "<< /Type /Pages /Kids [" + cocuklar + pdf::ileti("] /Count {} >>", sayfalar.size()));
 
+  if (auto b = isaretler.bitir(); !b) return Basarisiz{ileti_hatasi(b.hata())};
   Bitirme bt{.belge = belge,
              .kaynakNo = kn,
              .kaynak = *dk,
@@ -250,7 +261,8 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
              .yuzler = yuzler,
              .kesim = s.kesimDosyasi,
              .pdfx = pdfx ? s.pdfx : std::nullopt,
-             .profil = s.ciktiAmaci ? std::optional(std::pair(*s.ciktiAmaci, *profil)) : std::nullopt};
+             .profil = s.ciktiAmaci ? std::optional(std::pair(*s.ciktiAmaci, *profil)) : std::nullopt,
+             .katmanlar = isaretler.katmanlar()};
   auto sonuc = belgeyi_bitir(std::move(bt));
   if (!sonuc) return Basarisiz{okuma_hatasi(sonuc.hata())};
   if (s.ilerleme) s.ilerleme(yuzler.size(), yuzler.size());

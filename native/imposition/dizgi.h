@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/barkod_cizimi.h"
 #include "common/sonuc.h"
 #include "imposition/ayarlar.h"
 #include "imposition/cikti_amaci.h"
@@ -56,6 +57,7 @@ struct DizgiSecenekleri {
   // is cut off by the page) and noted with kOnizlemeTasiyor instead of stopping.
   bool onizleme = false;
   std::function<void(std::size_t biten, std::size_t toplam)> ilerleme;
+  BarkodUretici barkod;  // the job barcode's generator (the variable-data library's)
 };
 
 // Why composition stopped: a message of the composer, or the reader's error on the source.

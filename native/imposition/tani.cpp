@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/sayi.h"
+#include "imposition/kesim_isaretleri.h"
 #include "imposition/motor.h"
 #include "imposition/sigdirma.h"
 
@@ -30,37 +31,24 @@ struct Olcum {
   double isaretX = 0, isaretY = 0;    // crop marks beyond the face
 };
 
-// Crop marks of one face: how far they reach beyond it (see the marks generator for the rules
-// they follow; only their extent matters here).
+// Crop marks of one face: how far the generator's marks reach beyond it and, on the grid, how much
+// room the block needs for them wherever it is placed.
 void isaret_olc(const Ayar& a, const Yuz& yuz, std::span<const Hucre> hucreler, Olcum& o) {
-  double tw = a.w, th = a.h;
-  if (yan_donuk(a.rotation)) std::swap(tw, th);
-  double tX = 0, tY = 0;
-  for (const auto& h : hucreler)
-    if (!h.bos() && !var(h.bleed)) tX = std::max(tX, (h.w - tw) / 2), tY = std::max(tY, (h.h - th) / 2);
-  const double L = a.markLength;
-  Kapsam kesim, isaret;
-  for (const auto& h : hucreler) {
-    if (h.bos()) continue;
-    if (var(h.bleed)) {
-      double d = std::max(a.markOffset, h.bleed) + L;
-      kesim.ekle(h.x, h.y, h.w, h.h);
-      isaret.ekle(h.x - d, h.y - d, h.w + 2 * d, h.h + 2 * d);
-    } else {
-      double x = h.x + (h.w - tw) / 2 - (var(h.creep) ? h.creep : 0), y = h.y + (h.h - th) / 2;
-      double dX = std::max({a.markOffset, a.bleed, tX}) + L, dY = std::max({a.markOffset, a.bleed, tY}) + L;
-      kesim.ekle(x, y, tw, th);
-      isaret.ekle(x - dX, y - dY, tw + 2 * dX, th + 2 * dY);
-    }
+  const IsaretAyari ia = isaret_ayari(a);
+  const IsaretSonucu s = kesim_isaretleri(ia, yuz.width, yuz.height, hucreler);
+  if (s.parcalar.empty()) return;
+  double x = 0, y = 0;
+  for (const auto& p : s.parcalar) {
+    x = std::max({x, -std::min(p.x1, p.x2), std::max(p.x1, p.x2) - yuz.width});
+    y = std::max({y, -std::min(p.y1, p.y2), std::max(p.y1, p.y2) - yuz.height});
   }
-  if (isaret.bos()) return;
-  double x = std::max({0.0, -isaret.x0, isaret.x1 - yuz.width});
-  double y = std::max({0.0, -isaret.y0, isaret.y1 - yuz.height});
-  // On the grid the marks need room on both sides of the block, wherever it is placed.
-  bool izgara = std::none_of(hucreler.begin(), hucreler.end(), [](const Hucre& h) { return var(h.bleed); });
+  bool izgara = std::none_of(hucreler.begin(), hucreler.end(), [](const Hucre& h) { return !h.bos() && var(h.bleed); });
   if (izgara) {
-    x = std::max(x, (isaret.x1 - isaret.x0) - yuz.width);
-    y = std::max(y, (isaret.y1 - isaret.y0) - yuz.height);
+    Kapsam kesim;
+    for (const auto& r : kesim_dikdortgenleri(ia, hucreler)) kesim.ekle(r.x, r.y, r.w, r.h);
+    const auto [dX, dY] = kesim_uzakliklari(ia, hucreler);
+    x = std::max(x, (kesim.x1 - kesim.x0) + 2 * (dX + a.markLength) - yuz.width);
+    y = std::max(y, (kesim.y1 - kesim.y0) + 2 * (dY + a.markLength) - yuz.height);
   }
   o.isaretX = std::max(o.isaretX, x);
   o.isaretY = std::max(o.isaretY, y);

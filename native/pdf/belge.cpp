@@ -24,13 +24,26 @@ Belge::Belge(std::string_view surum) {
   ofsetler_.push_back(0);  // object 0 is the head of the free list
 }
 
+Belge::Belge(std::string_view surum, Cikis cikis) : Belge(surum) { cikis_ = std::move(cikis); }
+
+void Belge::aktar(bool hepsi) {
+  if (!cikis_ || (!hepsi && cikti_.size() < kTampon)) return;
+  if (!cikisHatasi_) {
+    auto a = cikis_(cikti_);
+    if (!a) cikisHatasi_ = a.hata();
+  }
+  // After a failure the output is dropped: the build only runs on to its error.
+  aktarilan_ += cikti_.size();
+  cikti_.clear();
+}
+
 Ref Belge::ayir() {
   ofsetler_.push_back(0);
   return Ref{static_cast<std::uint32_t>(ofsetler_.size() - 1), 0};
 }
 
 void Belge::baslat(Ref r) {
-  ofsetler_[r.no] = cikti_.size();
+  ofsetler_[r.no] = boyut();
   cikti_ += ileti("{} 0 obj\n", r.no);
 }
 
@@ -38,6 +51,7 @@ void Belge::yaz(Ref r, std::string_view govde) {
   baslat(r);
   cikti_ += govde;
   cikti_ += "\nendobj\n";
+  aktar();
 }
 
 void Belge::akis_yaz(Ref r, std::string_view sozluk, std::string_view veri) {
@@ -47,6 +61,7 @@ void Belge::akis_yaz(Ref r, std::string_view sozluk, std::string_view veri) {
   cikti_ += ileti(" /Length {}>>\nstream\n", veri.size());
   cikti_ += veri;
   cikti_ += "\nendstream\nendobj\n";
+  aktar();
 }
 
 Ref Belge::nesne(std::string_view govde) {
@@ -182,11 +197,15 @@ Sonuc<void, Hata> Belge::ham_akis_yaz(int kaynak, Ref r, std::string_view sozluk
   auto c = kaynaklar_[kaynak].k->kopyala(
       [&](std::string_view p) -> Sonuc<Devam, Hata> {
         cikti_ += p;
+        aktar();
+        if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
         return Devam::Evet;
       },
       yer.ofset, yer.uzunluk);
   if (!c) return c;
   cikti_ += "\nendstream\nendobj\n";
+  aktar();
+  if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
   return {};
 }
 
@@ -214,18 +233,31 @@ Sonuc<void, Hata> Belge::bekleyenleri_yaz(int kaynak) {
       }
     }
     yaz(Ref{no, 0}, *metin);
+    if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
   }
   return {};
 }
 
 std::string Belge::bitir(const Kapanis& k) && {
+  kapanis_yaz(k);
+  return std::move(cikti_);
+}
+
+Sonuc<void, Hata> Belge::bitir_aktar(const Kapanis& k) && {
+  kapanis_yaz(k);
+  aktar(true);
+  if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
+  return {};
+}
+
+void Belge::kapanis_yaz(const Kapanis& k) {
   std::string trailer = ileti("/Root {} 0 R", k.kok.no);
   if (k.bilgi) trailer += ileti(" /Info {} 0 R", k.bilgi->no);
   if (!k.kimlik.empty()) trailer += " /ID [<" + k.kimlik + "> <" + k.kimlik + ">]";
 
   if (k.bicim == XrefBicimi::Akis) {
     Ref x = ayir();
-    std::uint64_t enBuyuk = cikti_.size();
+    std::uint64_t enBuyuk = boyut();
     int genislik = 1;
     while (genislik < 8 && (enBuyuk >> (8 * genislik)) != 0) ++genislik;
     std::string satirlar;
@@ -234,18 +266,18 @@ std::string Belge::bitir(const Kapanis& k) && {
       for (int i = genislik - 1; i >= 0; --i) satirlar += static_cast<char>((alan >> (8 * i)) & 0xFF);
       satirlar += static_cast<char>(kusak);
     };
-    ofsetler_[x.no] = cikti_.size();
+    ofsetler_[x.no] = boyut();
     girdi(0, 0, 255);
     for (std::size_t i = 1; i < ofsetler_.size(); ++i) girdi(ofsetler_[i] ? 1 : 0, ofsetler_[i], 0);
-    std::uint64_t bas = cikti_.size();
+    std::uint64_t bas = boyut();
     std::string sozluk =
         ileti(" /Type /XRef /Size {} /W [1 {} 1] ", ofsetler_.size(), genislik) + trailer + " /Filter /FlateDecode";
     akis_yaz(x, sozluk, flate_sikistir(satirlar));
     cikti_ += ileti("startxref\n{}\n%%EOF\n", bas);
-    return std::move(cikti_);
+    return;
   }
 
-  std::uint64_t bas = cikti_.size();
+  std::uint64_t bas = boyut();
   cikti_ += ileti("xref\n0 {}\n0000000000 65535 f \n", ofsetler_.size());
   char satir[32];
   for (std::size_t i = 1; i < ofsetler_.size(); ++i) {
@@ -258,7 +290,6 @@ std::string Belge::bitir(const Kapanis& k) && {
   }
   cikti_ += ileti("trailer\n<< /Size {} ", ofsetler_.size()) + trailer + " >>\n";
   cikti_ += ileti("startxref\n{}\n%%EOF\n", bas);
-  return std::move(cikti_);
 }
 
 }  // namespace kolvex::pdf

@@ -11,6 +11,9 @@
 //   b.yaz(sayfa, "<< /Type /Page ... >>");
 //   std::string pdf = std::move(b).bitir({.kok = katalog});
 //
+// A builder made with a `Cikis` keeps only about 1 MiB of output in memory: the rest has already
+// been handed to the sink (a file being written), and `bitir_aktar` hands over the end.
+//
 // Invariants: every number handed out by `ayir` is written exactly once before `bitir`; objects
 // are written in the order `yaz`/`akis_yaz` are called, and the output never goes back.
 #pragma once
@@ -49,9 +52,13 @@ struct Kapanis {
 // stages of the same composition.
 using KopyaEki = std::function<std::string(std::uint32_t kaynakNo, const Nesne& n)>;
 
+// Receives finished output in order; a failure stops the build.
+using Cikis = std::function<Sonuc<void, Hata>(std::string_view parca)>;
+
 class Belge {
  public:
   explicit Belge(std::string_view surum = "1.7");
+  Belge(std::string_view surum, Cikis cikis);
   Belge(Belge&&) = default;
 
   // A new object number, written later with `yaz` or `akis_yaz`.
@@ -79,9 +86,12 @@ class Belge {
   // Whether the copy of source object `no` was written already.
   bool kopyalandi(int kaynak, std::uint32_t no) const;
 
-  std::uint64_t boyut() const { return cikti_.size(); }
+  std::uint64_t boyut() const { return aktarilan_ + cikti_.size(); }
   // The cross-reference section and trailer; the finished file.
   std::string bitir(const Kapanis& k) &&;
+  // For a builder with a sink: the cross-reference section and trailer, and everything not yet
+  // handed over, go to the sink. The first failure of the sink is the result.
+  Sonuc<void, Hata> bitir_aktar(const Kapanis& k) &&;
 
  private:
   struct Kaynagi {
@@ -95,8 +105,15 @@ class Belge {
   Sonuc<std::string, Hata> metni_esle(Kaynagi& s, std::string_view metin, const Deger& d,
                                       std::span<const std::string_view> atilan);
   void baslat(Ref r);
+  void kapanis_yaz(const Kapanis& k);
+  // Hands the buffered output to the sink once it holds `kTampon` bytes (all of it with `hepsi`).
+  void aktar(bool hepsi = false);
 
+  static constexpr std::size_t kTampon = std::size_t{1} << 20;
   std::string cikti_;
+  Cikis cikis_;
+  std::uint64_t aktarilan_ = 0;
+  std::optional<Hata> cikisHatasi_;
   std::vector<std::uint64_t> ofsetler_;  // by object number; 0 while unwritten
   std::vector<Kaynagi> kaynaklar_;
 };

@@ -9,6 +9,8 @@
 #include "common/sayi.h"
 #include "imposition/ayarlar.h"
 #include "store/kaynak_depo.h"
+#include "workspace/birlestirme.h"
+#include "workspace/is_akisi.h"
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
 
@@ -47,6 +49,16 @@ class Ekleme {
     durum_.toplamBayt = toplam;
   }
 
+  // The files merged in order into one new job named `ad`; a failure adds the one message.
+  void birlestir(const std::vector<Is>& isler, const std::string& ad, EklemeSonucu& sonuc) {
+    auto yeni = birlesik_is(isler, ad);
+    if (yeni) {
+      sonuc.isler.push_back(std::move(*yeni));
+    } else {
+      sonuc.iletiler.push_back("Birleştirme yapılamadı: " + yeni.hata());
+    }
+  }
+
   // One file into a new job; a failure adds its message.
   void ekle(std::size_t sira, const Is& is, EklemeSonucu& sonuc) {
     const EklenecekDosya& d = *is.dosya;
@@ -83,18 +95,55 @@ class Ekleme {
       auto alindi = depo::dosyadan_al(k_.depo(), id, d.yol, kaydediliyor);
       if (!alindi) return Basarisiz{d.ad + ": " + alindi.hata()};
     }
-    bildir("okunuyor", d.ad + " okunuyor…");
+    return depodakinden(id, d.ad);
+  }
+
+  // The stored PDF `id` read into its source record and made a new job named `ad`; a failure
+  // ("{ad}: …", or the reader's sentence, which names the file) removes the stored PDF.
+  Sonuc<json> depodakinden(const std::string& id, const std::string& ad) {
+    bildir("okunuyor", ad + " okunuyor…");
     auto sonuc = [&]() -> Sonuc<json> {
       auto yol = depo::kaynak_yolu(k_.depo(), id);
-      if (!yol) return Basarisiz{d.ad + ": " + yol.hata()};
-      auto kaynak = kaynak_kaydi_oku(*yol, d.ad);
+      if (!yol) return Basarisiz{ad + ": " + yol.hata()};
+      auto kaynak = kaynak_kaydi_oku(*yol, ad);
       if (!kaynak) return Basarisiz{kaynak.hata()};
-      auto is = yeni_is_kaydet(k_, id, d.ad, *kaynak);
-      if (!is) return Basarisiz{d.ad + ": " + is.hata()};
+      auto is = yeni_is_kaydet(k_, id, ad, *kaynak);
+      if (!is) return Basarisiz{ad + ": " + is.hata()};
       return is;
     }();
     if (!sonuc) (void)depo::sil(k_.depo(), id);
     return sonuc;
+  }
+
+  // The files' PDFs merged into a new stored PDF, made a job.
+  Sonuc<json> birlesik_is(const std::vector<Is>& isler, const std::string& ad) {
+    std::vector<BirlestirilecekPdf> pdfler;
+    for (const Is& is : isler) {
+      const EklenecekDosya& d = *is.dosya;
+      if (d.tur == EklenecekDosya::Tur::Yol) {
+        pdfler.push_back({d.ad, d.yol, is.boyut});
+        continue;
+      }
+      auto yol = depo::kaynak_yolu(k_.depo(), d.kimlik);
+      if (!yol) return Basarisiz{d.ad + ": " + yol.hata()};
+      pdfler.push_back({d.ad, *yol, is.boyut});
+    }
+    std::string id = yeni_kimlik();
+    auto boyut = pdfleri_birlestir(k_.depo(), id, pdfler, [&](std::size_t i, std::uint64_t biten) {
+      durum_.bitenBayt = biten;
+      if (i == pdfler.size()) {
+        bildir("birlestiriliyor", ad + " diske yazılıyor…");
+        return;
+      }
+      durum_.ad = pdfler[i].ad;
+      durum_.sira = i + 1;
+      bildir("birlestiriliyor", tr_tamsayi(static_cast<long long>(i + 1)) + " / " +
+                                    tr_tamsayi(static_cast<long long>(pdfler.size())) + ": " + pdfler[i].ad +
+                                    " birleştiriliyor…");
+    });
+    if (!boyut) return Basarisiz{boyut.hata()};
+    durum_.ad = ad;
+    return depodakinden(id, ad);
   }
 
   // A stored job's PDF copied under a new id, made a new job named after its file.
@@ -174,7 +223,7 @@ Sonuc<json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::strin
 }
 
 EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar, EklemeKipi kip,
-                      const EklemeDinleyici& dinleyici) {
+                      const EklemeDinleyici& dinleyici, std::string_view birlesikAd) {
   EklemeSonucu sonuc;
   std::vector<Is> isler;
   for (const EklenecekDosya& d : dosyalar) {
@@ -199,6 +248,15 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
   std::uint64_t toplam = 0;
   for (const Is& i : isler) toplam += i.boyut;
   Ekleme ekleme(k, dinleyici, isler.size(), toplam);
+  if (kip == EklemeKipi::Birlestir) {
+    ekleme.birlestir(isler, pdf_adi(birlesikAd.empty() ? std::string(kBirlesikVarsayilan) : std::string(birlesikAd)),
+                     sonuc);
+    // Uploads were only the merge's inputs.
+    for (const Is& i : isler) {
+      if (i.dosya->tur == EklenecekDosya::Tur::Depoda) (void)depo::sil(k.depo(), i.dosya->kimlik);
+    }
+    return sonuc;
+  }
   for (std::size_t i = 0; i < isler.size(); ++i) ekleme.ekle(i + 1, isler[i], sonuc);
   return sonuc;
 }

@@ -51,7 +51,9 @@ struct DosyaTuru {
 };
 DosyaTuru dosya_turu(std::string_view ad, std::string_view mime);
 
-enum class EklemeKipi { Sorulmadi, Ayri };
+enum class EklemeKipi { Sorulmadi, Ayri, Birlestir };
+
+inline constexpr const char* kBirlesikVarsayilan = "Birleştirilmiş iş.pdf";
 
 struct EklemeSonucu {
   std::vector<nlohmann::json> isler;  // the new jobs in file order
@@ -59,9 +61,12 @@ struct EklemeSonucu {
   bool soru = false;                  // several PDFs and no mode: ask how to add them
 };
 
-// The files in order; progress goes to `dinleyici` as the work runs on the calling thread.
+// The files in order; progress goes to `dinleyici` as the work runs on the calling thread. Merged,
+// the PDFs become one job named `birlesikAd` (".pdf" appended unless it ends so; empty: the
+// default name), or, when anything fails, no job and the one message "Birleştirme yapılamadı: …".
+// Uploaded files are removed from the store after a merge whatever its outcome.
 EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar, EklemeKipi kip,
-                      const EklemeDinleyici& dinleyici);
+                      const EklemeDinleyici& dinleyici, std::string_view birlesikAd = kBirlesikVarsayilan);
 
 // A new job from its stored PDF's source record: new number, defaults for its pages, the detected
 // bleed. Stored at once; the stored job is returned.

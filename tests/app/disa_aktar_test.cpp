@@ -66,6 +66,7 @@ TEST_F(DisaAktarKomutu, OneFileThroughTheSaveDialogSeveralIntoANewFolder) {
   ASSERT_EQ(tek.durum, 200) << tek.govde;
   EXPECT_EQ(tek.json()["saved"], true);
   EXPECT_TRUE(tek.json()["ileti"].get<std::string>().starts_with("3 yüzlü PDF hazır. Dosya: "));
+  EXPECT_EQ("3 yüzlü PDF hazır. " + tek.json()["rapor"].get<std::string>(), tek.json()["ileti"]);
   EXPECT_TRUE(qpdf_temiz(disari / "Kart.pdf"));
   EXPECT_NE(dosya_oku(gunluk).find("diyalog kaydet Kart_duzen.pdf [PDF]"), std::string::npos);
 

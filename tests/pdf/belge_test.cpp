@@ -8,25 +8,14 @@
 #include <string>
 
 #include "ortak/pdf_yapici.h"
+#include "ortak/qpdf.h"
 #include "pdf/belge.h"
 #include "pdf/icerik.h"
 
 namespace kolvex::pdf {
 namespace {
 
-std::string qpdf_denetle(const std::string& pdf) {
-  auto yol = std::filesystem::temp_directory_path() / ("belge_test_" + std::to_string(::getpid()) + ".pdf");
-  std::ofstream(yol, std::ios::binary) << pdf;
-  std::string komut = "qpdf --check '" + yol.string() + "' 2>&1";
-  std::string cikti;
-  if (FILE* p = popen(komut.c_str(), "r")) {
-    char t[512];
-    while (std::fgets(t, sizeof t, p)) cikti += t;
-    cikti += "\nrc=" + std::to_string(pclose(p));
-  }
-  std::filesystem::remove(yol);
-  return cikti;
-}
+using deneme::qpdf_denetle;
 
 int say(const std::string& s, std::string_view alt) {
   int n = 0;
@@ -93,6 +82,58 @@ TEST(Belge, CopiesEntriesWithoutTheDroppedKeys) {
   EXPECT_EQ(sayfa->find("Parent"), std::string::npos);
   EXPECT_EQ(sayfa->find("Annots"), std::string::npos);
   EXPECT_NE(sayfa->find("/MediaBox [0 0 100 100]"), std::string::npos);
+}
+
+// A builder with a sink writes the same bytes as one that keeps everything, whatever was handed
+// over before an offset was taken; a failing sink stops it with the sink's error.
+TEST(Belge, ASinkReceivesTheSameFileInPieces) {
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] /Contents 4 0 R >>");
+  y.akis(4, "", std::string(3u << 20, 'x'));  // spans several of the sink's pieces
+  y.xref("/Root 1 0 R");
+  auto yap = [&](Belge b) -> std::pair<Belge, Ref> {
+    auto k = Kaynak::bellekten(y.metin);
+    EXPECT_TRUE(k);
+    int kn = b.kaynak_ekle(*k);
+    auto icerik = b.kopyala(kn, 4);
+    EXPECT_TRUE(icerik);
+    b.akis_yaz(b.ayir(), "", std::string(2u << 20, 'y'));
+    Ref agac = b.ayir();
+    Ref sayfa = b.nesne("<< /Type /Page /Parent " + std::to_string(agac.no) + " 0 R /MediaBox [0 0 10 10] /Contents " +
+                        std::to_string(icerik->no) + " 0 R >>");
+    b.yaz(agac, "<< /Type /Pages /Kids [" + std::to_string(sayfa.no) + " 0 R] /Count 1 >>");
+    Ref kok = b.nesne("<< /Type /Catalog /Pages " + std::to_string(agac.no) + " 0 R >>");
+    return {std::move(b), kok};
+  };
+  for (XrefBicimi bicim : {XrefBicimi::Tablo, XrefBicimi::Akis}) {
+    auto [bellekte, kok1] = yap(Belge("1.7"));
+    std::string beklenen = std::move(bellekte).bitir({.kok = kok1, .bicim = bicim});
+    std::string alinan;
+    std::size_t parca = 0;
+    auto [akan, kok2] = yap(Belge("1.7", [&](std::string_view p) -> Sonuc<void, Hata> {
+                              alinan += p;
+                              ++parca;
+                              return {};
+                            }));
+    ASSERT_TRUE(std::move(akan).bitir_aktar({.kok = kok2, .bicim = bicim}));
+    EXPECT_EQ(alinan, beklenen);
+    EXPECT_GE(parca, 5u);
+    std::string q = qpdf_denetle(alinan);
+    EXPECT_NE(q.find("No syntax or stream encoding errors"), std::string::npos) << q;
+  }
+  int cagri = 0;
+  Belge dolu("1.7", [&](std::string_view) -> Sonuc<void, Hata> {
+    if (++cagri == 2) return Basarisiz{Hata::bozuk("disk dolu")};
+    return {};
+  });
+  for (int i = 0; i < 3; ++i) dolu.akis_yaz(dolu.ayir(), "", std::string(2u << 20, 'y'));
+  Ref kok = dolu.nesne("<< /Type /Catalog >>");
+  auto son = std::move(dolu).bitir_aktar({.kok = kok});
+  ASSERT_FALSE(son);
+  EXPECT_EQ(son.hata().ileti, "disk dolu");
+  EXPECT_EQ(cagri, 2) << "the sink was called again after it failed";
 }
 
 TEST(Icerik, TextThatCouldBreakTheSyntaxIsEscaped) {

@@ -1,6 +1,6 @@
 // The job workflow in the page against the real program: picking and dropping PDFs, the question
-// for several files, job numbers that survive a restart, tabs by keyboard, a broken PDF, and the
-// leave warning while an add runs.
+// for several files, merging them into one job, job numbers that survive a restart, tabs by
+// keyboard, a broken PDF, and the leave warning while an add or a write runs.
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -133,7 +133,14 @@ test('the page warns before leaving while an add runs', async () => {
 
 test('a job is duplicated with a new number and deleted after confirmation', async () => {
   await isSatirlari().filter({ hasText: 'Kartvizit.pdf' }).focus();
-  await sayfa.keyboard.press('Control+d');
+  // The page cannot wait on leaving, so it warns while the copy is still being written.
+  const yazarkenUyarir = await sayfa.evaluate(() => {
+    document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'd', ctrlKey: true, bubbles: true }));
+    const olay = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(olay);
+    return olay.defaultPrevented;
+  });
+  assert.equal(yazarkenUyarir, true);
   const kopya = isSatirlari().filter({ hasText: 'Kartvizit (kopya).pdf' });
   await kopya.waitFor();
   assert.equal(await kopya.locator('.is-no').textContent(), `${yil}-0004`);
@@ -162,4 +169,63 @@ test('the jobs and their numbers are there after a restart', async () => {
     `${yil}-0002`,
     `${yil}-0003`,
   ]);
+});
+
+test('two picked PDFs merged in the order set become one job with all their pages', async () => {
+  program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Broşür.pdf'), join(dosyalar, 'Kartvizit.pdf')] });
+  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
+  const soru = sayfa.getByRole('dialog', { name: 'PDF ekleme seçimi' });
+  await soru.waitFor();
+  await soru.getByRole('button', { name: '2. dosyayı yukarı taşı' }).click();
+  await soru.getByLabel('Birleştirilen işin adı').fill('');
+  await soru.getByRole('button', { name: 'Tek iş olarak birleştir' }).click();
+  await isSatirlari().filter({ hasText: 'Birleştirilmiş iş.pdf' }).waitFor();
+  assert.equal(await isSatirlari().first().locator('.is-adi').textContent(), 'Birleştirilmiş iş.pdf');
+
+  const { isler } = await program.komut('isleri_listele');
+  const birlesik = isler.find((i) => i.name === 'Birleştirilmiş iş.pdf');
+  const { is } = await program.komut('is_kaydini_oku', { is: birlesik });
+  assert.equal(is.source.pageCount, 6);
+  // Kartvizit's two 255 pt pages first, then Broşür's four of 595 pt.
+  const genislikler = is.source.pageGeometries.map((g) => Math.round((g.width * 72) / 25.4));
+  assert.deepEqual(genislikler, [255, 255, 595, 595, 595, 595]);
+  assert.equal(isler.filter((i) => i.name === 'Birleştirilmiş iş.pdf').length, 1);
+});
+
+test('jobs selected in the list are merged into a new job; the originals stay', async () => {
+  await isSatirlari().filter({ hasText: 'Afiş.pdf' }).click();
+  await isSatirlari().filter({ hasText: 'Kartvizit.pdf' }).click({ modifiers: ['Control'] });
+  const cubuk = sayfa.getByRole('toolbar', { name: 'Seçili işler' });
+  assert.match(await cubuk.textContent(), /2 iş seçili/);
+  await cubuk.getByRole('button', { name: 'Tek iş olarak birleştir' }).click();
+  const soru = sayfa.getByRole('dialog', { name: 'PDF ekleme seçimi' });
+  await soru.getByLabel('Birleştirilen işin adı').fill('Afiş ve kartvizit');
+  await soru.getByRole('button', { name: 'Tek iş olarak birleştir' }).click();
+  await isSatirlari().filter({ hasText: 'Afiş ve kartvizit.pdf' }).waitFor();
+  assert.equal(await isSatirlari().filter({ hasText: 'Afiş ve kartvizit.pdf' }).getAttribute('aria-selected'), 'true');
+
+  const { isler } = await program.komut('isleri_listele');
+  const { is } = await program.komut('is_kaydini_oku', { is: isler.find((i) => i.name === 'Afiş ve kartvizit.pdf') });
+  // The list shows the newest first: Kartvizit (the older job) comes after Afiş.
+  assert.deepEqual(
+    is.source.pageGeometries.map((g) => Math.round((g.width * 72) / 25.4)),
+    [595, 255, 255],
+  );
+  assert.ok(isler.some((i) => i.name === 'Afiş.pdf') && isler.some((i) => i.name === 'Kartvizit.pdf'));
+});
+
+test('the about box lists the open-source components and shows a licence on a click', async () => {
+  await sayfa.getByRole('button', { name: 'Ayarlar' }).click();
+  await sayfa.getByRole('button', { name: 'Hakkında' }).click();
+  const kutu = sayfa.getByRole('dialog', { name: 'Kolvex hakkında' });
+  await kutu.getByLabel('Açık kaynak lisanslarını göster').check();
+  const bilesenler = kutu.getByRole('list', { name: 'Açık kaynak bileşenleri' }).locator('li');
+  await bilesenler.filter({ hasText: 'SQLite' }).waitFor();
+  const satirlar = await bilesenler.allTextContents();
+  for (const ad of ['SQLite', 'zlib', 'WebKitGTK', 'Preact', 'zint', 'HarfBuzz', 'FreeType']) {
+    assert.ok(satirlar.some((s) => s.startsWith(ad + ' ') && /\d+\.\d+/.test(s)), `${ad} with its version: ${satirlar}`);
+  }
+  await kutu.getByRole('button', { name: 'SQLite' }).click();
+  assert.match(await kutu.getByLabel('SQLite lisansı').textContent(), /May you do good and not evil/);
+  await kutu.getByRole('button', { name: 'Tamam' }).click();
 });

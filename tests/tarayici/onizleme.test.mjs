@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { pdfMetni, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 // A PDF of 90 × 50 mm pages, each filled with one colour (r, g, b from 0 to 1).
 function renkliPdf(renkler) {
@@ -20,7 +20,7 @@ function renkliPdf(renkler) {
     const icerik = `${r} ${gr} ${b} rg 0 0 ${g} ${y} re f`;
     nesneler.push(`<< /Length ${icerik.length} >>\nstream\n${icerik}\nendstream`);
   });
-  return pdfMetni(nesneler);
+  return pdfYap(nesneler);
 }
 
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-onizleme-'));

@@ -31,6 +31,18 @@ export async function programiBaslat(ekSecenekler = [], klasor = mkdtempSync(joi
     adres: satir,
     klasor,
     gunluk: () => (existsSync(gunluk) ? readFileSync(gunluk, 'utf8') : ''),
+    // A command sent as the page sends it; resolves with its JSON answer.
+    async komut(ad, arguman = {}) {
+      const anahtar = /anahtar=([0-9a-f]+)/.exec(satir)[1];
+      const cevap = await fetch(new URL(`/komut/${ad}`, satir), {
+        method: 'POST',
+        headers: { 'content-type': 'application/json', 'x-anahtar': anahtar },
+        body: JSON.stringify(arguman),
+      });
+      const govde = await cevap.json();
+      if (!cevap.ok) throw new Error(govde.hata);
+      return govde;
+    },
     yanitla(...cevaplar) {
       writeFileSync(yanitlar, JSON.stringify([...JSON.parse(readFileSync(yanitlar, 'utf8')), ...cevaplar]));
     },
@@ -64,11 +76,11 @@ export function basitPdf(sayfa = 1, g = 595, y = 842) {
   const kidler = Array.from({ length: sayfa }, (_, i) => `${3 + i} 0 R`).join(' ');
   nesneler.push(`<< /Type /Pages /Kids [${kidler}] /Count ${sayfa} >>`);
   for (let i = 0; i < sayfa; i++) nesneler.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${g} ${y}] >>`);
-  return pdfMetni(nesneler);
+  return pdfYap(nesneler);
 }
 
-// A PDF of the given objects, numbered from 1 (the first being the catalog), with its table.
-export function pdfMetni(nesneler) {
+// A PDF of the given object bodies, numbered from 1 (object 1 is the catalog).
+export function pdfYap(nesneler) {
   let metin = '%PDF-1.7\n';
   const ofsetler = [];
   nesneler.forEach((n, i) => {

@@ -42,6 +42,7 @@ export const YEDEK = {
   kesim: 'İşlem tamamlanamadı.',
   kayit: 'Dosya kaydedilemedi.',
   klasor: 'Klasör seçilemedi.',
+  disa: 'PDF oluşturulamadı; ayarı düzeltip yeniden dene.',
 } as const;
 
 // kaynak_depo_bilgi … kaynak_disa_kaydet
@@ -58,6 +59,30 @@ export const saveExportInto = (govde: Uint8Array, basliklar: Basliklar) =>
 export const saveExportYanina = (govde: Uint8Array, basliklar: Basliklar) =>
   kayitKomutu<{ saved: boolean; ad: string }>('save_export_yanina', govde, basliklar);
 export const pickExportFolder = (name: string) => sarmala(YEDEK.klasor)<string | null>('pick_export_folder', { name });
+
+// The print PDF of a job, composed and written by the native side; progress comes as
+// "disa_aktarim_ilerleme" events.
+export interface DisaAktarArgumani {
+  kimlik: string;
+  ayarlar: Record<string, unknown>;
+  ad: string;
+  prova?: number;
+  splitEvery?: number;
+  pdfx4: boolean;
+  boyutKucult: boolean;
+  profilSecili?: boolean;
+}
+export interface DisaAktarCevabi {
+  saved: boolean;
+  ileti: string;
+  rapor: string;
+  notlar: string[];
+  dosyalar: string[];
+  bayt: number;
+}
+export const DISA_ILERLEME_OLAYI = 'disa_aktarim_ilerleme';
+export const pdfDisaAktar = (arguman: DisaAktarArgumani) =>
+  sarmala(YEDEK.disa)<DisaAktarCevabi>('pdf_disa_aktar', { ...arguman });
 
 // Memory figures and crash records are optional: a failure is no figure and no record.
 export async function sistemBellegi<T>(): Promise<T | null> {

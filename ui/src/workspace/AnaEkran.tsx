@@ -2,6 +2,9 @@ import { useEffect } from 'preact/hooks';
 
 import { MarkaCubugu } from '../components/MarkaCubugu';
 import { modalOdaginiIzle } from '../components/modal';
+import { disaDiyalogu, disaSonucu } from '../imposition/disaAktarim';
+import { DisaAktarDiyalogu } from '../imposition/DisaAktarDiyalogu';
+import { DisaSonucu } from '../imposition/DisaSonucu';
 import { BildirimSatiri } from './BildirimSatiri';
 import { acikPencere, aktif, aktifIs, kapatmaEngeli, kapatmaSorusu, pencereyiBagla } from './calismaAlani';
 import { BirakmaOrtusu, birakmayiKur } from './BirakmaOrtusu';
@@ -48,6 +51,8 @@ export function AnaEkran() {
       {acikPencere.value === 'hakkinda' && <HakkindaKutusu kapat={() => (acikPencere.value = null)} />}
       {eklemeSorusu.value && <EklemeSorusu dosyalar={eklemeSorusu.value} />}
       {silinecekler.value && <SilmeOnayi idler={silinecekler.value} />}
+      {disaDiyalogu.value && <DisaAktarDiyalogu d={disaDiyalogu.value} />}
+      {disaSonucu.value && <DisaSonucu s={disaSonucu.value} />}
       <BirakmaOrtusu />
       {kapatmaSorusu.value && <KapatmaKutusu neden={kapatmaEngeli.value ?? ''} cevap={kapatilsin} />}
     </div>

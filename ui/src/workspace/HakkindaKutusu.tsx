@@ -1,4 +1,7 @@
+import { useState } from 'preact/hooks';
+
 import { Modal } from '../components/Modal';
+import { Lisanslar } from './Lisanslar';
 
 declare const __SURUM__: string;
 
@@ -17,6 +20,7 @@ function KopyaDugmesi({ metin, etiket }: { metin: string; etiket: string }) {
 
 export function HakkindaKutusu({ kapat }: { kapat: () => void }) {
   const surumSatiri = `Kolvex ${SURUM} · ${PLATFORM}`;
+  const [lisanslar, setLisanslar] = useState(false);
   return (
     <Modal baslik="Kolvex hakkında" kapat={kapat}>
       <div class="hakkinda">
@@ -36,6 +40,11 @@ export function HakkindaKutusu({ kapat }: { kapat: () => void }) {
             {TELEFON} <KopyaDugmesi metin={TELEFON} etiket="Telefonu kopyala" />
           </dd>
         </dl>
+        <label class="anahtar">
+          <input type="checkbox" checked={lisanslar} onChange={(e) => setLisanslar(e.currentTarget.checked)} />
+          Açık kaynak lisanslarını göster
+        </label>
+        {lisanslar && <Lisanslar />}
       </div>
       <footer class="dugmeler">
         <button class="birincil" data-ilk-odak onClick={kapat}>

@@ -1,6 +1,7 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
+import { disaAktarimiAc } from '../imposition/disaAktarim';
 import type { IsOzeti } from './calismaAlani';
 import { type IsKaydi, yuklenenIsler } from './isAkisi';
 import { isiBirak } from './onizleme';
@@ -20,6 +21,9 @@ export function IsAlani({ is }: { is: IsOzeti }) {
       {yuklenen ? (
         <>
           <h1>{is.name}</h1>
+          <button title="PDF dışa aktar (Ctrl+E)" onClick={() => void disaAktarimiAc()}>
+            PDF dışa aktar
+          </button>
           <IsOnizlemesi is={yuklenen} />
         </>
       ) : (

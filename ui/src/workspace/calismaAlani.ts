@@ -4,6 +4,7 @@ import { computed, effect, signal } from '@preact/signals';
 
 import { masaustundeMi } from '../bridge/kopru';
 import { kapatmaOnayiIste, pencereBasligi } from '../bridge/pencere';
+import { kapatilsinMi, surenKayit } from './kayitlar';
 import { EV, komsuSekme, pencereBasligiMetni } from './sekmeler';
 
 export interface IsOzeti {
@@ -31,6 +32,9 @@ export const bildirim = signal('');
 export const kaydedilmedi = signal<string | null>(null); // the short reason, while the last save failed
 export const mesgulSayilari = signal<Record<string, number>>({});
 export const acikPencere = signal<'hakkinda' | 'kisayollar' | null>(null);
+// The jobs list's selection (ids) and the row it is anchored at; new and duplicated jobs become it.
+export const seciliIsler = signal<string[]>([]);
+export const secimCapasi = signal<string | null>(null);
 
 export const mesgulSayisi = computed(() => Object.values(mesgulSayilari.value).reduce((a, b) => a + b, 0));
 export const aktifIs = computed(() => isler.value.find((i) => i.id === aktif.value));
@@ -71,18 +75,20 @@ export const kapatmaSorusu = signal<((kapat: boolean) => void) | null>(null);
 export function pencereyiBagla(): () => void {
   const baslik = effect(() => pencereBasligi(pencereBasligiMetni(aktifIs.value?.name)));
   let birak: (() => void) | null = null;
+  const sor = () => new Promise<boolean>((cevap) => (kapatmaSorusu.value = cevap));
   const koruma = effect(() => {
-    const engel = kapatmaEngeli.value !== null;
+    const engel = kapatmaEngeli.value !== null || surenKayit.value > 0;
     if (engel && !birak) {
-      birak = kapatmaOnayiIste(() => new Promise<boolean>((cevap) => (kapatmaSorusu.value = cevap)));
+      birak = kapatmaOnayiIste(() => kapatilsinMi(() => kapatmaEngeli.peek(), sor));
     } else if (!engel && birak) {
       birak();
       birak = null;
     }
   });
-  // In a browser the page's own leave warning stands in for the window's close guard.
+  // In a browser the page's own leave warning stands in for the window's close guard; it cannot
+  // wait, so it warns while a write is still on its way too.
   const ayrilma = (e: BeforeUnloadEvent) => {
-    if (kapatmaEngeli.value !== null) e.preventDefault();
+    if (kapatmaEngeli.value !== null || surenKayit.value > 0) e.preventDefault();
   };
   if (!masaustundeMi()) window.addEventListener('beforeunload', ayrilma);
   return () => {

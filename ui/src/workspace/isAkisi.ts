@@ -16,16 +16,21 @@ import {
   type IsOzeti,
   mesgulMetni,
   mesgulSayilari,
+  secimCapasi,
+  seciliIsler,
   sekmeAc,
   sekmeKapat,
 } from './calismaAlani';
+import { kayitta } from './kayitlar';
 
 export type IsKaydi = IsOzeti & Record<string, unknown>;
 
-// A file as the add flow knows it: picked (known to the native side by `secim`) or dropped.
+// A file as the add flow knows it: picked (known to the native side by `secim`), dropped, or a
+// stored job's PDF (`is`, put in by merging jobs from the list).
 export type EklenecekDosya =
   | { ad: string; tur: string; secim: string }
-  | { ad: string; tur: string; dosya: File };
+  | { ad: string; tur: string; dosya: File }
+  | { ad: string; tur: string; is: string };
 
 interface DosyaTuru {
   ad: string;
@@ -52,6 +57,12 @@ let bekleyenler: EklenecekDosya[] = [];
 function isleriBasaKoy(yeni: IsKaydi[]): void {
   const kimlikler = new Set(yeni.map((i) => i.id));
   isler.value = [...yeni, ...isler.value.filter((i) => !kimlikler.has(i.id))];
+  if (yeni.length) secimiYap(yeni.map((i) => i.id));
+}
+
+function secimiYap(idler: string[]): void {
+  seciliIsler.value = idler;
+  secimCapasi.value = idler[0] ?? null;
 }
 
 export async function isleriYukle(): Promise<void> {
@@ -95,10 +106,11 @@ export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge
     return;
   }
   bildir('');
-  mesgulMetni.value = uygun.length > 1 ? `${uygun[0].ad} kaydediliyor…` : `${uygun[0].ad} okunuyor…`;
+  mesgulMetni.value =
+    kip === 'merge' ? 'PDF’ler birleştiriliyor…' : uygun.length > 1 ? `${uygun[0].ad} kaydediliyor…` : `${uygun[0].ad} okunuyor…`;
   try {
     const gonderilecek = [];
-    for (const d of uygun) gonderilecek.push(await yuklenecek(d, uygun.length));
+    for (const [i, d] of uygun.entries()) gonderilecek.push(await yuklenecek(d, i, uygun.length));
     const c = await isKomutu<EklemeCevabi>('is_ekle', {
       dosyalar: gonderilecek,
       kip,
@@ -119,11 +131,12 @@ export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge
 
 // A dropped file goes into the store under a fresh id first; a picked one is read by the native
 // side straight from its path.
-async function yuklenecek(d: EklenecekDosya, adet: number): Promise<Record<string, unknown>> {
+async function yuklenecek(d: EklenecekDosya, i: number, adet: number): Promise<Record<string, unknown>> {
   if ('secim' in d) return { secim: d.secim };
+  if ('is' in d) return { is: d.is, ad: d.ad };
   const kimlik = crypto.randomUUID();
   await diskDeposu().dosyaYukle(kimlik, d.dosya, (biten, toplam) => {
-    eklemeIlerlemesi.value = { ad: d.ad, sira: 1, adet, bitenBayt: biten, toplamBayt: toplam, asama: 'kaydediliyor' };
+    eklemeIlerlemesi.value = { ad: d.ad, sira: i + 1, adet, bitenBayt: biten, toplamBayt: toplam, asama: 'kaydediliyor' };
   });
   return { yuklenen: kimlik, ad: d.ad, tur: d.dosya.type };
 }
@@ -151,7 +164,7 @@ export async function dosyalariBirak(dosyalar: File[]): Promise<void> {
 
 export async function yeniEtiketIsi(): Promise<void> {
   try {
-    const c = await isKomutu<{ is: IsKaydi }>('etiket_isi_olustur');
+    const c = await kayitta(isKomutu<{ is: IsKaydi }>('etiket_isi_olustur'));
     isleriBasaKoy([c.is]);
     await isAc(c.is.id);
   } catch (hata) {
@@ -243,9 +256,10 @@ export function eklemeOlaylariniDinle(): () => void {
 // Copies of the jobs, each put right before the job it copies.
 export async function isleriCogalt(idler: string[]): Promise<void> {
   try {
-    const c = await isKomutu<{ kopyalar: Array<{ onceki: string; is: IsKaydi }>; iletiler: string[]; bildirim: string }>(
-      'isleri_cogalt',
-      { idler },
+    const c = await kayitta(
+      isKomutu<{ kopyalar: Array<{ onceki: string; is: IsKaydi }>; iletiler: string[]; bildirim: string }>('isleri_cogalt', {
+        idler,
+      }),
     );
     let liste = isler.value;
     for (const { onceki, is } of c.kopyalar) {
@@ -253,6 +267,7 @@ export async function isleriCogalt(idler: string[]): Promise<void> {
       liste = [...liste.slice(0, Math.max(0, i)), is, ...liste.slice(Math.max(0, i))];
     }
     isler.value = liste;
+    if (c.kopyalar.length) secimiYap(c.kopyalar.map((k) => k.is.id));
     bildir([c.bildirim, ...c.iletiler].filter(Boolean).join('\n'));
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
@@ -264,12 +279,20 @@ export const silinecekler = signal<string[] | null>(null);
 
 export async function isleriSil(idler: string[]): Promise<void> {
   try {
-    const c = await isKomutu<{ silinen: string[]; bildirim: string; hata?: string }>('isleri_sil', { idler });
+    const c = await kayitta(isKomutu<{ silinen: string[]; bildirim: string; hata?: string }>('isleri_sil', { idler }));
     const silinen = new Set(c.silinen);
     for (const id of silinen) sekmeKapat(id);
     isler.value = isler.value.filter((i) => !silinen.has(i.id));
+    seciliIsler.value = seciliIsler.value.filter((id) => !silinen.has(id));
     bildir(c.hata ?? c.bildirim);
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }
+}
+
+// "Tek iş olarak birleştir" of the list: the jobs, in shown order, go to the question of how to add
+// them, where the user can still reorder them or add them as separate copies.
+export function mergeJobs(jobs: IsKaydi[]): void {
+  if (jobs.length < 2) return;
+  eklemeSorusu.value = jobs.map((j) => ({ ad: j.name, tur: 'pdf', is: j.id }));
 }

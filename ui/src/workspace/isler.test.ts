@@ -1,6 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
 
 import { BarkodOkuyucu, isNumarasiBul, isNumarasiMetni } from './barkodOkuma';
+import { kapatilsinMi, kayitta } from './kayitlar';
+import { gosterilenSirada, tiklaninca } from './secim';
 import { tarayiciVarsayilaniEngellenir } from './klavye/pencereTuslari';
 import { komsuSekme, pencereBasligiMetni } from './sekmeler';
 
@@ -96,4 +98,76 @@ describe('job numbers from a scanner', () => {
     o.tus({ key: 'Enter', zaman: z + 5 });
     expect(okunan).toEqual([]);
   });
+});
+
+describe('closing while writes are on their way', () => {
+  const bekleyen = () => {
+    let bitir!: () => void;
+    let dus!: () => void;
+    const yazim = kayitta(new Promise<void>((coz, reddet) => ((bitir = coz), (dus = () => reddet(new Error('x'))))));
+    yazim.catch(() => {});
+    return { bitir, dus };
+  };
+  const yeter = () => new Promise((coz) => setTimeout(coz, 0));
+
+  it('waits for the last write before it lets the window go, without asking', async () => {
+    const yazim = bekleyen();
+    const sor = vi.fn(async () => true);
+    let cevap: boolean | undefined;
+    void kapatilsinMi(() => null, sor).then((c) => (cevap = c));
+    await yeter();
+    expect(cevap).toBeUndefined();
+    yazim.bitir();
+    await yeter();
+    expect(cevap).toBe(true);
+    expect(sor).not.toHaveBeenCalled();
+  });
+
+  it('asks first while an add runs, and keeps the window when told so', async () => {
+    const yazim = bekleyen();
+    expect(await kapatilsinMi(() => 'sürüyor', async () => false)).toBe(false);
+    yazim.bitir();
+  });
+
+  it('asks again when a write fails while it waits, but not twice for the same reason', async () => {
+    let neden: string | null = 'sürüyor';
+    const yazim = bekleyen();
+    const sor = vi.fn(async () => true);
+    const sonuc = kapatilsinMi(() => neden, sor);
+    await yeter();
+    expect(sor).toHaveBeenCalledTimes(1);
+    neden = 'kaydedilemedi';
+    yazim.dus();
+    expect(await sonuc).toBe(true);
+    expect(sor).toHaveBeenCalledTimes(2);
+
+    neden = 'sürüyor';
+    bekleyen().bitir();
+    await kapatilsinMi(() => neden, sor);
+    expect(sor).toHaveBeenCalledTimes(3);
+  });
+});
+
+describe('selecting rows of the jobs list', () => {
+  const satirlar = ['1', '2', '3', '4', '5', '6', '7', '8', '9'];
+  const yok = { ctrl: false, shift: false };
+  it('click, Shift+click and Ctrl+Shift+click keep the anchor on the first row clicked', () => {
+    let s = tiklaninca(satirlar, { secili: ['7'], capa: '7' }, '2', yok);
+    expect(s).toEqual({ secili: ['2'], capa: '2' });
+    s = tiklaninca(satirlar, s, '5', { ctrl: false, shift: true });
+    expect(s).toEqual({ secili: ['2', '3', '4', '5'], capa: '2' });
+    s = tiklaninca(satirlar, { ...s, secili: [...s.secili, '9'] }, '8', { ctrl: true, shift: true });
+    expect([...s.secili].sort()).toEqual(['2', '3', '4', '5', '6', '7', '8', '9']);
+  });
+  it('Ctrl+click toggles a row and moves the anchor; Shift without a shown anchor selects the row', () => {
+    expect(tiklaninca(satirlar, { secili: ['1', '3'], capa: '1' }, '3', { ctrl: true, shift: false })).toEqual({
+      secili: ['1'],
+      capa: '3',
+    });
+    expect(tiklaninca(satirlar, { secili: [], capa: 'silinmis' }, '4', { ctrl: false, shift: true })).toEqual({
+      secili: ['4'],
+      capa: '4',
+    });
+  });
+  it('acts on the selection in shown order', () => expect(gosterilenSirada(satirlar, ['5', '2', 'yok'])).toEqual(['2', '5']));
 });

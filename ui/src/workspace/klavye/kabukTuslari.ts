@@ -1,6 +1,7 @@
 // The window's keyboard: browser defaults suppressed everywhere, modal windows' Tab and Esc, the
 // shell's own shortcuts, and barcode scans that open a job.
 import { escIsle, tabIsle, ustModal } from '../../components/modal';
+import { disaAktarimiAc } from '../../imposition/disaAktarim';
 import { BarkodOkuyucu, isNumarasiMetni } from '../barkodOkuma';
 import { acikPencere, aktif, bildir, isler, islerYuklendi, mesgulMetni, sekmeGec, sekmeKapat } from '../calismaAlani';
 import { dosyalariSec, isAc } from '../isAkisi';
@@ -27,6 +28,10 @@ function kabukKisayolu(olay: KeyboardEvent): boolean {
   if (!t.ctrl || t.alt) return false;
   if (t.key.toLowerCase() === 'w' && !t.shift) {
     if (aktif.value !== EV) sekmeKapat(aktif.value);
+    return true;
+  }
+  if (t.key.toLowerCase() === 'e' && !t.shift) {
+    if (aktif.value !== EV) void disaAktarimiAc();
     return true;
   }
   if (t.key.toLowerCase() === 'o' && !t.shift) {

@@ -1,0 +1,68 @@
+#include "app/komutlar_hakkinda.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <gtk/gtk.h>
+#include <hb.h>
+#include <httplib.h>
+#include <openssl/crypto.h>
+#include <sqlite3.h>
+#include <unicode/uversion.h>
+#include <webkit2/webkit2.h>
+#include <zint.h>
+#include <zlib.h>
+
+#include <string>
+
+namespace kolvex::kopru {
+
+namespace {
+
+std::string noktali(unsigned a, unsigned b, unsigned c) {
+  return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
+}
+
+std::string icu_surumu() {
+  UVersionInfo v;
+  u_getVersion(v);
+  char metin[U_MAX_VERSION_STRING_LENGTH];
+  u_versionToString(v, metin);
+  return metin;
+}
+
+}  // namespace
+
+// Every library the program links, and nothing it does not: a library added to the build is
+// added here with its licence text under ui/public/lisanslar.
+KomutSonucu acik_kaynak_bilesenleri(Uygulama&) {
+  struct Bilesen {
+    const char* ad;
+    std::string surum;
+    const char* lisans;
+    const char* dosya;
+  };
+  const int zint = ZBarcode_Version();
+  const Bilesen bilesenler[] = {
+      {"cpp-httplib", CPPHTTPLIB_VERSION, "MIT", "cpp-httplib.txt"},
+      {"FreeType", noktali(FREETYPE_MAJOR, FREETYPE_MINOR, FREETYPE_PATCH), "FTL or GPL-2.0-or-later", "freetype.txt"},
+      {"GTK", noktali(gtk_get_major_version(), gtk_get_minor_version(), gtk_get_micro_version()), "LGPL-2.1-or-later",
+       "gtk.txt"},
+      {"HarfBuzz", hb_version_string(), "MIT", "harfbuzz.txt"},
+      {"ICU", icu_surumu(), "Unicode (ICU)", "icu.txt"},
+      {"JSON for Modern C++", noktali(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR, NLOHMANN_JSON_VERSION_PATCH),
+       "MIT", "nlohmann-json.txt"},
+      {"OpenSSL (libcrypto)", OpenSSL_version(OPENSSL_VERSION_STRING), "Apache-2.0", "openssl.txt"},
+      {"SQLite", sqlite3_libversion(), "Public Domain", "sqlite.txt"},
+      {"WebKitGTK", noktali(webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version()),
+       "BSD-2-Clause, LGPL-2.1-or-later", "webkitgtk.txt"},
+      {"zint", noktali(zint / 10000, zint / 100 % 100, zint % 100), "BSD-3-Clause", "zint.txt"},
+      {"zlib", zlibVersion(), "Zlib", "zlib.txt"},
+  };
+  nlohmann::json liste = nlohmann::json::array();
+  for (const Bilesen& b : bilesenler) {
+    liste.push_back({{"ad", b.ad}, {"surum", b.surum}, {"lisans", b.lisans}, {"dosya", b.dosya}});
+  }
+  return Yanit{liste};
+}
+
+}  // namespace kolvex::kopru

@@ -1,0 +1,38 @@
+// Barcode symbols: the catalogue of symbologies and the generator over zint, which is asked for
+// the raw symbol (bar and space widths, or a module matrix) and never draws. Our own input rules
+// run first, so zint is never left to substitute, drop or re-encode what the text says; its
+// warnings are failures.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/barkod_cizimi.h"
+#include "common/sonuc.h"
+
+namespace kolvex::vdp {
+
+struct Sembologi {
+  std::string_view id, label, group;
+  bool twoD = false, square = false;
+  std::string_view sample, hint;
+  int zint = 0;               // zint's symbology number
+  int sessiz = 0;             // the symbology's standard quiet zone, modules
+  bool yaziAyni = false;      // zint's human-readable text is the input itself: checked after encoding
+  // Our input rule: the first reason the text cannot be encoded as it stands, or empty.
+  std::string (*denetle)(std::string_view metin) = nullptr;
+};
+
+// A catalogue entry by id; the first entry is the fallback for an unknown id.
+const Sembologi& sembologi(std::string_view id);
+
+// The quiet zone a printed symbol keeps: what was asked, never less than the standard's.
+double sessiz_alan(const Sembologi& s, double istenen);
+
+// The user's message for a generator's failure text (the catalogue's label and hint included).
+std::string barkod_iletisi(const Sembologi& s, std::string_view uretici);
+
+// The symbol for a text, or the message that says what to change.
+Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text);
+
+}  // namespace kolvex::vdp
