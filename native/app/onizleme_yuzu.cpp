@@ -6,6 +6,7 @@
 #include "imposition/ayar.h"
 #include "imposition/dizgi.h"
 #include "imposition/duzen.h"
+#include "imposition/kesim_isaretleri.h"
 #include "pdf/resim.h"
 #include "pdf/sayfa_yaz.h"
 #include "pdf/yazici.h"
@@ -91,7 +92,14 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   b["cells"] = std::move(hucreler);
   b["trims"] = std::move(kesimler);
   b["insets"] = std::move(icler);
-  b["marks"] = json::array();  // crop-mark lines join here once marks are drawn
+  // The crop-mark lines, without the check that they stay on the sheet (the picture shows them cut).
+  json kroslar = json::array();
+  if (!yok)
+    for (const dizgi::Parca& p : dizgi::kesim_isaretleri(dizgi::isaret_ayari_oku(ayarlar), yuz.width, yuz.height,
+                                                         l.hucreleri(yuz))
+                                     .parcalar)
+      kroslar.push_back({{"x1", p.x1}, {"y1", p.y1}, {"x2", p.x2}, {"y2", p.y2}});
+  b["marks"] = std::move(kroslar);
   b["bleedBands"] = std::move(bantlar);
   return b;
 }

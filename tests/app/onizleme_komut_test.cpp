@@ -120,6 +120,11 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   EXPECT_EQ(tabaka["warnings"], json::array());
   ASSERT_EQ(tabaka["trims"].size(), 4u) << tabaka;
   EXPECT_EQ(tabaka["bleedBands"].size(), 16u) << tabaka["bleedBands"];
+  EXPECT_EQ(tabaka["marks"], json::array()) << "marks are off";
+  cok["marks"] = true;
+  const json isaretli = tabaka_olayi(cok, 1200);
+  ASSERT_TRUE(isaretli.is_object());
+  EXPECT_FALSE(isaretli["marks"].empty()) << "crop-mark lines come with the picture";
 
   auto yok = p.komut("onizleme_resmi", {{"id", "../../etc/passwd"}});
   EXPECT_NE(yok.durum, 200);
