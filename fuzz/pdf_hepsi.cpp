@@ -6,6 +6,7 @@
 #include "pdf/doldur.h"
 #include "pdf/iskelet.h"
 #include "pdf/kaynak.h"
+#include "pdf/sayfa_yaz.h"
 
 namespace kolvex::fuzz {
 
@@ -28,6 +29,18 @@ void iskelet_ve_dolum(pdf::Kaynak& k) {
   std::string dolu;
   pdf::SinirliYazici dy(dolu, kCiktiBasina);
   (void)pdf::doldur_ayarla(*bilesik, std::span<pdf::Kaynak>(&k, 1), dy, {});
+}
+
+// The first pages as one-page files, with a pixel limit small enough that the images of small
+// inputs are reduced (which decodes their JPEG and Flate data).
+void sayfalar(pdf::Kaynak& k) {
+  auto liste = k.sayfalar();
+  if (!liste) return;
+  for (std::uint64_t i = 0; i < liste->size() && i < 4; ++i) {
+    std::string pdf;
+    pdf::SinirliYazici y(pdf, kCiktiBasina);
+    (void)pdf::sayfa_yaz_ayarla(k, i, y, 4);
+  }
 }
 
 }  // namespace
@@ -67,6 +80,7 @@ void pdf_hepsini_oku(std::string_view bayt) {
     if (const pdf::Sozluk* s = d.sozluk())
       if (const pdf::Deger* renk = pdf::al(*s, "ColorSpace")) (void)pdf::bilesen_sayisi(*renk, bul);
   iskelet_ve_dolum(*k);
+  sayfalar(*k);
 }
 
 }  // namespace kolvex::fuzz

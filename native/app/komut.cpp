@@ -107,6 +107,11 @@ std::vector<double> Argumanlar::sayilar(const char* ad) const {
   return sonuc;
 }
 
+std::optional<std::vector<double>> Argumanlar::sayilar_secimli(const char* ad) const {
+  if (!bul(ad)) return std::nullopt;
+  return sayilar(ad);
+}
+
 const json& Argumanlar::deger(const char* ad) const {
   const json* j = bul(ad);
   if (!j) eksik(ad);

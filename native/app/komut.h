@@ -56,6 +56,7 @@ class Argumanlar {
   double sayi(const char* ad) const;
   std::vector<std::string> metinler(const char* ad) const;
   std::vector<double> sayilar(const char* ad) const;
+  std::optional<std::vector<double>> sayilar_secimli(const char* ad) const;
   const nlohmann::json& deger(const char* ad) const;
   std::optional<std::string> metin_secimli(const char* ad) const;
   std::optional<double> sayi_secimli(const char* ad) const;

@@ -8,6 +8,8 @@
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
+#include "app/komutlar_olcum.h"
+#include "app/komutlar_onizleme.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
 #include "store/kaynak_depo.h"
@@ -38,8 +40,18 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("iskeletli_depoya", Calisma::Gorev, iskeletli_depoya),
       json_komutu("iskeletli_iptal", Calisma::Gorev, iskeletli_iptal),
 
-      // Skeletons of stored sources and fills in memory.
+      // Skeletons and single pages of stored sources, and fills in memory.
       json_komutu("kaynak_iskeleti", Calisma::Gorev, kaynak_iskeleti),
+      json_komutu("sayfa_pdf", Calisma::Gorev, sayfa_pdf),
+
+      // Face pictures: asked for, announced by event, fetched by id.
+      json_komutu("onizleme_iste", Calisma::Gorev, onizleme_iste),
+      json_komutu("onizleme_resmi", Calisma::Gorev, onizleme_resmi),
+      json_komutu("onizleme_birak", Calisma::Gorev, onizleme_birak),
+      json_komutu("sayfa_kucuk_resmi", Calisma::Gorev, sayfa_kucuk_resmi),
+      json_komutu("basili_alanlar", Calisma::Gorev, basili_alanlar),
+      json_komutu("basili_alana_gore_kes", Calisma::Gorev, basili_alana_gore_kes),
+      json_komutu("tek_olcege_sigdir", Calisma::Gorev, tek_olcege_sigdir),
       ham_komut("iskelet_doldur", "Yazılacak veri alınamadı.", kDoldurGovdeSiniri, kBuyukGovde, iskelet_doldur),
 
       // Saving exports.

@@ -19,6 +19,17 @@ KomutSonucu kaynak_iskeleti(Uygulama& u, const IskeletArg& a) {
   return Yanit{Ham{std::move(*iskelet)}};
 }
 
+KomutSonucu sayfa_pdf(Uygulama& u, const SayfaArg& a) {
+  if (a.sayfa == 0) return Basarisiz{std::string(iskeletli::kGecersizSayfa)};
+  auto klasor = depo_klasoru(u);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return Basarisiz{yol.hata()};
+  auto pdf = u.engelleyerek([&] { return iskeletli::sayfa_cikar(*yol, a.sayfa, a.enCok); }, std::string(kYaridaKaldi));
+  if (!pdf) return Basarisiz{pdf.hata()};
+  return Yanit{Ham{std::move(*pdf)}};
+}
+
 KomutSonucu iskelet_doldur(Uygulama& u, const HamIstek& istek) {
   auto liste = istek.metin("x-kaynaklar");
   auto klasor = depo_klasoru(u);

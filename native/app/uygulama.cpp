@@ -1,11 +1,12 @@
 #include "app/uygulama.h"
 
+#include "app/onizleme_servisi.h"
 #include "app/veri_klasoru.h"
 #include "workspace/kutuphane.h"
 
 namespace kolvex {
 
-Uygulama::Uygulama() = default;
+Uygulama::Uygulama() : onizleme(std::make_unique<onizleme::Servis>(olaylar)) {}
 Uygulama::~Uygulama() = default;
 
 Sonuc<std::filesystem::path> Uygulama::veri() const { return data_dir(veriKlasoru); }

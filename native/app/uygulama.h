@@ -20,6 +20,9 @@
 namespace kolvex::isler {
 class Kutuphane;
 }
+namespace kolvex::onizleme {
+class Servis;
+}
 
 namespace kolvex {
 
@@ -40,6 +43,7 @@ struct Uygulama {
   Olaylar olaylar;
   IsHavuzu gorevler{2, 32};      // the commands' tasks
   IsHavuzu engelleyenler{0, 64};  // long file and PDF work
+  std::unique_ptr<onizleme::Servis> onizleme;  // face pictures; after olaylar, which it reports to
   Diyaloglar* diyaloglar = nullptr;
   Pencere* pencere = nullptr;    // none in the headless server
   std::function<void(const std::string&)> denemeGunlugu;  // --deneme-gunluk; empty otherwise

@@ -119,7 +119,10 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
   if (yuzler.empty()) return Basarisiz{ileti_hatasi(kTabakaYok)};
   for (std::size_t i : yuzler)
     if (i >= liste.yuzler.size()) return Basarisiz{ileti_hatasi(kTabakaYok)};
-  if (auto engel = cikti_engeli(a, liste)) return Basarisiz{ileti_hatasi(*engel)};
+  if (auto engel = cikti_engeli(a, liste)) {
+    if (!s.onizleme) return Basarisiz{ileti_hatasi(*engel)};
+    notlar.ekle(kOnizlemeTasiyor);
+  }
 
   const bool pdfx = s.pdfx && !s.kesimDosyasi;
   if (pdfx && !s.ciktiAmaci) return Basarisiz{ileti_hatasi(kProfilYok)};
@@ -165,8 +168,10 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
       const Hucre& h = ys->hucreler[i];
       if (h.bos() || h.page == 0) continue;
       if (h.page > dk->sayfa_sayisi()) return Basarisiz{ileti_hatasi(kKaynakSayfaYok)};
-      if (a.mode != Kip::yok && tabakadan_tasar(a, h, ys->gen, ys->yuk))
-        return Basarisiz{ileti_hatasi(kSigmiyorIletisi)};
+      if (a.mode != Kip::yok && tabakadan_tasar(a, h, ys->gen, ys->yuk)) {
+        if (!s.onizleme) return Basarisiz{ileti_hatasi(kSigmiyorIletisi)};
+        notlar.ekle(kOnizlemeTasiyor);
+      }
       auto sb = dk->sayfa(h.page);
       if (!sb) return Basarisiz{okuma_hatasi(sb.hata())};
       gorulen.insert(h.page);

@@ -53,6 +53,9 @@ struct DizgiSecenekleri {
   std::optional<std::string> pdfx;     // the PDF/X-4 title: write the identification
   std::optional<CiktiAmaci> ciktiAmaci;
   std::vector<Yerlesim>* yerlesimler = nullptr;
+  // Previews: a layout that leaves the sheet margin is drawn anyway (what lies outside the sheet
+  // is cut off by the page) and noted with kOnizlemeTasiyor instead of stopping.
+  bool onizleme = false;
   std::function<void(std::size_t biten, std::size_t toplam)> ilerleme;
   BarkodUretici barkod;  // the job barcode's generator (the variable-data library's)
 };
@@ -66,6 +69,8 @@ struct DizgiHatasi {
 inline constexpr const char* kTabakaYok = "Tabaka bulunamadı.";
 inline constexpr const char* kKaynakSayfaYok = "Kaynak sayfa bulunamadı.";
 inline constexpr const char* kProfilYok = "PDF/X-4 için çıktı amacı (profil) yok.";
+inline constexpr const char* kOnizlemeTasiyor =
+    "İşin bir bölümü tabaka dışında kalıyor. Önizlemede yalnızca tabaka içindeki alan gösteriliyor.";
 inline constexpr const char* kTasmalarCakisiyor =
     "Taşma alanları çakışıyor. Bıçak boşluklarını en az iki taşma payı yap.";
 

@@ -1,11 +1,11 @@
 // Decoding a stream: its filters (Flate only; other filters are left to writers that copy the
 // data as it is), then its PNG predictor. Everything the chain needs is checked before the first
 // byte is read, so a caller never receives data from a stream that then turns out unsupported.
-#include <limits>
 
 #include "common/utf8.h"
 #include "pdf/akis.h"
 #include "pdf/asama.h"
+#include "pdf/doygun.h"
 #include "pdf/ileti.h"
 #include "pdf/kaynak_ic.h"
 
@@ -29,10 +29,6 @@ class AliciyaVer final : public Asama {
   bool dur_ = false;
 };
 
-std::uint64_t carp(std::uint64_t a, std::uint64_t b) {
-  constexpr auto enCok = std::numeric_limits<std::uint64_t>::max();
-  return b != 0 && a > enCok / b ? enCok : a * b;
-}
 std::uint64_t sekizde(std::uint64_t bit) { return bit / 8 + (bit % 8 != 0); }
 
 // A predictor parameter: `varsayilan` when missing or not an integer, else at least 1.
@@ -83,7 +79,7 @@ Sonuc<void, Hata> Kaynak::Ic::akis_coz(const Sozluk& s, AkisYeri yer, const Alic
       const std::uint64_t renk = parametre(*p, "Colors", 1);
       const std::uint64_t bit = parametre(*p, "BitsPerComponent", 8);
       const std::uint64_t sutun = parametre(*p, "Columns", 1);
-      png.emplace(sekizde(carp(renk, bit)), sekizde(carp(carp(bit, renk), sutun)));
+      png.emplace(sekizde(doygun_carp(renk, bit)), sekizde(doygun_carp(doygun_carp(bit, renk), sutun)));
     }
   }
 

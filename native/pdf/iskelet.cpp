@@ -25,14 +25,12 @@ bool aday_mi(const Sozluk& s) {
          al(s, "Length3") || ad_mi(alt, "CIDFontType0C") || ad_mi(alt, "OpenType") || ad_mi(alt, "Type1C");
 }
 
-Hata cikti_hatasi(std::error_code e) { return Hata::okuma(e); }
-
 class IskeletYazici {
  public:
   IskeletYazici(Kaynak& k, const IskeletAyari& ayar, Yazici& cikti) : k_(k), ayar_(ayar), s_(cikti) {}
 
   Sonuc<IskeletIstatistigi, Hata> yaz() {
-    if (auto y = baslik_yaz(s_, k_.surum()); !y) return Basarisiz{cikti_hatasi(y.hata())};
+    if (auto y = baslik_yaz(s_, k_.surum()); !y) return Basarisiz{Hata::okuma(y.hata())};
     ozel_ = yalniz_ozel_nesneler(k_);
     for (const auto& [no, giris] : k_.tablo()) {
       auto n = k_.nesne(no);
@@ -40,8 +38,8 @@ class IskeletYazici {
       if (yapi_akisi_mi(*n)) continue;
       if (auto y = nesne_yaz(no, *n); !y) return Basarisiz{y.hata()};
     }
-    if (auto y = xref_yaz(s_, girdiler_, k_.trailer()); !y) return Basarisiz{cikti_hatasi(y.hata())};
-    if (auto y = s_.bosalt(); !y) return Basarisiz{cikti_hatasi(y.hata())};
+    if (auto y = xref_yaz(s_, girdiler_, k_.trailer()); !y) return Basarisiz{Hata::okuma(y.hata())};
+    if (auto y = s_.bosalt(); !y) return Basarisiz{Hata::okuma(y.hata())};
     ist_.toplamBayt = s_.toplam();
     return ist_;
   }
@@ -57,7 +55,7 @@ class IskeletYazici {
     girdiler_.push_back(XrefGirdisi{no, n.kusak, s_.toplam()});
     ++ist_.nesne;
     std::string bas = ileti("{} {} obj\n", no, n.kusak);
-    if (!n.akis) return cikti(s_.write_all({bas, n.ham, "\nendobj\n"}));
+    if (!n.akis) return hataya(s_.write_all({bas, n.ham, "\nendobj\n"}));
 
     static const Sozluk bos;
     const Sozluk& sozluk = n.sozluk() ? *n.sozluk() : bos;
@@ -73,23 +71,20 @@ class IskeletYazici {
       if (*asil != no) ++ist_.kopya;
       return yer_tutucu_yaz(bas, n, sozluk, *asil);
     }
-    if (auto y = s_.write_all(bas); !y) return cikti(y);
-    if (auto y = sozluk_degistir(s_, n.ham, sozluk, uzunluk); !y) return cikti(y);
-    if (auto y = s_.write_all("\nstream\n"); !y) return cikti(y);
-    if (auto y = veri_aktar(k_, *n.akis, s_); !y) {
-      if (auto* e = std::get_if<std::error_code>(&y.hata())) return Basarisiz{cikti_hatasi(*e)};
-      return Basarisiz{std::get<Hata>(y.hata())};
-    }
-    return cikti(s_.write_all("\nendstream\nendobj\n"));
+    if (auto y = s_.write_all(bas); !y) return hataya(y);
+    if (auto y = sozluk_degistir(s_, n.ham, sozluk, uzunluk); !y) return hataya(y);
+    if (auto y = s_.write_all("\nstream\n"); !y) return hataya(y);
+    if (auto y = veri_aktar(k_, *n.akis, s_); !y) return Basarisiz{hataya(y.hata())};
+    return hataya(s_.write_all("\nendstream\nendobj\n"));
   }
 
   Sonuc<void, Hata> yer_tutucu_yaz(const std::string& bas, const Nesne& n, const Sozluk& sozluk, std::uint32_t asil) {
     ++ist_.yerTutucu;
     ist_.yerTutucuBayti += n.akis->uzunluk;
     const std::string icerik = yer_tutucu(ayar_.kaynak_no, asil);
-    if (auto y = s_.write_all({bas, "<<"}); !y) return cikti(y);
-    if (auto y = ogeleri_yaz(s_, n.ham, sozluk); !y) return cikti(y);
-    return cikti(s_.yaz("/Length {} /KVIskelet [{} {} {}]>>\nstream\n{}\nendstream\nendobj\n", icerik.size(),
+    if (auto y = s_.write_all({bas, "<<"}); !y) return hataya(y);
+    if (auto y = ogeleri_yaz(s_, n.ham, sozluk); !y) return hataya(y);
+    return hataya(s_.yaz("/Length {} /KVIskelet [{} {} {}]>>\nstream\n{}\nendstream\nendobj\n", icerik.size(),
                         ayar_.kaynak_no, asil, n.akis->uzunluk, icerik));
   }
 
@@ -135,11 +130,6 @@ class IskeletYazici {
       if (pa->bayt().size() < n) return true;  // both cut short alike by the end of the file
     }
     return true;
-  }
-
-  static Sonuc<void, Hata> cikti(const Sonuc<void, std::error_code>& y) {
-    if (!y) return Basarisiz{cikti_hatasi(y.hata())};
-    return {};
   }
 
   Kaynak& k_;

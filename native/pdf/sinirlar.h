@@ -94,6 +94,11 @@ inline constexpr std::uint64_t kOnIzBayti = 65536;
 // Colour spaces are followed through at most this many levels.
 inline constexpr int kRenkDerinligi = 5;
 
+// Images are decoded whole: at most this many samples (width × height × components) at once
+// ("çok büyük"). A progressive JPEG of more scans than this is refused.
+inline constexpr std::uint64_t kResimOrnegi = 300000000;
+inline constexpr int kJpegTaramasi = 500;
+
 // Repair warnings kept with a document; later ones are dropped.
 inline constexpr std::size_t kUyari = 100;
 

@@ -70,6 +70,16 @@ Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s) {
   return {};
 }
 
+Hata hataya(const AktarimHatasi& h) {
+  if (auto* e = std::get_if<std::error_code>(&h)) return Hata::okuma(*e);
+  return std::get<Hata>(h);
+}
+
+Sonuc<void, Hata> hataya(const Sonuc<void, std::error_code>& y) {
+  if (!y) return Basarisiz{Hata::okuma(y.hata())};
+  return {};
+}
+
 Sonuc<void, std::error_code> xref_yaz(Sayan& s, const std::vector<XrefGirdisi>& girdiler,
                                       const std::vector<MetinOge>& trailer) {
   // A classic table has ten digits per offset: a larger file cannot be described by one, and a

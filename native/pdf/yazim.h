@@ -57,6 +57,11 @@ using AktarimHatasi = std::variant<std::error_code, Hata>;
 // Copies `yer` of `k`'s bytes to the output in 1 MiB pieces, never holding more.
 Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s);
 
+// For the writers that fail with the engine's error (the skeleton writer, the page extractor): an
+// output's refusal is an Io error, a source's failure stays what it is.
+Hata hataya(const AktarimHatasi& h);
+Sonuc<void, Hata> hataya(const Sonuc<void, std::error_code>& y);
+
 // "xref", the subsection of object 0, one subsection per run of consecutive numbers, then the
 // trailer with /Size and every pair of `trailer` except Encrypt, startxref and %%EOF.
 Sonuc<void, std::error_code> xref_yaz(Sayan& s, const std::vector<XrefGirdisi>& girdiler,

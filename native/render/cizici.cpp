@@ -131,6 +131,25 @@ Sonuc<Belge> Belge::bellekten(std::string bayt) {
 
 int Belge::sayfa_sayisi() const { return ic_->sayfaSayisi; }
 
+Sonuc<std::pair<double, double>> Belge::sayfa_boyutu(int sayfaNo) {
+  if (sayfaNo < 0 || sayfaNo >= ic_->sayfaSayisi) return Basarisiz{std::string("sayfa yok")};
+  fz_context* ctx = ic_->ctx;
+  fz_page* sayfa = nullptr;
+  fz_rect kutu{};
+  const char* hata = nullptr;
+  fz_var(sayfa);
+  fz_var(kutu);
+  fz_var(hata);
+  fz_try(ctx) {
+    sayfa = fz_load_page(ctx, ic_->belge, sayfaNo);
+    kutu = fz_bound_page(ctx, sayfa);
+  }
+  fz_always(ctx) { fz_drop_page(ctx, sayfa); }
+  fz_catch(ctx) { hata = fz_caught_message(ctx); }
+  if (hata) return Basarisiz{std::string(hata)};
+  return std::pair<double, double>(kutu.x1 - kutu.x0, kutu.y1 - kutu.y0);
+}
+
 Sonuc<Goruntu> Belge::ciz(int sayfaNo, const CizimSecenekleri& secenek) {
   if (sayfaNo < 0 || sayfaNo >= ic_->sayfaSayisi) return Basarisiz{std::string("sayfa yok")};
   fz_context* ctx = ic_->ctx;
@@ -150,6 +169,9 @@ Sonuc<Goruntu> Belge::ciz(int sayfaNo, const CizimSecenekleri& secenek) {
   fz_var(sayfa);
   fz_var(resim);
   fz_var(aygit);
+  fz_var(hata);
+  fz_var(g);
+  fz_var(y);
   fz_try(ctx) {
     sayfa = fz_load_page(ctx, ic_->belge, sayfaNo);
     fz_matrix donusum = fz_scale(static_cast<float>(secenek.olcek), static_cast<float>(secenek.olcek));

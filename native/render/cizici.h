@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/sonuc.h"
@@ -60,6 +61,8 @@ class Belge {
   ~Belge();
 
   int sayfa_sayisi() const;
+  // The size of page `sayfa` (0-based) in points as it is drawn: its crop box, turned by /Rotate.
+  Sonuc<std::pair<double, double>> sayfa_boyutu(int sayfa);
   // Page `sayfa` (0-based) at the options' scale. A failure carries the rasteriser's reason, or
   // kIptal when the drawing was stopped.
   Sonuc<Goruntu> ciz(int sayfa, const CizimSecenekleri& secenek);

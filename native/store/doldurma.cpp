@@ -1,11 +1,13 @@
 #include "store/doldurma.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/dosya.h"
 #include "common/silici.h"
 #include "common/yerine_yaz.h"
 #include "pdf/iskelet.h"
+#include "pdf/sayfa_yaz.h"
 #include "pdf/yazici.h"
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
@@ -51,6 +53,17 @@ Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo)
   auto ist = pdf::iskelet_yaz(*k, pdf::IskeletAyari{kIskeletEsigi, kaynakNo}, cikti);
   if (!ist) return Basarisiz{hata_iletisi(ist.hata())};
   return iskelet;
+}
+
+Sonuc<std::string> sayfa_cikar(const fs::path& kaynak, std::uint32_t sayfa, std::uint32_t enCok) {
+  if (sayfa == 0) return Basarisiz{std::string(kGecersizSayfa)};
+  auto k = pdf::Kaynak::dosyadan(kaynak);
+  if (!k) return Basarisiz{hata_iletisi(k.hata())};
+  std::string pdf;
+  pdf::SinirliYazici cikti(pdf);
+  const std::uint32_t sinir = enCok == 0 ? 0 : std::max(enCok, kEnKucukOnizleme);
+  if (auto y = pdf::sayfa_yaz_ayarla(*k, sayfa - 1, cikti, sinir); !y) return Basarisiz{hata_iletisi(y.hata())};
+  return pdf;
 }
 
 Sonuc<std::string> doldur_bellege(const std::vector<fs::path>& yollar, std::string bilesikBayt, std::uint64_t sinir) {

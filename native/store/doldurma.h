@@ -1,5 +1,5 @@
 // The engine's work behind the skeleton commands, run on a blocking thread by the bridge: the
-// skeleton of a stored source, and the three fills of a composed file (in memory, into a file the
+// skeleton of a stored source, one page of it as its own PDF, and the three fills of a composed file (in memory, into a file the
 // user keeps, into the Source store). Each opens its sources with the PDF reader, words every
 // failure for the user and leaves no temporary file behind when it fails.
 #pragma once
@@ -28,6 +28,14 @@ Sonuc<std::vector<pdf::Kaynak>> kaynaklari_ac(const std::vector<fs::path>& yolla
 
 // The skeleton of the PDF at `kaynak`, its placeholders numbered `kaynakNo`.
 Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo);
+
+// Page `sayfa` (counted from 1) of the PDF at `kaynak` as a one-page PDF, its images reduced to
+// previews past `enCok` pixels as the command asks for them: 0 keeps every image, 1 … 512 count
+// as 512. Fails with "Geçersiz sayfa." for page 0; the output stops at 1 GiB like a fill in
+// memory.
+Sonuc<std::string> sayfa_cikar(const fs::path& kaynak, std::uint32_t sayfa, std::uint32_t enCok);
+inline constexpr const char* kGecersizSayfa = "Geçersiz sayfa.";
+inline constexpr std::uint32_t kEnKucukOnizleme = 512;
 
 // A composed file filled in memory without the image pass; more than `sinir` bytes of output
 // fail ("önizleme için çok büyük") and nothing is returned.

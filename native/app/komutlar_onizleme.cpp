@@ -1,0 +1,51 @@
+#include "app/komutlar_onizleme.h"
+
+#include <algorithm>
+
+#include "app/komutlar_depo.h"
+#include "app/onizleme_servisi.h"
+#include "app/onizleme_yuzu.h"
+#include "app/uygulama.h"
+#include "store/kaynak_depo.h"
+
+namespace kolvex::kopru {
+
+namespace {
+// The detail a view may ask for: past this the pixel limit decides anyway.
+constexpr std::uint64_t kEnBuyukDetay = 16000;
+}  // namespace
+
+KomutSonucu onizleme_iste(Uygulama& u, const OnizlemeArg& a) {
+  auto klasor = depo_klasoru(u);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return Basarisiz{yol.hata()};
+  const bool kabul = u.onizleme->iste({a.kimlik, *yol, *a.ayarlar, a.yuz,
+                                       static_cast<int>(std::clamp<std::uint64_t>(a.detay, 1, kEnBuyukDetay)),
+                                       a.oncelik, a.nesil});
+  return Yanit{nlohmann::json{{"kabul", kabul}}};
+}
+
+KomutSonucu onizleme_resmi(Uygulama& u, const OnizlemeIdArg& a) {
+  auto r = u.onizleme->resim(a.id);
+  if (!r) return Basarisiz{std::string(kOnizlemeYok)};
+  return Yanit{Ham{r->jpeg}};
+}
+
+KomutSonucu sayfa_kucuk_resmi(Uygulama& u, const KucukResimArg& a) {
+  auto klasor = depo_klasoru(u);
+  if (!klasor) return Basarisiz{klasor.hata()};
+  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return Basarisiz{yol.hata()};
+  auto r = u.engelleyerek([&] { return onizleme::kucuk_resim(*yol, static_cast<int>(a.sayfa)); },
+                          std::string(onizleme::kOlusturulamadi));
+  if (!r) return Basarisiz{r.hata()};
+  return Yanit{Ham{std::move(*r)}};
+}
+
+KomutSonucu onizleme_birak(Uygulama& u, const OnizlemeIsArg& a) {
+  u.onizleme->birak(a.kimlik);
+  return Yanit{nullptr};
+}
+
+}  // namespace kolvex::kopru

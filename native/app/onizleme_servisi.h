@@ -1,0 +1,67 @@
+// The preview service of the program: face pictures are made on the render queue's threads (at
+// most three at once), kept encoded in a cache bounded by bytes, and handed to the page by opaque
+// ids. A request is answered at once; its picture (or its failure) comes later as an
+// "onizleme_hazir" event carrying the request's job, generation, face and detail, so the page can
+// drop what it no longer waits for. A picture already in the cache is announced without
+// rendering. Ids are random tokens that name cache entries only: nothing of them reaches a path.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "app/olaylar.h"
+#include "render/cizim_kuyrugu.h"
+#include "render/lru_onbellek.h"
+
+namespace kolvex::onizleme {
+
+inline constexpr const char* kHazirOlayi = "onizleme_hazir";
+inline constexpr std::uint64_t kOnbellekBayti = 256ull << 20;
+inline constexpr std::size_t kEsZamanli = 3;
+
+struct Resim {
+  std::string jpeg;
+  nlohmann::json bilgi;  // what the event carries besides the id
+};
+
+struct YuzIstegi {
+  std::string kimlik;
+  std::filesystem::path kaynak;
+  nlohmann::json ayarlar;
+  std::size_t yuz = 0;
+  int detay = 1400;
+  std::uint64_t oncelik = 0;
+  std::uint64_t nesil = 0;
+};
+
+class Servis {
+ public:
+  explicit Servis(Olaylar& olaylar, std::uint64_t onbellekBayti = kOnbellekBayti);
+
+  // Queues the picture; false when a newer generation of the job was already asked for.
+  bool iste(YuzIstegi istek);
+  // The encoded picture behind an id, while it is cached.
+  std::shared_ptr<const Resim> resim(const std::string& id);
+  // The job's generation moved on: older requests are withdrawn or stopped.
+  void nesil(const std::string& kimlik, std::uint64_t nesil);
+  // The job was closed: its requests stop and its pictures leave the cache.
+  void birak(const std::string& kimlik);
+
+ private:
+  std::string yeni_id();
+  void duyur(const YuzIstegi& istek, const std::string& id, const Resim& r);
+
+  Olaylar& olaylar_;
+  std::mutex kilit_;
+  std::unordered_map<std::string, std::string> idler_;  // request key → id
+  render::LruOnbellek<std::string, Resim> onbellek_;     // by id
+  render::CizimKuyrugu kuyruk_;  // last: its threads stop before the rest goes
+};
+
+}  // namespace kolvex::onizleme

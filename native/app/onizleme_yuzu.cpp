@@ -1,0 +1,177 @@
+#include "app/onizleme_yuzu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "imposition/ayar.h"
+#include "imposition/dizgi.h"
+#include "imposition/duzen.h"
+#include "imposition/kesim_isaretleri.h"
+#include "pdf/resim.h"
+#include "pdf/sayfa_yaz.h"
+#include "pdf/yazici.h"
+#include "render/basili_alan.h"
+#include "store/pdf_iletisi.h"
+
+namespace kolvex::onizleme {
+
+namespace {
+
+using nlohmann::json;
+constexpr double kMmPt = 72 / 25.4;
+// Empty bleed is looked for only where the job asks for at least this much bleed.
+constexpr double kEnAzTasma = 0.5;
+
+json kutu(double x0, double y0, double x1, double y1) { return {{"x", x0}, {"y", y0}, {"w", x1 - x0}, {"h", y1 - y0}}; }
+json kutu(const render::KutuMm& k) { return kutu(k.x0, k.y0, k.x1, k.y1); }
+
+// The number on a filled cell: its position in the user's page list, with the record when
+// variable data is on ("3 · #5", or "#5" when the list has one entry).
+std::string hucre_etiketi(const dizgi::Hucre& h, std::size_t listeBoyu, bool vdp) {
+  const int t = (h.listIndex >= 0 ? h.listIndex : h.orderIndex) + 1;
+  if (!vdp || h.copy < 0) return std::to_string(t);
+  const std::string kayit = "#" + std::to_string(h.copy + 1);
+  return listeBoyu > 1 ? std::to_string(t) + " · " + kayit : kayit;
+}
+
+// The trim of a filled cell: the job's trim size centred in the cell (turned with the cell), or
+// the cell itself when it carries its own bleed.
+render::KutuMm kesim_kutusu(const dizgi::Ayar& a, const dizgi::Hucre& h) {
+  if (dizgi::var(h.bleed)) return {h.x, h.y, h.x + h.w, h.y + h.h};
+  const bool donuk = h.rotation == 90 || h.rotation == 270;
+  const double w = donuk ? a.h : a.w, y = donuk ? a.w : a.h;
+  const double cx = h.x + h.w / 2, cy = h.y + h.h / 2;
+  return {cx - w / 2, cy - y / 2, cx + w / 2, cy + y / 2};
+}
+
+json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi& l, std::size_t i,
+              const render::Goruntu& g, double pikselMm) {
+  const dizgi::Yuz& yuz = l.yuzler[i];
+  const bool yok = a.mode == dizgi::Kip::yok;
+  const std::string s = std::to_string(yuz.sheet + 1);
+  json b;
+  b["caption"] = yok ? "Sayfa " + std::to_string(i + 1) : "Tabaka " + s + (yuz.back ? " · Arka yüz" : " · Ön yüz");
+  b["shortCaption"] = yok ? std::to_string(i + 1) : s + (yuz.back ? " · Arka" : " · Ön");
+  b["alt"] = yok ? "Sayfa " + std::to_string(i + 1) + " önizlemesi"
+                 : "Tabaka " + s + (yuz.back ? " arka önizlemesi" : " ön önizlemesi");
+  const double inset = ayarlar.value("contentInset", 0.0);
+  const double tasma = a.bleed;
+  json hucreler = json::array(), kesimler = json::array(), icler = json::array(), bantlar = json::array();
+  for (const dizgi::Hucre& h : l.hucreleri(yuz)) {
+    json c = kutu(h.x, h.y, h.x + h.w, h.y + h.h);
+    c["cell"] = h.cell;
+    c["page"] = h.page;
+    c["rotation"] = h.rotation;
+    if (h.copy >= 0) c["record"] = h.copy + 1;
+    if (!h.bos()) c["label"] = hucre_etiketi(h, a.order.size(), a.vdpAcik);
+    hucreler.push_back(std::move(c));
+    if (h.bos() || h.page == 0 || yok) continue;
+    const render::KutuMm t = kesim_kutusu(a, h);
+    kesimler.push_back(kutu(t));
+    if (const double m = std::min(inset, std::min(h.w, h.h) / 2 - 0.01); inset > 0 && m > 0)
+      icler.push_back(kutu(h.x + m, h.y + m, h.x + h.w - m, h.y + h.h - m));
+    const double bu = dizgi::var(h.bleed) ? h.bleed : tasma;
+    if (bu < kEnAzTasma) continue;
+    constexpr std::pair<render::Kenar, const char*> kenarlar[] = {
+        {render::Kenar::Sol, "sol"}, {render::Kenar::Sag, "sağ"}, {render::Kenar::Ust, "üst"}, {render::Kenar::Alt, "alt"}};
+    for (const auto& [k, ad] : kenarlar) {
+      if (!render::tasma_bos_mu(g, pikselMm, {t, bu}, k)) continue;
+      render::KutuMm bant = t;
+      switch (k) {
+        case render::Kenar::Sol: bant = {t.x0 - bu, t.y0, t.x0, t.y1}; break;
+        case render::Kenar::Sag: bant = {t.x1, t.y0, t.x1 + bu, t.y1}; break;
+        case render::Kenar::Ust: bant = {t.x0, t.y0 - bu, t.x1, t.y0}; break;
+        case render::Kenar::Alt: bant = {t.x0, t.y1, t.x1, t.y1 + bu}; break;
+      }
+      json j = kutu(bant);
+      j["page"] = h.page;
+      j["side"] = ad;
+      bantlar.push_back(std::move(j));
+    }
+  }
+  b["cells"] = std::move(hucreler);
+  b["trims"] = std::move(kesimler);
+  b["insets"] = std::move(icler);
+  // The crop-mark lines, without the check that they stay on the sheet (the picture shows them cut).
+  json kroslar = json::array();
+  if (!yok)
+    for (const dizgi::Parca& p : dizgi::kesim_isaretleri(dizgi::isaret_ayari_oku(ayarlar), yuz.width, yuz.height,
+                                                         l.hucreleri(yuz))
+                                     .parcalar)
+      kroslar.push_back({{"x1", p.x1}, {"y1", p.y1}, {"x2", p.x2}, {"y2", p.y2}});
+  b["marks"] = std::move(kroslar);
+  b["bleedBands"] = std::move(bantlar);
+  return b;
+}
+
+}  // namespace
+
+namespace {
+
+Sonuc<std::string> jpeg(const render::Goruntu& g) {
+  auto j = pdf::resim::jpeg_yaz(std::string_view(reinterpret_cast<const char*>(g.piksel.data()), g.piksel.size()),
+                                static_cast<std::uint32_t>(g.genislik), static_cast<std::uint32_t>(g.yukseklik), 3,
+                                kJpegKalitesi, pdf::resim::Adobe::Yok);
+  if (!j) return Basarisiz{std::string(kOlusturulamadi)};
+  return std::move(*j);
+}
+
+}  // namespace
+
+Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynakYolu, int sayfa) {
+  // The page alone with its images reduced: a thumbnail of a page of large photographs decodes
+  // little more than the thumbnail needs.
+  auto kaynak = pdf::Kaynak::dosyadan(kaynakYolu);
+  if (!kaynak) return Basarisiz{hata_iletisi(kaynak.hata())};
+  if (sayfa < 1) return Basarisiz{std::string(kOlusturulamadi)};
+  std::string tek;
+  pdf::SinirliYazici cikti(tek);
+  if (auto y = pdf::sayfa_yaz_ayarla(*kaynak, static_cast<std::uint64_t>(sayfa) - 1, cikti, kKucukResimSiniri); !y)
+    return Basarisiz{hata_iletisi(y.hata())};
+  auto belge = render::Belge::bellekten(std::move(tek));
+  if (!belge || belge->sayfa_sayisi() < 1) return Basarisiz{std::string(kOlusturulamadi)};
+  auto boyut = belge->sayfa_boyutu(0);
+  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return Basarisiz{std::string(kOlusturulamadi)};
+  auto g = belge->ciz(0, {.olcek = std::min(kKucukKenar / boyut->first, kKucukKenar / boyut->second)});
+  if (!g) return Basarisiz{std::string(kOlusturulamadi)};
+  return jpeg(*g);
+}
+
+Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& ayarlar, std::size_t yuz, int detay,
+                          render::Iptal& iptal) {
+  auto liste = dizgi::layoutFaces(ayarlar);
+  if (!liste) return Basarisiz{liste.hata()};
+  if (yuz >= liste->yuzler.size()) return Basarisiz{std::string(dizgi::kTabakaYok)};
+  auto kaynak = pdf::Kaynak::dosyadan(kaynakYolu);
+  if (!kaynak) return Basarisiz{hata_iletisi(kaynak.hata())};
+
+  dizgi::Notlar notlar;
+  const std::size_t secim[] = {yuz};
+  dizgi::DizgiSecenekleri secenek;
+  secenek.an = 0;
+  secenek.onizleme = true;
+  auto pdf = dizgi::yuzleri_diz(*kaynak, ayarlar, *liste, secim, notlar, secenek);
+  if (!pdf) return Basarisiz{pdf.hata().pdf ? hata_iletisi(*pdf.hata().pdf) : pdf.hata().ileti};
+
+  auto belge = render::Belge::bellekten(std::move(*pdf));
+  if (!belge) return Basarisiz{std::string(kOlusturulamadi)};
+  auto boyut = belge->sayfa_boyutu(0);
+  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return Basarisiz{std::string(kOlusturulamadi)};
+  const auto [w, h] = *boyut;
+  const double f = std::min({detay / w, detay / h, std::sqrt(kEnCokPiksel / (w * h))});
+  auto g = belge->ciz(0, {.olcek = f, .iptal = &iptal});
+  if (!g) return Basarisiz{std::string(g.hata() == render::kIptal ? kIptalEdildi : kOlusturulamadi)};
+  auto resim = jpeg(*g);
+  if (!resim) return Basarisiz{resim.hata()};
+
+  YuzResmi r{std::move(*resim), g->genislik, g->yukseklik, {}};
+  r.bilgi = geometri(dizgi::ayar_oku(ayarlar), ayarlar, *liste, yuz, *g, f * kMmPt);
+  r.bilgi["width"] = w / kMmPt;
+  r.bilgi["height"] = h / kMmPt;
+  r.bilgi["pixels"] = g->genislik * g->yukseklik;
+  r.bilgi["warnings"] = notlar.liste();
+  r.bilgi["detail"] = detay;
+  return r;
+}
+
+}  // namespace kolvex::onizleme

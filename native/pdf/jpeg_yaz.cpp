@@ -1,0 +1,344 @@
+// The baseline JPEG encoder. The image is taken eight rows at a time: the strip is converted to
+// planar floats (YCbCr for three components, samples less 128 otherwise), its right edge padded
+// by repeating the last column and the bottom strip by repeating the last row; then every 8 × 8
+// block goes through the floating-point AAN DCT (rows, then columns), is quantised by one
+// multiplication per coefficient and Huffman-coded with the typical tables of the standard.
+// The DCT passes work on eight independent lanes at a time, which the compiler turns into vector
+// instructions; the block is loaded transposed so that the first pass runs along the rows.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "pdf/jpeg_tablolari.h"
+#include "pdf/resim.h"
+
+namespace kolvex::pdf::resim {
+
+namespace {
+
+constexpr std::uint32_t kEnBuyukKenar = 65535;
+
+// The AAN scale factors: cos(kπ/16)·√2 for k ≥ 1, and 1.
+constexpr double kAanOlcek[8] = {1.0,         1.387039845, 1.306562965, 1.175875602,
+                                 1.0,         0.785694958, 0.541196100, 0.275899379};
+
+struct Kod {
+  std::uint32_t kod = 0;
+  std::uint32_t uzunluk = 0;
+};
+using Kodlar = std::array<Kod, 256>;
+
+// Canonical codes: within each length in symbol order, the first code of a length being the last
+// of the previous length plus one, shifted.
+Kodlar kodlar(const HuffmanTablosu& t) {
+  Kodlar k{};
+  std::uint32_t kod = 0;
+  int i = 0;
+  for (std::uint32_t uzunluk = 1; uzunluk <= 16; ++uzunluk) {
+    for (int n = 0; n < t.adet[uzunluk - 1]; ++n) k[t.degerler[i++]] = Kod{kod++, uzunluk};
+    kod <<= 1;
+  }
+  return k;
+}
+
+// Entropy-coded bytes: bits gather in a 64-bit word and leave 32 at a time; a 0xFF byte is
+// followed by a 0x00 so that no marker appears in the data.
+class Bitler {
+ public:
+  explicit Bitler(std::string& cikti) : c_(cikti) {}
+
+  void yaz(std::uint32_t deger, std::uint32_t n) {
+    tampon_ = (tampon_ << n) | deger;
+    bit_ += n;
+    if (bit_ >= 32) {
+      bit_ -= 32;
+      const auto w = static_cast<std::uint32_t>(tampon_ >> bit_);
+      // A zero byte in ~w is a 0xFF byte in w.
+      if (((~w - 0x01010101u) & w & 0x80808080u) == 0) {
+        const char b[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16), static_cast<char>(w >> 8),
+                           static_cast<char>(w)};
+        c_.append(b, 4);
+      } else {
+        for (int s = 24; s >= 0; s -= 8) bayt(static_cast<std::uint8_t>(w >> s));
+      }
+    }
+  }
+
+  // The last partial byte is filled with 1 bits.
+  void bitir() {
+    while (bit_ >= 8) {
+      bit_ -= 8;
+      bayt(static_cast<std::uint8_t>(tampon_ >> bit_));
+    }
+    if (bit_ > 0) bayt(static_cast<std::uint8_t>((tampon_ << (8 - bit_)) | (0xFFu >> bit_)));
+    bit_ = 0;
+  }
+
+ private:
+  void bayt(std::uint8_t b) {
+    c_.push_back(static_cast<char>(b));
+    if (b == 0xFF) c_.push_back('\0');
+  }
+
+  std::string& c_;
+  std::uint64_t tampon_ = 0;
+  std::uint32_t bit_ = 0;
+};
+
+// One 8-point AAN DCT on each of eight lanes: lane i is d[i], d[8 + i], …, d[56 + i].
+inline void dct_seritler(float* d) {
+  for (int i = 0; i < 8; ++i) {
+    const float t0 = d[0 * 8 + i] + d[7 * 8 + i], t7 = d[0 * 8 + i] - d[7 * 8 + i];
+    const float t1 = d[1 * 8 + i] + d[6 * 8 + i], t6 = d[1 * 8 + i] - d[6 * 8 + i];
+    const float t2 = d[2 * 8 + i] + d[5 * 8 + i], t5 = d[2 * 8 + i] - d[5 * 8 + i];
+    const float t3 = d[3 * 8 + i] + d[4 * 8 + i], t4 = d[3 * 8 + i] - d[4 * 8 + i];
+
+    const float t10 = t0 + t3, t13 = t0 - t3, t11 = t1 + t2, t12 = t1 - t2;
+    d[0 * 8 + i] = t10 + t11;
+    d[4 * 8 + i] = t10 - t11;
+    const float z1 = (t12 + t13) * 0.707106781f;
+    d[2 * 8 + i] = t13 + z1;
+    d[6 * 8 + i] = t13 - z1;
+
+    const float o10 = t4 + t5, o11 = t5 + t6, o12 = t6 + t7;
+    const float z5 = (o10 - o12) * 0.382683433f;
+    const float z2 = 0.541196100f * o10 + z5;
+    const float z4 = 1.306562965f * o12 + z5;
+    const float z3 = o11 * 0.707106781f;
+    const float z11 = t7 + z3, z13 = t7 - z3;
+    d[5 * 8 + i] = z13 + z2;
+    d[3 * 8 + i] = z13 - z2;
+    d[1 * 8 + i] = z11 + z4;
+    d[7 * 8 + i] = z11 - z4;
+  }
+}
+
+inline void devrik(const float* a, float* b) {
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) b[x * 8 + y] = a[y * 8 + x];
+}
+
+// Everything one component codes with: its divisors (natural order) and its Huffman codes.
+struct Bilesen {
+  std::array<float, 64> bolen;
+  const Kodlar* dc;
+  const Kodlar* ac;
+  int oncekiDc = 0;
+};
+
+class Kodlayici {
+ public:
+  explicit Kodlayici(std::string& cikti) : bitler_(cikti) {}
+
+  // `blok` is the 8 × 8 block of one component, loaded transposed (column by column).
+  void blok(float* blok, Bilesen& b) {
+    alignas(16) float satirlar[64];
+    dct_seritler(blok);  // along the rows of the image
+    devrik(blok, satirlar);
+    dct_seritler(satirlar);  // along the columns; now in natural order
+
+    std::int32_t q[64];
+    for (int k = 0; k < 64; ++k) {
+      // Halves away from zero; in double, where adding one half to a float is exact.
+      // Without a branch: the sign of a coefficient is as good as random, and a mispredicted
+      // branch per coefficient costs more than the rest of the block.
+      const double v = static_cast<double>(satirlar[k] * b.bolen[k]);
+      q[k] = static_cast<std::int32_t>(v + std::copysign(0.5, v));
+    }
+
+    const int dc = q[0];
+    const int fark = dc - b.oncekiDc;
+    b.oncekiDc = dc;
+    buyukluk_yaz(*b.dc, 0, fark);
+
+    // The non-zero AC coefficients in zig-zag order, as a bit mask walked from the lowest bit.
+    std::int32_t zz[64];
+    std::uint64_t dolu = 0;
+    for (int k = 1; k < 64; ++k) {
+      zz[k] = std::clamp(q[kZikzak[k]], -1023, 1023);
+      dolu |= static_cast<std::uint64_t>(zz[k] != 0) << k;
+    }
+    int son = 0;
+    while (dolu) {
+      const int k = std::countr_zero(dolu);
+      dolu &= dolu - 1;
+      int bos = k - son - 1;
+      while (bos > 15) {
+        const Kod& zrl = (*b.ac)[0xF0];
+        bitler_.yaz(zrl.kod, zrl.uzunluk);
+        bos -= 16;
+      }
+      buyukluk_yaz(*b.ac, bos << 4, zz[k]);
+      son = k;
+    }
+    if (son != 63) {
+      const Kod& eob = (*b.ac)[0x00];
+      bitler_.yaz(eob.kod, eob.uzunluk);
+    }
+  }
+
+  void bitir() { bitler_.bitir(); }
+
+ private:
+  // The symbol (run in the high nibble, size category in the low) and the value's low bits;
+  // a negative value is written as value − 1.
+  void buyukluk_yaz(const Kodlar& tablo, int kosu, int deger) {
+    const auto mutlak = static_cast<std::uint32_t>(deger < 0 ? -deger : deger);
+    const auto n = static_cast<std::uint32_t>(std::bit_width(mutlak));
+    const Kod& k = tablo[static_cast<std::size_t>(kosu) | n];
+    const std::uint32_t bitler = static_cast<std::uint32_t>(deger < 0 ? deger - 1 : deger) & ((1u << n) - 1);
+    bitler_.yaz((k.kod << n) | bitler, k.uzunluk + n);
+  }
+
+  Bitler bitler_;
+};
+
+void u16(std::string& c, unsigned v) {
+  c.push_back(static_cast<char>(v >> 8));
+  c.push_back(static_cast<char>(v & 0xFF));
+}
+void bayt(std::string& c, unsigned v) { c.push_back(static_cast<char>(v)); }
+
+void dht(std::string& c, unsigned sinifNo, const HuffmanTablosu& t) {
+  bayt(c, sinifNo);
+  for (std::uint8_t a : t.adet) bayt(c, a);
+  c.append(reinterpret_cast<const char*>(t.degerler), static_cast<std::size_t>(t.degerSayisi));
+}
+
+void basliklar(std::string& c, std::uint32_t w, std::uint32_t h, int n, const Nicemleme* tablolar, Adobe adobe) {
+  u16(c, 0xFFD8);
+  if (adobe == Adobe::Var && (n == 3 || n == 4)) {
+    u16(c, 0xFFEE);
+    u16(c, 14);
+    c.append("Adobe");
+    u16(c, 100);
+    u16(c, 0);
+    u16(c, 0);
+    bayt(c, n == 3 ? 1 : 0);
+  }
+  const int tabloSayisi = n == 3 ? 2 : 1;
+  u16(c, 0xFFDB);
+  u16(c, 2 + 65 * tabloSayisi);
+  for (int t = 0; t < tabloSayisi; ++t) {
+    bayt(c, t);
+    for (std::uint8_t z : kZikzak) bayt(c, tablolar[t][z]);
+  }
+  u16(c, 0xFFC0);
+  u16(c, 8 + 3 * n);
+  bayt(c, 8);
+  u16(c, h);
+  u16(c, w);
+  bayt(c, n);
+  for (int i = 0; i < n; ++i) {
+    bayt(c, i + 1);
+    bayt(c, 0x11);
+    bayt(c, i > 0 && n == 3 ? 1 : 0);
+  }
+  u16(c, 0xFFC4);
+  const unsigned tablolarBoyu = (1 + 16 + 12) + (1 + 16 + 162);  // a DC and an AC table
+  u16(c, 2 + tablolarBoyu * static_cast<unsigned>(tabloSayisi));
+  dht(c, 0x00, kDcParlaklik);
+  dht(c, 0x10, kAcParlaklik);
+  if (n == 3) {
+    dht(c, 0x01, kDcRenk);
+    dht(c, 0x11, kAcRenk);
+  }
+  u16(c, 0xFFDA);
+  u16(c, 6 + 2 * n);
+  bayt(c, n);
+  for (int i = 0; i < n; ++i) {
+    bayt(c, i + 1);
+    bayt(c, i > 0 && n == 3 ? 0x11 : 0x00);
+  }
+  bayt(c, 0);
+  bayt(c, 63);
+  bayt(c, 0);
+}
+
+// Eight rows of the image as planar floats, `genislik8` (a multiple of 8) samples per row.
+void serit_hazirla(const std::uint8_t* p, std::uint32_t w, std::uint32_t h, int n, std::uint32_t y0,
+                   std::uint32_t genislik8, std::vector<float>& duzlem) {
+  const std::size_t duzlemBoyu = std::size_t{8} * genislik8;
+  for (std::uint32_t y = 0; y < 8; ++y) {
+    const std::uint8_t* satir = p + std::size_t{std::min(y0 + y, h - 1)} * w * static_cast<std::size_t>(n);
+    float* d[4];
+    for (int c = 0; c < n; ++c) d[c] = duzlem.data() + c * duzlemBoyu + std::size_t{y} * genislik8;
+    if (n == 3) {
+      for (std::uint32_t x = 0; x < w; ++x) {
+        const double r = satir[3 * x], g = satir[3 * x + 1], b = satir[3 * x + 2];
+        d[0][x] = static_cast<float>(0.299 * r + 0.587 * g + 0.114 * b - 128.0);
+        d[1][x] = static_cast<float>(-0.168736 * r - 0.331264 * g + 0.5 * b);
+        d[2][x] = static_cast<float>(0.5 * r - 0.418688 * g - 0.081312 * b);
+      }
+    } else {
+      for (std::uint32_t x = 0; x < w; ++x)
+        for (int c = 0; c < n; ++c) d[c][x] = static_cast<float>(satir[std::size_t{x} * n + c]) - 128.0f;
+    }
+    for (int c = 0; c < n; ++c) std::fill(d[c] + w, d[c] + genislik8, d[c][w - 1]);
+  }
+}
+
+}  // namespace
+
+Nicemleme nicemleme_tablosu(int tablo, int kalite) {
+  const int q = std::clamp(kalite, 1, 100);
+  const int olcek = q < 50 ? 5000 / q : 200 - 2 * q;
+  const auto& temel = tablo == 0 ? kParlaklikTablosu : kRenkTablosu;
+  Nicemleme t{};
+  for (int i = 0; i < 64; ++i) t[i] = static_cast<std::uint8_t>(std::clamp((temel[i] * olcek + 50) / 100, 1, 255));
+  return t;
+}
+
+std::array<float, 64> bolenler(const Nicemleme& tablo) {
+  std::array<float, 64> b{};
+  for (int satir = 0; satir < 8; ++satir)
+    for (int sutun = 0; sutun < 8; ++sutun)
+      b[satir * 8 + sutun] =
+          static_cast<float>(1.0 / (tablo[satir * 8 + sutun] * kAanOlcek[satir] * kAanOlcek[sutun] * 8.0));
+  return b;
+}
+
+Sonuc<std::string, std::string> jpeg_yaz(std::string_view piksel, std::uint32_t w, std::uint32_t h, int n,
+                                         double kalite, Adobe adobe) {
+  if ((n != 1 && n != 3 && n != 4) || w < 1 || h < 1 || w > kEnBuyukKenar || h > kEnBuyukKenar ||
+      piksel.size() / n / w < h)
+    return Basarisiz{std::string(kVeriEksik)};
+  const int q = std::isnan(kalite) ? 1 : static_cast<int>(std::clamp(std::floor(kalite + 0.5), 1.0, 100.0));
+  const Nicemleme tablolar[2] = {nicemleme_tablosu(0, q), nicemleme_tablosu(1, q)};
+
+  std::string cikti;
+  cikti.reserve(std::size_t{w} * h * static_cast<std::size_t>(n) / 4 + 2048);
+  basliklar(cikti, w, h, n, tablolar, adobe);
+
+  static const Kodlar dcP = kodlar(kDcParlaklik), acP = kodlar(kAcParlaklik);
+  static const Kodlar dcR = kodlar(kDcRenk), acR = kodlar(kAcRenk);
+  Bilesen bilesenler[4];
+  for (int c = 0; c < n; ++c) {
+    const bool renk = n == 3 && c > 0;
+    bilesenler[c] = Bilesen{bolenler(tablolar[renk ? 1 : 0]), renk ? &dcR : &dcP, renk ? &acR : &acP};
+  }
+
+  const std::uint32_t genislik8 = (w + 7) / 8 * 8;
+  std::vector<float> duzlem(std::size_t{8} * genislik8 * static_cast<std::size_t>(n));
+  const auto* p = reinterpret_cast<const std::uint8_t*>(piksel.data());
+  Kodlayici kodlayici(cikti);
+  alignas(16) float blok[64];
+  for (std::uint32_t y0 = 0; y0 < h; y0 += 8) {
+    serit_hazirla(p, w, h, n, y0, genislik8, duzlem);
+    for (std::uint32_t x0 = 0; x0 < genislik8; x0 += 8) {
+      for (int c = 0; c < n; ++c) {
+        const float* kaynak = duzlem.data() + c * std::size_t{8} * genislik8 + x0;
+        for (int y = 0; y < 8; ++y)
+          for (int x = 0; x < 8; ++x) blok[x * 8 + y] = kaynak[static_cast<std::size_t>(y) * genislik8 + x];
+        kodlayici.blok(blok, bilesenler[c]);
+      }
+    }
+  }
+  kodlayici.bitir();
+  u16(cikti, 0xFFD9);
+  return cikti;
+}
+
+}  // namespace kolvex::pdf::resim

@@ -1,0 +1,223 @@
+// Face pictures through the real program: asked for, announced on the event stream with the
+// geometry drawn over them, fetched by their id and decoded; the same settings again are served
+// from the cache under the same id; an unknown id is refused.
+#include <gtest/gtest.h>
+
+#include "imposition/ayarlar.h"
+#include "imposition/dizgi.h"
+#include "ortak/gecici_klasor.h"
+#include "ortak/pdf_yapici.h"
+#include "ortak/program.h"
+#include "pdf/resim.h"
+
+namespace kolvex {
+namespace {
+
+using nlohmann::json;
+constexpr double kMmPt = 72 / 25.4;
+
+// One 90 × 50 mm page: red on its left half, blue on its right.
+std::string kaynak() {
+  const double w = 90 * kMmPt, h = 50 * kMmPt;
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(w) + " " + std::to_string(h) +
+                 "] /Contents 4 0 R >>");
+  y.akis(4, "", "1 0 0 rg 0 0 " + std::to_string(w / 2) + " " + std::to_string(h) + " re f 0 0 1 rg " +
+                    std::to_string(w / 2) + " 0 " + std::to_string(w / 2) + " " + std::to_string(h) + " re f");
+  y.xref("/Root 1 0 R");
+  return y.metin;
+}
+
+// The data of the first "onizleme_hazir" event in a stream.
+json hazir_olayi(const std::string& akis) {
+  const std::string bas = "event: onizleme_hazir\ndata: ";
+  auto i = akis.find(bas);
+  if (i == std::string::npos) return nullptr;
+  i += bas.size();
+  return json::parse(akis.substr(i, akis.find('\n', i) - i), nullptr, false);
+}
+
+TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  const std::string pdf = kaynak();
+  p.ham_komut("kaynak_yaz", pdf, "x-kimlik: is1\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "is1"}, {"boyut", pdf.size()}});
+  json ayarlar = dizgi::defaultSettings(1, 90, 50);
+  ayarlar["pageGeometries"] = {{{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}}};
+  const json istek = {{"kimlik", "is1"}, {"ayarlar", ayarlar}, {"yuz", 0}, {"detay", 900}, {"nesil", 3}};
+
+  auto olaylari_bekle = [&] {
+    deneme::HttpCevap yanit;
+    auto akis = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
+                      "\"detail\":900", "event: hazir", [&] { yanit = p.komut("onizleme_iste", istek); });
+    EXPECT_EQ(yanit.json(), (json{{"kabul", true}})) << yanit.govde;
+    return hazir_olayi(akis.govde);
+  };
+  const json olay = olaylari_bekle();
+  ASSERT_TRUE(olay.is_object()) << olay;
+  EXPECT_EQ(olay["kimlik"], "is1");
+  EXPECT_EQ(olay["nesil"], 3);
+  EXPECT_EQ(olay["caption"], "Sayfa 1");
+  EXPECT_EQ(olay["alt"], "Sayfa 1 önizlemesi");
+  EXPECT_NEAR(olay["width"].get<double>(), 90, 0.01);
+  EXPECT_NEAR(olay["height"].get<double>(), 50, 0.01);
+  ASSERT_EQ(olay["cells"].size(), 1u);
+  EXPECT_EQ(olay["cells"][0]["label"], "1");
+
+  auto resim = p.komut("onizleme_resmi", {{"id", olay["id"]}});
+  ASSERT_EQ(resim.durum, 200);
+  auto j = pdf::resim::jpeg_coz(resim.govde, -1);
+  ASSERT_TRUE(j) << j.hata();
+  EXPECT_EQ(j->genislik, 900u) << "the longer side at the detail asked for";
+  EXPECT_EQ(j->yukseklik, 500u);
+  auto renk = [&](std::uint32_t x, std::uint32_t y) {
+    const auto* s = reinterpret_cast<const std::uint8_t*>(j->piksel.data()) + (y * j->genislik + x) * 3;
+    return std::array<int, 3>{s[0], s[1], s[2]};
+  };
+  for (auto [x, beklenen] : {std::pair<std::uint32_t, std::array<int, 3>>{200, {255, 0, 0}}, {700, {0, 0, 255}}}) {
+    const auto r = renk(x, 250);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(r[c], beklenen[c], 6) << x << " " << c;
+  }
+
+  // The same settings again: the cached picture, under the same id.
+  EXPECT_EQ(olaylari_bekle()["id"], olay["id"]);
+
+  // The page's thumbnail: 220 pixels on its longer side.
+  auto kucuk = pdf::resim::jpeg_coz(p.komut("sayfa_kucuk_resmi", {{"kimlik", "is1"}, {"sayfa", 1}}).govde, -1);
+  ASSERT_TRUE(kucuk) << kucuk.hata();
+  EXPECT_EQ(kucuk->genislik, 220u);
+  EXPECT_EQ(kucuk->yukseklik, 123u);
+
+  // A layout that leaves the sheet is still drawn in a preview, with the composer's note.
+  auto tabaka_olayi = [&](const json& a, int detay) {
+    auto akis = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
+                      "\"detail\":" + std::to_string(detay), "event: hazir", [&] {
+                        p.komut("onizleme_iste", {{"kimlik", "is1"}, {"ayarlar", a}, {"yuz", 0}, {"detay", detay}, {"nesil", 4}});
+                      });
+    return hazir_olayi(akis.govde);
+  };
+  json cok = p.komut("duzen_turu_sec", {{"ayarlar", ayarlar}, {"kip", "multi"}}).json()["ayarlar"];
+  cok["sw"] = 250;
+  cok["sh"] = 180;
+  cok["bleed"] = 3;
+  cok["gx"] = cok["gy"] = 10;
+  cok["marks"] = false;
+  const json tasan = tabaka_olayi(cok, 1000);
+  ASSERT_TRUE(tasan.is_object());
+  EXPECT_EQ(tasan["warnings"], json::array({dizgi::kOnizlemeTasiyor}));
+
+  // Four cells inside the sheet with 3 mm of bleed wanted: the page's colour stops at its trim,
+  // so every side of every cell is flagged as empty bleed.
+  cok["cols"] = cok["rows"] = 2;
+  cok["sh"] = 220;
+  const json tabaka = tabaka_olayi(cok, 1100);
+  ASSERT_TRUE(tabaka.is_object());
+  EXPECT_EQ(tabaka["caption"], "Tabaka 1 · Ön yüz");
+  EXPECT_EQ(tabaka["shortCaption"], "1 · Ön");
+  EXPECT_EQ(tabaka["warnings"], json::array());
+  ASSERT_EQ(tabaka["trims"].size(), 4u) << tabaka;
+  EXPECT_EQ(tabaka["bleedBands"].size(), 16u) << tabaka["bleedBands"];
+  EXPECT_EQ(tabaka["marks"], json::array()) << "marks are off";
+  cok["marks"] = true;
+  const json isaretli = tabaka_olayi(cok, 1200);
+  ASSERT_TRUE(isaretli.is_object());
+  EXPECT_FALSE(isaretli["marks"].empty()) << "crop-mark lines come with the picture";
+
+  auto yok = p.komut("onizleme_resmi", {{"id", "../../etc/passwd"}});
+  EXPECT_NE(yok.durum, 200);
+  EXPECT_EQ(yok.json()["hata"], "Önizleme artık yok.");
+}
+
+// Page 1 has a crop box 5 mm inside its 100 × 60 mm media box and a grey box at 12.3, 8.1 mm
+// (35.5 × 23.6) from the media box's top-left corner; page 2 is empty; page 3 is turned.
+TEST(OlcumKomutlari, BasiliAlanlar) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  auto pt = [](double mm) { return std::to_string(mm * kMmPt); };
+  const std::string media = "/MediaBox [0 0 " + pt(100) + " " + pt(60) + "]";
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R " + media + " /CropBox [" + pt(5) + " " + pt(5) + " " + pt(95) + " " +
+                 pt(55) + "] /Contents 6 0 R >>");
+  y.nesne(4, "<< /Type /Page /Parent 2 0 R " + media + " >>");
+  y.nesne(5, "<< /Type /Page /Parent 2 0 R " + media + " /Rotate 90 /Contents 6 0 R >>");
+  y.akis(6, "", "0.5 g " + pt(12.3) + " " + pt(60 - 8.1 - 23.6) + " " + pt(35.5) + " " + pt(23.6) + " re f");
+  y.xref("/Root 1 0 R");
+  p.ham_komut("kaynak_yaz", y.metin, "x-kimlik: olc\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "olc"}, {"boyut", y.metin.size()}});
+
+  auto c = p.komut("basili_alanlar", {{"kimlik", "olc"}, {"sayfalar", {1, 2, 3}}});
+  ASSERT_EQ(c.durum, 200) << c.govde;
+  const json s = c.json()["sonuclar"];
+  ASSERT_EQ(s.size(), 3u) << s;
+  const std::pair<const char*, double> beklenen[] = {{"l", 12.3}, {"t", 8.1}, {"w", 35.5},
+                                                     {"h", 23.6}, {"r", 52.2}, {"b", 28.3}};
+  for (const auto& [ad, deger] : beklenen) EXPECT_NEAR(s[0][ad].get<double>(), deger, 0.1) << ad << " " << s[0];
+  EXPECT_EQ(s[1]["neden"], "sayfa 2: basılı alan yok");
+  EXPECT_EQ(s[2]["neden"], "sayfa 3: PDF'te döndürülmüş");
+}
+
+// Two 100 × 60 mm pages whose ink boxes differ: taken together they get one crop that holds both;
+// the second alone gets a trim of its own, the first pinned to the job's size. One scale for all
+// is decided by the second page's 30 × 30 mm in its 100 × 60 mm cell.
+TEST(OlcumKomutlari, BasiliAlanaGoreKesimVeOlcek) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  auto pt = [](double mm) { return std::to_string(mm * kMmPt); };
+  auto kutu = [&](double x, double y, double w, double h) {
+    return "0.5 g " + pt(x) + " " + pt(60 - y - h) + " " + pt(w) + " " + pt(h) + " re f";
+  };
+  const std::string media = "/MediaBox [0 0 " + pt(100) + " " + pt(60) + "]";
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R " + media + " /Contents 5 0 R >>");
+  y.nesne(4, "<< /Type /Page /Parent 2 0 R " + media + " /Contents 6 0 R >>");
+  y.akis(5, "", kutu(12.3, 8.1, 35.5, 23.6));
+  y.akis(6, "", kutu(50, 20, 30, 30));
+  y.xref("/Root 1 0 R");
+  p.ham_komut("kaynak_yaz", y.metin, "x-kimlik: kes\r\nx-konum: 0\r\n");
+  p.komut("kaynak_bitir", {{"kimlik", "kes"}, {"boyut", y.metin.size()}});
+  json ayarlar = dizgi::defaultSettings(2, 100, 60);
+  ayarlar["pageGeometries"] = json::array();
+  for (int i = 0; i < 2; ++i) ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", false}});
+
+  auto ortak = p.komut("basili_alana_gore_kes", {{"kimlik", "kes"}, {"ayarlar", ayarlar}});
+  ASSERT_EQ(ortak.durum, 200) << ortak.govde;
+  const json o = ortak.json();
+  EXPECT_EQ(o["ileti"], "2 sayfanın basılı alanı ölçüldü; hepsini kapsayan 67,7 × 41,9 mm ortak kesim oldu; kroslar "
+                        "işin kenarında, sütun/satır düzeni korunur.");
+  const json& a = o["ayarlar"];
+  EXPECT_EQ(a["crop"], "custom");
+  const std::pair<const char*, double> beklenen[] = {{"cropLeft", 12.3}, {"cropTop", 8.1}, {"cropRight", 20},
+                                                     {"cropBottom", 10}, {"w", 67.7},     {"h", 41.9}};
+  for (const auto& [k, v] : beklenen) EXPECT_NEAR(a[k].get<double>(), v, 0.05) << k;
+
+  auto tek = p.komut("basili_alana_gore_kes", {{"kimlik", "kes"}, {"ayarlar", ayarlar}, {"konumlar", {1}}});
+  ASSERT_EQ(tek.durum, 200) << tek.govde;
+  const json t = tek.json();
+  EXPECT_EQ(t["ileti"], "Basılı alanlar ayrı ayrı ölçüldü (2. sayfa 30×30); her sayfanın kesimi ve krosları "
+                                 "kendi kenarında.");
+  const json& ustune = t["ayarlar"]["copyOverrides"];
+  EXPECT_EQ(ustune["1"]["width"], 30);
+  EXPECT_EQ(ustune["1"]["crop"], (json{{"l", 50}, {"t", 20}, {"r", 20}, {"b", 10}}));
+  EXPECT_EQ(ustune["0"]["width"], ayarlar["w"]) << "the other page keeps the job's size";
+  EXPECT_EQ(t["ayarlar"]["ownSizes"], true);
+
+  auto olcek = p.komut("tek_olcege_sigdir", {{"kimlik", "kes"}, {"ayarlar", ayarlar}});
+  ASSERT_EQ(olcek.durum, 200) << olcek.govde;
+  const json s = olcek.json();
+  EXPECT_EQ(s["ayarlar"]["scale"], "manual");
+  EXPECT_NEAR(s["ayarlar"]["scalePercent"].get<double>(), 200, 1.5);
+  const std::string ileti = s["ileti"];
+  EXPECT_TRUE(ileti.starts_with("Bütün sayfalar %")) << ileti;
+  EXPECT_NE(ileti.find("ölçeğinde, oran bozulmadan. Ölçeği sayfa 2 belirledi: basılı alanı "), std::string::npos) << ileti;
+  EXPECT_TRUE(ileti.ends_with(" → 100 × 60 mm’lik kutuya oturdu.")) << ileti;
+}
+
+}  // namespace
+}  // namespace kolvex

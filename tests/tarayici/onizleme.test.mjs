@@ -1,0 +1,118 @@
+// Page previews in the page against the real program: a job's page thumbnails, the face of each
+// layout mode with its caption, a changed setting whose new picture replaces the old one without
+// the old one ever shown as current, and the overview of all faces.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+
+// A PDF of 90 × 50 mm pages, each filled with one colour (r, g, b from 0 to 1).
+function renkliPdf(renkler) {
+  const g = 255.12, y = 141.73;
+  const nesneler = ['<< /Type /Catalog /Pages 2 0 R >>'];
+  const kidler = renkler.map((_, i) => `${3 + 2 * i} 0 R`).join(' ');
+  nesneler.push(`<< /Type /Pages /Kids [${kidler}] /Count ${renkler.length} >>`);
+  renkler.forEach(([r, gr, b], i) => {
+    nesneler.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${g} ${y}] /Contents ${4 + 2 * i} 0 R >>`);
+    const icerik = `${r} ${gr} ${b} rg 0 0 ${g} ${y} re f`;
+    nesneler.push(`<< /Length ${icerik.length} >>\nstream\n${icerik}\nendstream`);
+  });
+  return pdfYap(nesneler);
+}
+
+const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-onizleme-'));
+writeFileSync(join(dosyalar, 'Renkler.pdf'), renkliPdf([[1, 0, 0], [0, 0, 1]]));
+
+let program, tarayici, sayfa;
+const onizleme = () => sayfa.locator('.yuz-onizleme');
+const baslik = () => onizleme().locator('.yuz-baslik').textContent();
+
+// The colour in the middle of a decoded picture.
+const ortaRenk = (img) =>
+  img.evaluate((r) => {
+    const c = document.createElement('canvas');
+    c.width = r.naturalWidth;
+    c.height = r.naturalHeight;
+    const x = c.getContext('2d');
+    x.drawImage(r, 0, 0);
+    return [...x.getImageData(c.width >> 2, c.height >> 1, 1, 1).data.slice(0, 3)];
+  });
+const yakin = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 12);
+
+before(async () => {
+  program = await programiBaslat();
+  tarayici = await tarayiciAc();
+  sayfa = await (await tarayici.newContext()).newPage();
+  await sayfa.goto(program.adres);
+  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
+  program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Renkler.pdf')] });
+  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
+  const satir = sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Renkler.pdf' });
+  await satir.dblclick();
+  await sayfa.getByRole('tab', { name: /Renkler\.pdf/ }).waitFor();
+});
+after(async () => {
+  await tarayici?.close();
+  await program?.kapat();
+});
+
+test('an opened job shows its page thumbnails and its first page', async () => {
+  const seri = sayfa.getByRole('list', { name: 'Sayfalar' });
+  await seri.getByRole('img', { name: 'Sayfa 2' }).waitFor();
+  const kucukler = seri.getByRole('img');
+  assert.equal(await kucukler.count(), 2);
+  await sayfa.waitForFunction(() => [...document.querySelectorAll('.sayfa-seridi img')].every((i) => i.complete));
+  assert.ok(yakin(await ortaRenk(kucukler.nth(0)), [255, 0, 0]));
+  assert.ok(yakin(await ortaRenk(kucukler.nth(1)), [0, 0, 255]));
+
+  const resim = onizleme().getByRole('img', { name: 'Sayfa 1 önizlemesi' });
+  await resim.waitFor();
+  assert.equal(await baslik(), 'Sayfa 1');
+  assert.ok(yakin(await ortaRenk(resim), [255, 0, 0]));
+  await sayfa.getByRole('button', { name: 'Sonraki yüz' }).click();
+  await onizleme().getByRole('img', { name: 'Sayfa 2 önizlemesi' }).waitFor();
+  assert.equal(await baslik(), 'Sayfa 2');
+  await sayfa.getByRole('button', { name: 'Önceki yüz' }).click();
+  await onizleme().getByRole('img', { name: 'Sayfa 1 önizlemesi' }).waitFor();
+});
+
+test('another layout mode replaces the picture; the old one is never shown as current', async () => {
+  // Every state the preview goes through, recorded in the page as (picture, caption).
+  await sayfa.evaluate(() => {
+    window.kayitlar = [];
+    const kaydet = () => {
+      const o = document.querySelector('.yuz-onizleme');
+      window.kayitlar.push([o?.querySelector('img')?.alt ?? '', o?.querySelector('.yuz-baslik')?.textContent ?? '']);
+    };
+    new MutationObserver(kaydet).observe(document.querySelector('.onizleme-alani'), {
+      subtree: true,
+      childList: true,
+      attributes: true,
+      characterData: true,
+    });
+  });
+  await sayfa.getByRole('combobox', { name: 'Yerleşim' }).selectOption('multi');
+  const yeni = onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' });
+  await yeni.waitFor();
+  assert.equal(await baslik(), 'Tabaka 1 · Ön yüz');
+  const kayitlar = await sayfa.evaluate(() => window.kayitlar);
+  const eskiGuncel = kayitlar.filter(([alt, b]) => alt === 'Sayfa 1 önizlemesi' && b !== 'Sayfa 1');
+  for (const [, b] of eskiGuncel) assert.equal(b, 'Sayfa 1 · Güncelleniyor…');
+  const sonrasi = kayitlar.slice(kayitlar.findIndex(([alt]) => alt === 'Tabaka 1 ön önizlemesi'));
+  assert.ok(sonrasi.every(([alt]) => alt === 'Tabaka 1 ön önizlemesi'), JSON.stringify(sonrasi));
+});
+
+test('"Tüm tabakalar" shows a card per face and a card opens its face', async () => {
+  await sayfa.getByRole('button', { name: 'Tüm tabakalar' }).click();
+  const genel = sayfa.getByRole('region', { name: 'Tüm tabakalar' });
+  await genel.waitFor();
+  const kart = genel.getByRole('button', { name: /1 · Ön/ });
+  assert.equal(await kart.first().getAttribute('title'), 'Tabaka 1 · Ön — açmak için tıkla');
+  await kart.first().getByRole('img').waitFor();
+  await kart.first().click();
+  await genel.waitFor({ state: 'detached' });
+  await onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' }).waitFor();
+});

@@ -1,0 +1,58 @@
+import { useEffect, useRef, useState } from 'preact/hooks';
+
+import { engineCommand } from '../bridge/komutlar';
+
+const YAKINLIK = '400px';
+const onbellek = new Map<string, Promise<string>>();
+
+// A page's thumbnail, made once per job and page and kept for the window's life.
+function kucukResim(kimlik: string, sayfa: number): Promise<string> {
+  const a = `${kimlik}|${sayfa}`;
+  let s = onbellek.get(a);
+  if (!s) {
+    s = engineCommand<ArrayBuffer>('sayfa_kucuk_resmi', { kimlik, sayfa }).then((b) =>
+      URL.createObjectURL(new Blob([b], { type: 'image/jpeg' })),
+    );
+    s.catch(() => onbellek.delete(a));
+    onbellek.set(a, s);
+  }
+  return s;
+}
+
+// The job's pages as thumbnails; each is made when it comes near the visible part of the strip.
+export function SayfaSeridi({ kimlik, sayfaSayisi }: { kimlik: string; sayfaSayisi: number }) {
+  return (
+    <ol class="sayfa-seridi" aria-label="Sayfalar">
+      {Array.from({ length: sayfaSayisi }, (_, i) => (
+        <SayfaKucukResmi key={i} kimlik={kimlik} sayfa={i + 1} />
+      ))}
+    </ol>
+  );
+}
+
+function SayfaKucukResmi({ kimlik, sayfa }: { kimlik: string; sayfa: number }) {
+  const kutu = useRef<HTMLLIElement>(null);
+  const [url, setUrl] = useState('');
+  useEffect(() => {
+    let gecerli = true;
+    const izle = new IntersectionObserver(([g]) => {
+      if (!g.isIntersecting) return;
+      izle.disconnect();
+      kucukResim(kimlik, sayfa).then(
+        (u) => gecerli && setUrl(u),
+        () => {},
+      );
+    }, { rootMargin: YAKINLIK });
+    izle.observe(kutu.current!);
+    return () => {
+      gecerli = false;
+      izle.disconnect();
+    };
+  }, [kimlik, sayfa]);
+  return (
+    <li ref={kutu}>
+      {url ? <img src={url} alt={`Sayfa ${sayfa}`} /> : <span class="kucuk-bos" />}
+      <span>{sayfa}</span>
+    </li>
+  );
+}

@@ -1,0 +1,59 @@
+import { useEffect, useRef, useState } from 'preact/hooks';
+
+import { useYuzGorunumu } from './yuzGorunumu';
+
+const KART_DETAYI = 760;
+const YAKINLIK = '700px';
+const GORUNMEYEN = 1_000_000;
+
+// "Tüm tabakalar": a card per face. A card renders its picture only while it is near the visible
+// area; visible cards go first, then by face index. A click shows that face.
+export function TumTabakalar(props: {
+  kimlik: string;
+  ayarlar: unknown;
+  yuzSayisi: number;
+  yok: boolean; // mode "none": pages, not sheets
+  sec: (yuz: number) => void;
+}) {
+  return (
+    <section class="tum-tabakalar" aria-label="Tüm tabakalar">
+      {Array.from({ length: props.yuzSayisi }, (_, i) => (
+        <Kart key={i} {...props} yuz={i} />
+      ))}
+    </section>
+  );
+}
+
+function Kart({ kimlik, ayarlar, yuz, yok, sec }: { kimlik: string; ayarlar: unknown; yuz: number; yok: boolean; sec: (yuz: number) => void }) {
+  const kutu = useRef<HTMLButtonElement>(null);
+  const [yakin, setYakin] = useState(false);
+  const [gorunur, setGorunur] = useState(false);
+  useEffect(() => {
+    const yakinlik = new IntersectionObserver(([g]) => setYakin(g.isIntersecting), { rootMargin: YAKINLIK });
+    const gorunme = new IntersectionObserver(([g]) => setGorunur(g.isIntersecting));
+    yakinlik.observe(kutu.current!);
+    gorunme.observe(kutu.current!);
+    return () => {
+      yakinlik.disconnect();
+      gorunme.disconnect();
+    };
+  }, []);
+  const durum = useYuzGorunumu(kimlik, ayarlar, yuz, KART_DETAYI, yakin, (gorunur ? 0 : GORUNMEYEN) + yuz);
+  const b = durum.kare?.bilgi;
+  const kisa = b?.shortCaption ?? String(yuz + 1);
+  return (
+    <button
+      ref={kutu}
+      class="tabaka-karti"
+      title={`${yok ? '' : 'Tabaka '}${kisa} — açmak için tıkla`}
+      onClick={() => sec(yuz)}
+    >
+      <div class="kart-kagit" style={b ? { aspectRatio: `${b.width} / ${b.height}` } : undefined}>
+        {durum.kare && yakin ? <img src={durum.kare.url} alt={b!.alt} /> : <span>Çiziliyor…</span>}
+        {durum.pending && durum.kare && <span class="kart-bekliyor" aria-label="Güncelleniyor" />}
+      </div>
+      <span class="kart-baslik">{kisa}</span>
+      {durum.error && <span class="kart-hata">{durum.error}</span>}
+    </button>
+  );
+}

@@ -1,0 +1,153 @@
+// Face pictures from the native preview service. A request goes out with the job's settings
+// generation; the answer comes as an "onizleme_hazir" event with an opaque picture id and the
+// geometry to draw over it; the JPEG is fetched by that id and decoded before anyone shows it.
+// When a job's settings change its generation rises: older requests are settled as withdrawn and
+// the native side stops their work, so a late picture of old settings never arrives.
+import { engineCommand } from '../bridge/komutlar';
+import { olayDinle } from '../bridge/olaylar';
+
+export interface Kutu {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+}
+export interface Hucre extends Kutu {
+  cell: number;
+  page: number;
+  rotation: number;
+  record?: number;
+  label?: string;
+}
+export interface TasmaBandi extends Kutu {
+  page: number;
+  side: string;
+}
+export interface YuzBilgisi {
+  width: number;
+  height: number;
+  pixels: number;
+  detail: number;
+  caption: string;
+  shortCaption: string;
+  alt: string;
+  warnings: string[];
+  cells: Hucre[];
+  trims: Kutu[];
+  insets: Kutu[];
+  marks: { x1: number; y1: number; x2: number; y2: number }[];
+  bleedBands: TasmaBandi[];
+}
+
+export interface YuzResmi {
+  url: string;
+  bilgi: YuzBilgisi;
+}
+
+export const OLUSTURULAMADI = 'Önizleme oluşturulamadı.';
+export const IPTAL = 'Önizleme çizimi iptal edildi.';
+
+interface Bekleyen {
+  coz: (r: { id: string; bilgi: YuzBilgisi }) => void;
+  reddet: (h: Error) => void;
+}
+
+const nesiller = new Map<string, { ayar: string; nesil: number }>();
+const bekleyenler = new Map<string, Bekleyen[]>();
+let dinleniyor = false;
+
+const anahtar = (kimlik: string, nesil: number, yuz: number, detay: number) => `${kimlik}|${nesil}|${yuz}|${detay}`;
+
+function dinle(): void {
+  if (dinleniyor) return;
+  dinleniyor = true;
+  olayDinle('onizleme_hazir', (veri) => {
+    const o = veri as { kimlik: string; nesil: number; yuz: number; detay: number; id?: string; hata?: string };
+    const a = anahtar(o.kimlik, o.nesil, o.yuz, o.detay);
+    const liste = bekleyenler.get(a);
+    if (!liste) return;
+    bekleyenler.delete(a);
+    for (const b of liste) {
+      if (o.id) b.coz({ id: o.id, bilgi: o as unknown as YuzBilgisi });
+      else b.reddet(new Error(o.hata || OLUSTURULAMADI));
+    }
+  });
+}
+
+// The generation of the job's settings: the same settings keep it, new ones raise it and settle
+// every older request as withdrawn.
+function nesilAl(kimlik: string, ayarlar: unknown): number {
+  const ayar = JSON.stringify(ayarlar);
+  const n = nesiller.get(kimlik);
+  if (n && n.ayar === ayar) return n.nesil;
+  const nesil = (n?.nesil ?? 0) + 1;
+  nesiller.set(kimlik, { ayar, nesil });
+  for (const [a, liste] of [...bekleyenler]) {
+    const [k, eski] = a.split('|');
+    if (k === kimlik && Number(eski) < nesil) {
+      bekleyenler.delete(a);
+      for (const b of liste) b.reddet(new Error(IPTAL));
+    }
+  }
+  return nesil;
+}
+
+// The picture of face `yuz` at `detay` pixels on its longer side, decoded. Fails with IPTAL when
+// the settings changed meanwhile, else with the native message.
+export async function yuzResmi(
+  kimlik: string,
+  ayarlar: unknown,
+  yuz: number,
+  detay: number,
+  oncelik = 0,
+): Promise<YuzResmi> {
+  dinle();
+  const nesil = nesilAl(kimlik, ayarlar);
+  const a = anahtar(kimlik, nesil, yuz, detay);
+  const cevap = new Promise<{ id: string; bilgi: YuzBilgisi }>((coz, reddet) => {
+    bekleyenler.set(a, [...(bekleyenler.get(a) ?? []), { coz, reddet }]);
+  });
+  const { kabul } = await engineCommand<{ kabul: boolean }>('onizleme_iste', { kimlik, ayarlar, yuz, detay, oncelik, nesil });
+  if (!kabul) throw new Error(IPTAL);
+  const { id, bilgi } = await cevap;
+  const bayt = await engineCommand<ArrayBuffer>('onizleme_resmi', { id });
+  const url = URL.createObjectURL(new Blob([bayt], { type: 'image/jpeg' }));
+  const resim = new Image();
+  resim.src = url;
+  try {
+    await resim.decode();
+  } catch {
+    URL.revokeObjectURL(url);
+    throw new Error(OLUSTURULAMADI);
+  }
+  return { url, bilgi };
+}
+
+// A picture no view shows any more is freed a little later, so a view still drawing it is not
+// left blank.
+export function resmiBirak(url: string): void {
+  setTimeout(() => URL.revokeObjectURL(url), 5000);
+}
+
+export function isiBirak(kimlik: string): void {
+  nesiller.delete(kimlik);
+  void engineCommand('onizleme_birak', { kimlik }).catch(() => {});
+}
+
+export const TASMA_BOS = 'Taşma boş görünüyor — kesimde beyaz çizgi kalabilir.';
+export const TASMA_BOS_ONERI =
+  'Tasarımın zemini kesim çizgisinde bitiyor. Taşmalı PDF iste ya da kesim ebadını biraz küçült.';
+const KENAR_SIRASI = ['sol', 'sağ', 'üst', 'alt'];
+
+// One line per page whose bleed looks empty: "Sayfa {n}: {sides} kenar", the sides in the order
+// left, right, top, bottom, each once.
+export function bosTasmaSatirlari(bantlar: TasmaBandi[]): string[] {
+  const sayfalar = new Map<number, Set<string>>();
+  for (const b of bantlar) {
+    if (!sayfalar.has(b.page)) sayfalar.set(b.page, new Set());
+    sayfalar.get(b.page)!.add(b.side);
+  }
+  return [...sayfalar]
+    .sort(([a], [b]) => a - b)
+    .map(([s, k]) => `Sayfa ${s}: ${KENAR_SIRASI.filter((x) => k.has(x)).join(', ')} kenar`);
+}
