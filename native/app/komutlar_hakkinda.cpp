@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
+#include <jconfig.h>
 #include <httplib.h>
 #include <openssl/crypto.h>
 #include <sqlite3.h>
@@ -11,8 +12,10 @@
 #include <zlib.h>
 
 #include <string>
+#include <vector>
 
 #include "app/kabuk.h"
+#include "render/surumler.h"
 
 namespace kolvex::kopru {
 
@@ -21,6 +24,9 @@ namespace {
 std::string noktali(unsigned a, unsigned b, unsigned c) {
   return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
 }
+
+#define KOLVEX_METIN_(x) #x
+#define KOLVEX_METIN(x) KOLVEX_METIN_(x)
 
 std::string icu_surumu() {
   UVersionInfo v;
@@ -35,21 +41,16 @@ std::string icu_surumu() {
 // Every library the program links, and nothing it does not: a library added to the build is
 // added here with its licence text under ui/public/lisanslar.
 KomutSonucu acik_kaynak_bilesenleri(Uygulama&) {
-  struct Bilesen {
-    const char* ad;
-    std::string surum;
-    const char* lisans;
-    const char* dosya;
-  };
   const int zint = ZBarcode_Version();
   // The window's libraries are in the shell's module; their versions are its to tell.
   const auto pencere = kabuk();
-  const Bilesen bilesenler[] = {
+  std::vector<render::KutuphaneSurumu> bilesenler = {
       {"cpp-httplib", CPPHTTPLIB_VERSION, "MIT", "cpp-httplib.txt"},
       {"FreeType", noktali(FREETYPE_MAJOR, FREETYPE_MINOR, FREETYPE_PATCH), "FTL or GPL-2.0-or-later", "freetype.txt"},
       {"GTK", pencere ? (*pencere)->gtk_surumu() : "", "LGPL-2.1-or-later", "gtk.txt"},
       {"HarfBuzz", hb_version_string(), "MIT", "harfbuzz.txt"},
       {"ICU", icu_surumu(), "Unicode (ICU)", "icu.txt"},
+      {"libjpeg-turbo", KOLVEX_METIN(LIBJPEG_TURBO_VERSION), "IJG, BSD-3-Clause, Zlib", "libjpeg-turbo.txt"},
       {"JSON for Modern C++", noktali(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR, NLOHMANN_JSON_VERSION_PATCH),
        "MIT", "nlohmann-json.txt"},
       {"OpenSSL (libcrypto)", OpenSSL_version(OPENSSL_VERSION_STRING), "Apache-2.0", "openssl.txt"},
@@ -59,7 +60,8 @@ KomutSonucu acik_kaynak_bilesenleri(Uygulama&) {
       {"zlib", zlibVersion(), "Zlib", "zlib.txt"},
   };
   nlohmann::json liste = nlohmann::json::array();
-  for (const Bilesen& b : bilesenler) {
+  for (auto& b : render::kutuphane_surumleri()) bilesenler.push_back(std::move(b));
+  for (const auto& b : bilesenler) {
     liste.push_back({{"ad", b.ad}, {"surum", b.surum}, {"lisans", b.lisans}, {"dosya", b.dosya}});
   }
   return Yanit{liste};

@@ -222,7 +222,7 @@ test('the about box lists the open-source components and shows a licence on a cl
   const bilesenler = kutu.getByRole('list', { name: 'Açık kaynak bileşenleri' }).locator('li');
   await bilesenler.filter({ hasText: 'SQLite' }).waitFor();
   const satirlar = await bilesenler.allTextContents();
-  for (const ad of ['SQLite', 'zlib', 'WebKitGTK', 'Preact', 'zint', 'HarfBuzz', 'FreeType']) {
+  for (const ad of ['SQLite', 'zlib', 'WebKitGTK', 'Preact', 'zint', 'HarfBuzz', 'FreeType', 'MuPDF', 'libjpeg-turbo']) {
     assert.ok(satirlar.some((s) => s.startsWith(ad + ' ') && /\d+\.\d+/.test(s)), `${ad} with its version: ${satirlar}`);
   }
   await kutu.getByRole('button', { name: 'SQLite' }).click();
