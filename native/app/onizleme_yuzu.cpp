@@ -64,6 +64,7 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
     c["rotation"] = h.rotation;
     if (h.copy >= 0) c["record"] = h.copy + 1;
     if (!h.bos()) c["label"] = hucre_etiketi(h, a.order.size(), a.vdpAcik);
+    if (!h.bos()) c["position"] = h.listIndex >= 0 ? h.listIndex : h.orderIndex;
     hucreler.push_back(std::move(c));
     if (h.bos() || h.page == 0 || yok) continue;
     const render::KutuMm t = kesim_kutusu(a, h);

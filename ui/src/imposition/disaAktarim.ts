@@ -47,7 +47,7 @@ export const sonRapor = signal('');
 const TERCIH_ANAHTARI = 'kolvex-preferences';
 const hataMetni = (hata: unknown) => (hata instanceof Error ? hata.message : String(hata));
 
-async function tercihler(): Promise<{ saklanan: Ayarlar; okunan: Ayarlar }> {
+export async function tercihler(): Promise<{ saklanan: Ayarlar; okunan: Ayarlar }> {
   const saklanan = ((await storeCommand<Ayarlar | null>('deger_oku', { anahtar: TERCIH_ANAHTARI })) ?? {}) as Ayarlar;
   const okunan = await engineCommand<Ayarlar>('tercihleri_oku', { saklanan });
   return { saklanan, okunan };

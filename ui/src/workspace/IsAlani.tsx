@@ -1,15 +1,19 @@
-import { useEffect, useState } from 'preact/hooks';
+import type { ComponentChildren } from 'preact';
+import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
 import { disaAktarimiAc } from '../imposition/disaAktarim';
 import type { IsOzeti } from './calismaAlani';
 import { type IsKaydi, yuklenenIsler } from './isAkisi';
-import { isiBirak } from './onizleme';
+import { AkisYuzu } from './AkisYuzu';
+import { type Hucre, isiBirak } from './onizleme';
+import { OlcumDugmeleri } from './OlcumDugmeleri';
 import { SayfaSeridi } from './SayfaSeridi';
 import { TumTabakalar } from './TumTabakalar';
-import { KIPLER, kipDegistir } from './yerlesimKipi';
+import { isiCevir, KIPLER, kipDegistir } from './yerlesimKipi';
+import { akisPenceresi, alttakiler, usttekiler } from './yuzAkisi';
 import { useYuzGorunumu } from './yuzGorunumu';
-import { YuzOnizleme } from './YuzOnizleme';
+import { type Cevirme, YuzOnizleme } from './YuzOnizleme';
 
 // The tab of an open job: its pages, its layout mode, the shown face and the overview of all
 // faces. Until the job's PDF is read it says so.
@@ -42,12 +46,17 @@ function anaDetay(ayarlar: Record<string, unknown>): number {
   return Math.max(1400, Math.ceil((s * (520 / 330) * (YAKINLASTIRMA / 90) * dpr) / 700) * 700);
 }
 
+// The system's wish for less motion, asked at the moment of the turn.
+const azHareket = () => window.matchMedia?.('(prefers-reduced-motion: reduce)').matches ?? false;
+
 function IsOnizlemesi({ is }: { is: IsKaydi }) {
   const ayarlar = is.config as Record<string, unknown>;
   const source = is.source as { pageCount?: number } | undefined;
   const [yuz, setYuz] = useState(0);
   const [yuzSayisi, setYuzSayisi] = useState(0);
   const [genel, setGenel] = useState(false);
+  const [secili, setSecili] = useState<Hucre | undefined>();
+  const [cevirme, setCevirme] = useState<Cevirme | undefined>();
   const yok = ayarlar.mode === 'none';
 
   useEffect(() => {
@@ -62,10 +71,24 @@ function IsOnizlemesi({ is }: { is: IsKaydi }) {
   }, [ayarlar]);
   const gosterilen = Math.min(yuz, Math.max(0, yuzSayisi - 1));
   const durum = useYuzGorunumu(is.id, ayarlar, gosterilen, anaDetay(ayarlar), !genel);
+  const goster = (i: number) => {
+    setYuz(i);
+    setSecili(undefined);
+  };
+
+  // "İşi çevir": unless the system asks for less motion, the pieces of the picture shown now turn
+  // into their new cells while the turned face is drawn.
+  const cevir = async () => {
+    const kare = durum.kare;
+    const dolu = kare?.bilgi.cells.some((h) => h.position !== undefined);
+    const bitti = () => setCevirme(undefined);
+    if (kare && dolu && !durum.error && !azHareket()) setCevirme({ kare, bitti });
+    if (!(await isiCevir(is))) bitti();
+  };
 
   return (
     <div class="is-onizlemesi">
-      <SayfaSeridi kimlik={is.id} sayfaSayisi={source?.pageCount ?? 0} />
+      <SayfaSeridi kimlik={is.id} sayfaSayisi={source?.pageCount ?? 0} secili={secili?.page} />
       <div class="onizleme-alani">
         <div class="onizleme-araclari">
           <label>
@@ -78,18 +101,24 @@ function IsOnizlemesi({ is }: { is: IsKaydi }) {
               ))}
             </select>
           </label>
-          <button disabled={gosterilen === 0} onClick={() => setYuz(gosterilen - 1)} aria-label="Önceki yüz">
+          <button disabled={gosterilen === 0} onClick={() => goster(gosterilen - 1)} aria-label="Önceki yüz">
             ‹
           </button>
-          <span class="yuz-sayaci">
+          <span class="yuz-sayaci" aria-label="Gösterilen yüz">
             {yuzSayisi ? gosterilen + 1 : 0} / {yuzSayisi}
           </span>
-          <button disabled={gosterilen + 1 >= yuzSayisi} onClick={() => setYuz(gosterilen + 1)} aria-label="Sonraki yüz">
+          <button disabled={gosterilen + 1 >= yuzSayisi} onClick={() => goster(gosterilen + 1)} aria-label="Sonraki yüz">
             ›
           </button>
-          <button aria-pressed={genel} onClick={() => setGenel(!genel)}>
+          <button aria-pressed={genel} title="Bütün tabakaları tek ekranda göster" onClick={() => setGenel(!genel)}>
             Tüm tabakalar
           </button>
+          {!yok && (
+            <button disabled={!!cevirme} onClick={() => void cevir()}>
+              İşi çevir
+            </button>
+          )}
+          <OlcumDugmeleri is={is} seciliKonum={secili?.position} />
         </div>
         {genel ? (
           <TumTabakalar
@@ -98,14 +127,67 @@ function IsOnizlemesi({ is }: { is: IsKaydi }) {
             yuzSayisi={yuzSayisi}
             yok={yok}
             sec={(i) => {
-              setYuz(i);
+              goster(i);
               setGenel(false);
             }}
           />
         ) : (
-          <YuzOnizleme durum={durum} />
+          <YuzSutunu
+            kimlik={is.id}
+            ayarlar={ayarlar}
+            yuzSayisi={yuzSayisi}
+            gosterilen={gosterilen}
+            yok={yok}
+            sec={goster}
+          >
+            <YuzOnizleme
+              durum={durum}
+              yok={yok}
+              secili={secili?.cell}
+              hucreSec={setSecili}
+              cevirme={cevirme}
+            />
+          </YuzSutunu>
         )}
       </div>
+    </div>
+  );
+}
+
+// With more than one face the preview is a column of the faces around the shown one, the shown
+// face in its place with everything drawn over it and scrolled into view when it changes.
+function YuzSutunu(props: {
+  kimlik: string;
+  ayarlar: unknown;
+  yuzSayisi: number;
+  gosterilen: number;
+  yok: boolean;
+  sec: (yuz: number) => void;
+  children: ComponentChildren;
+}) {
+  const { kimlik, ayarlar, yuzSayisi, gosterilen, yok, sec, children } = props;
+  const ana = useRef<HTMLDivElement>(null);
+  useEffect(() => ana.current?.scrollIntoView({ block: 'start' }), [gosterilen]);
+  if (yuzSayisi <= 1) return <>{children}</>;
+  const p = akisPenceresi(gosterilen, yuzSayisi);
+  const oran = { en: Number((ayarlar as { sw?: number }).sw) || 1, boy: Number((ayarlar as { sh?: number }).sh) || 1 };
+  const yuzler = [];
+  for (let i = p.ilk; i <= p.son; i++) {
+    yuzler.push(
+      i === gosterilen ? (
+        <div key={i} ref={ana} class="gosterilen-yuz">
+          {children}
+        </div>
+      ) : (
+        <AkisYuzu key={i} kimlik={kimlik} ayarlar={ayarlar} yuz={i} yok={yok} oran={oran} sec={sec} />
+      ),
+    );
+  }
+  return (
+    <div class="yuz-sutunu">
+      {p.ustte > 0 && <p class="akis-notu">{usttekiler(p.ustte)}</p>}
+      {yuzler}
+      {p.altta > 0 && <p class="akis-notu">{alttakiler(p.altta)}</p>}
     </div>
   );
 }

@@ -20,17 +20,18 @@ function kucukResim(kimlik: string, sayfa: number): Promise<string> {
 }
 
 // The job's pages as thumbnails; each is made when it comes near the visible part of the strip.
-export function SayfaSeridi({ kimlik, sayfaSayisi }: { kimlik: string; sayfaSayisi: number }) {
+// The page of the chosen cell is marked and brought into view.
+export function SayfaSeridi({ kimlik, sayfaSayisi, secili }: { kimlik: string; sayfaSayisi: number; secili?: number }) {
   return (
     <ol class="sayfa-seridi" aria-label="Sayfalar">
       {Array.from({ length: sayfaSayisi }, (_, i) => (
-        <SayfaKucukResmi key={i} kimlik={kimlik} sayfa={i + 1} />
+        <SayfaKucukResmi key={i} kimlik={kimlik} sayfa={i + 1} secili={secili === i + 1} />
       ))}
     </ol>
   );
 }
 
-function SayfaKucukResmi({ kimlik, sayfa }: { kimlik: string; sayfa: number }) {
+function SayfaKucukResmi({ kimlik, sayfa, secili }: { kimlik: string; sayfa: number; secili: boolean }) {
   const kutu = useRef<HTMLLIElement>(null);
   const [url, setUrl] = useState('');
   useEffect(() => {
@@ -49,8 +50,11 @@ function SayfaKucukResmi({ kimlik, sayfa }: { kimlik: string; sayfa: number }) {
       izle.disconnect();
     };
   }, [kimlik, sayfa]);
+  useEffect(() => {
+    if (secili) kutu.current?.scrollIntoView({ block: 'nearest' });
+  }, [secili]);
   return (
-    <li ref={kutu}>
+    <li ref={kutu} class={secili ? 'secili' : undefined} aria-current={secili || undefined}>
       {url ? <img src={url} alt={`Sayfa ${sayfa}`} /> : <span class="kucuk-bos" />}
       <span>{sayfa}</span>
     </li>

@@ -1,10 +1,44 @@
-import { bosTasmaSatirlari, type Kutu, TASMA_BOS, TASMA_BOS_ONERI, type YuzBilgisi } from './onizleme';
+import { useEffect, useState } from 'preact/hooks';
+
+import { cevirmeParcalari } from './cevirme';
+import type { Kare } from './kareDeposu';
+import {
+  bosTasmaSatirlari,
+  type Hucre,
+  hucreBasligi,
+  icerikAlaniBasligi,
+  type Kutu,
+  TASMA_BOS,
+  TASMA_BOS_ONERI,
+  type YuzBilgisi,
+} from './onizleme';
 import type { YuzDurumu } from './yuzGorunumu';
+
+// A turn under way: the picture shown before it, and what to call once its pieces have moved and
+// the turned face's own picture is there.
+export interface Cevirme {
+  kare: Kare<YuzBilgisi>;
+  bitti: () => void;
+}
 
 // The shown face: the paper with its picture, the guides drawn over it in face millimetres, the
 // caption under it and the composer's notes. The guides come with the picture, so they always
 // match it, even while a newer picture is pending.
-export function YuzOnizleme({ durum, hazirlaniyor }: { durum: YuzDurumu; hazirlaniyor?: string }) {
+export function YuzOnizleme({
+  durum,
+  hazirlaniyor,
+  yok = false,
+  secili,
+  hucreSec,
+  cevirme,
+}: {
+  durum: YuzDurumu;
+  hazirlaniyor?: string;
+  yok?: boolean; // mode "none": no cells to choose
+  secili?: number;
+  hucreSec?: (h: Hucre) => void;
+  cevirme?: Cevirme;
+}) {
   const { kare, pending, sharpening, error } = durum;
   if (error) {
     return (
@@ -22,8 +56,15 @@ export function YuzOnizleme({ durum, hazirlaniyor }: { durum: YuzDurumu; hazirla
   return (
     <figure class="yuz-onizleme" aria-busy={pending}>
       <div class="kagit" style={{ aspectRatio: `${b.width} / ${b.height}` }}>
-        <img src={kare.url} alt={b.alt} draggable={false} />
-        <Kilavuzlar b={b} />
+        {cevirme ? (
+          <CevirmeOrtusu cevirme={cevirme} yeni={pending || kare === cevirme.kare ? undefined : b} />
+        ) : (
+          <>
+            <img src={kare.url} alt={b.alt} draggable={false} />
+            {!yok && hucreSec && <HucreAlanlari b={b} secili={secili} kapali={pending} sec={hucreSec} />}
+            <Kilavuzlar b={b} />
+          </>
+        )}
       </div>
       <figcaption>
         <span class="yuz-baslik">{b.caption + ek}</span>
@@ -49,7 +90,9 @@ export function YuzOnizleme({ durum, hazirlaniyor }: { durum: YuzDurumu; hazirla
 const dikdortgen = (k: Kutu) => ({ x: k.x, y: k.y, width: k.w, height: k.h });
 const mm = (n: number) => n.toLocaleString('tr-TR', { maximumFractionDigits: 3 });
 
-function Kilavuzlar({ b }: { b: YuzBilgisi }) {
+// The guides over a face picture. A face of the column shows only the trims, the content areas and
+// the cell labels (`yalin`).
+export function Kilavuzlar({ b, yalin = false }: { b: YuzBilgisi; yalin?: boolean }) {
   return (
     <svg class="kilavuzlar" viewBox={`0 0 ${b.width} ${b.height}`} preserveAspectRatio="none" aria-label="Kesim işaretleri önizlemesi">
       <defs>
@@ -64,12 +107,14 @@ function Kilavuzlar({ b }: { b: YuzBilgisi }) {
         </rect>
       ))}
       {b.insets.map((k, i) => (
-        <rect key={`i${i}`} {...dikdortgen(k)} class="icerik-alani" vector-effect="non-scaling-stroke" />
+        <rect key={`i${i}`} {...dikdortgen(k)} class="icerik-alani" vector-effect="non-scaling-stroke">
+          <title>{icerikAlaniBasligi(k, b.cells)}</title>
+        </rect>
       ))}
-      {b.marks.map((c, i) => (
+      {!yalin && b.marks.map((c, i) => (
         <line key={`m${i}`} {...c} class="kros" vector-effect="non-scaling-stroke" />
       ))}
-      {b.bleedBands.map((k, i) => (
+      {!yalin && b.bleedBands.map((k, i) => (
         <rect key={`t${i}`} {...dikdortgen(k)} fill="url(#tasma-tarama)" class="bos-tasma" vector-effect="non-scaling-stroke">
           <title>{`Taşma boş · Sayfa ${k.page} ${k.side} kenar`}</title>
         </rect>
@@ -90,5 +135,73 @@ function Kilavuzlar({ b }: { b: YuzBilgisi }) {
           </text>
         ))}
     </svg>
+  );
+}
+
+const CEVIRME_SURESI_MS = 150;
+const yuzde = (n: number, toplam: number) => `${(n / toplam) * 100}%`;
+
+// One clickable area per cell of the face, closed while a newer picture is on its way.
+function HucreAlanlari({ b, secili, kapali, sec }: { b: YuzBilgisi; secili?: number; kapali: boolean; sec: (h: Hucre) => void }) {
+  return (
+    <div class="hucre-alanlari">
+      {b.cells.map((h) => (
+        <button
+          key={h.cell}
+          class={h.cell === secili ? 'hucre-alani secili' : 'hucre-alani'}
+          title={hucreBasligi(h)}
+          aria-label={hucreBasligi(h)}
+          aria-pressed={h.cell === secili}
+          disabled={kapali}
+          style={{ left: yuzde(h.x, b.width), top: yuzde(h.y, b.height), width: yuzde(h.w, b.width), height: yuzde(h.h, b.height) }}
+          onClick={() => sec(h)}
+        />
+      ))}
+    </div>
+  );
+}
+
+// The old picture cut along its filled cells. The pieces wait in place until the turned face's
+// geometry is known, then move and turn to their new cells; the turn ends when they have arrived.
+function CevirmeOrtusu({ cevirme, yeni }: { cevirme: Cevirme; yeni?: YuzBilgisi }) {
+  const eski = cevirme.kare.bilgi;
+  const [basladi, setBasladi] = useState(false);
+  const parcalar = cevirmeParcalari(eski, yeni?.cells ?? eski.cells);
+  useEffect(() => {
+    if (!yeni) return;
+    if (parcalar.length === 0) {
+      cevirme.bitti();
+      return;
+    }
+    const kare = requestAnimationFrame(() => requestAnimationFrame(() => setBasladi(true)));
+    return () => cancelAnimationFrame(kare);
+  }, [yeni]);
+  // A page in the background may never report the end of the move; the turn ends all the same.
+  useEffect(() => {
+    if (!basladi) return;
+    const zaman = setTimeout(cevirme.bitti, 2 * CEVIRME_SURESI_MS);
+    return () => clearTimeout(zaman);
+  }, [basladi]);
+  return (
+    <div class="cevirme-ortusu" aria-hidden="true">
+      {parcalar.map((p, i) => (
+        <div
+          key={p.cell}
+          class="cevirme-parcasi"
+          style={{
+            left: `${p.x}%`,
+            top: `${p.y}%`,
+            width: `${p.w}%`,
+            height: `${p.h}%`,
+            backgroundImage: `url(${cevirme.kare.url})`,
+            backgroundSize: `${(100 / p.w) * 100}% ${(100 / p.h) * 100}%`,
+            backgroundPosition: `${p.w >= 100 ? 0 : (p.x / (100 - p.w)) * 100}% ${p.h >= 100 ? 0 : (p.y / (100 - p.h)) * 100}%`,
+            transform: basladi ? `translate(${p.dx}%, ${p.dy}%) rotate(${p.aci}deg)` : undefined,
+            transition: `transform ${CEVIRME_SURESI_MS}ms ease-out`,
+          }}
+          onTransitionEnd={i === 0 ? () => cevirme.bitti() : undefined}
+        />
+      ))}
+    </div>
   );
 }

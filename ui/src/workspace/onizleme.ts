@@ -18,6 +18,7 @@ export interface Hucre extends Kutu {
   rotation: number;
   record?: number;
   label?: string;
+  position?: number; // the page position a filled cell shows
 }
 export interface TasmaBandi extends Kutu {
   page: number;
@@ -150,4 +151,21 @@ export function bosTasmaSatirlari(bantlar: TasmaBandi[]): string[] {
   return [...sayfalar]
     .sort(([a], [b]) => a - b)
     .map(([s, k]) => `Sayfa ${s}: ${KENAR_SIRASI.filter((x) => k.has(x)).join(', ')} kenar`);
+}
+
+const birOndalik = (n: number) => n.toLocaleString('tr-TR', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+
+// The title of a cell's clickable area: "Hücre {c} · Boş", else "Hücre {c} · Sayfa {p}" with the
+// record after it when the cell shows one.
+export function hucreBasligi(h: Hucre): string {
+  if (h.position === undefined) return `Hücre ${h.cell + 1} · Boş`;
+  return `Hücre ${h.cell + 1} · Sayfa ${h.page}` + (h.record ? ` · Kayıt ${h.record}` : '');
+}
+
+// The title of a content area: the gap it leaves on each side of its cell (the cell that holds
+// it) and the size that remains.
+export function icerikAlaniBasligi(ic: Kutu, hucreler: Hucre[]): string {
+  const h = hucreler.find((c) => c.x <= ic.x && c.y <= ic.y && c.x + c.w >= ic.x + ic.w && c.y + c.h >= ic.y + ic.h);
+  const m = h ? ic.x - h.x : 0;
+  return `İçerik alanı · her kenardan ${birOndalik(m)} mm boşluk · ${birOndalik(ic.w)} × ${birOndalik(ic.h)} mm`;
 }
