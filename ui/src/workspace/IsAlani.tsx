@@ -167,7 +167,7 @@ function YuzSutunu(props: {
 }) {
   const { kimlik, ayarlar, yuzSayisi, gosterilen, yok, sec, children } = props;
   const ana = useRef<HTMLDivElement>(null);
-  useEffect(() => ana.current?.scrollIntoView({ block: 'start' }), [gosterilen]);
+  useEffect(() => ana.current?.scrollIntoView({ block: 'nearest' }), [gosterilen]);
   if (yuzSayisi <= 1) return <>{children}</>;
   const p = akisPenceresi(gosterilen, yuzSayisi);
   const oran = { en: Number((ayarlar as { sw?: number }).sw) || 1, boy: Number((ayarlar as { sh?: number }).sh) || 1 };
