@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 // One 90 × 50 mm page whose ink (blue) stops 10 mm short of every edge: 70 × 30 mm printed.
 function kenarBosPdf() {
@@ -54,12 +54,7 @@ const hucreOrani = async () => {
 before(async () => {
   program = await programiBaslat();
   tarayici = await tarayiciAc();
-  sayfa = await (await tarayici.newContext()).newPage();
-  await sayfa.goto(program.adres);
-  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Kenar.pdf')] });
-  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Kenar.pdf' }).dblclick();
+  sayfa = await isliPencereAc(program, tarayici, join(dosyalar, 'Kenar.pdf'));
   await onizleme().getByRole('img', { name: 'Sayfa 1 önizlemesi' }).waitFor();
 });
 after(async () => {

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 // A PDF of 90 × 50 mm pages, each filled with one colour (r, g, b from 0 to 1).
 function renkliPdf(renkler) {
@@ -45,14 +45,7 @@ const yakin = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 12);
 before(async () => {
   program = await programiBaslat();
   tarayici = await tarayiciAc();
-  sayfa = await (await tarayici.newContext()).newPage();
-  await sayfa.goto(program.adres);
-  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Renkler.pdf')] });
-  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
-  const satir = sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Renkler.pdf' });
-  await satir.dblclick();
-  await sayfa.getByRole('tab', { name: /Renkler\.pdf/ }).waitFor();
+  sayfa = await isliPencereAc(program, tarayici, join(dosyalar, 'Renkler.pdf'));
 });
 after(async () => {
   await tarayici?.close();

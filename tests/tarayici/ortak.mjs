@@ -4,7 +4,7 @@ import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { createInterface } from 'node:readline';
 
 const require = createRequire(new URL('../../ui/package.json', import.meta.url));
@@ -92,4 +92,17 @@ export function pdfYap(nesneler) {
   for (const o of ofsetler) metin += `${String(o).padStart(10, '0')} 00000 n\r\n`;
   metin += `trailer\n<< /Size ${nesneler.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
   return Buffer.from(metin, 'latin1');
+}
+
+// A fresh window on the program with the PDF at `yol` added as a job and opened in its tab.
+export async function isliPencereAc(program, tarayici, yol) {
+  const sayfa = await (await tarayici.newContext()).newPage();
+  await sayfa.goto(program.adres);
+  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
+  program.yanitla({ tur: 'ac', yollar: [yol] });
+  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
+  const ad = basename(yol);
+  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
+  await sayfa.getByRole('tab', { name: ad }).waitFor();
+  return sayfa;
 }
