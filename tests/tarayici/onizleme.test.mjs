@@ -72,6 +72,20 @@ test('an opened job shows its page thumbnails and its first page', async () => {
   await onizleme().getByRole('img', { name: 'Sayfa 1 önizlemesi' }).waitFor();
 });
 
+test('the other faces follow the shown one in a column; a click on one shows it', async () => {
+  const akis = sayfa.locator('.akis-yuzu');
+  const resim = akis.getByRole('img', { name: 'Sayfa 2 önizlemesi' });
+  await resim.waitFor();
+  assert.equal(await akis.count(), 1);
+  await sayfa.waitForFunction(() => document.querySelector('.akis-yuzu figcaption')?.textContent === 'Sayfa 2');
+  assert.ok(yakin(await ortaRenk(resim), [0, 0, 255]));
+  await akis.click();
+  await onizleme().getByRole('img', { name: 'Sayfa 2 önizlemesi' }).waitFor();
+  await akis.getByRole('img', { name: 'Sayfa 1 önizlemesi' }).waitFor();
+  await sayfa.getByRole('button', { name: 'Önceki yüz' }).click();
+  await onizleme().getByRole('img', { name: 'Sayfa 1 önizlemesi' }).waitFor();
+});
+
 test('another layout mode replaces the picture; the old one is never shown as current', async () => {
   // Every state the preview goes through, recorded in the page as (picture, caption).
   await sayfa.evaluate(() => {
