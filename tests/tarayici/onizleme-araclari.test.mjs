@@ -121,3 +121,15 @@ test('"İşi çevir" turns the cells; the pieces move unless the system asks for
     assert.equal(await onizleme().locator('.yuz-baslik').textContent(), 'Tabaka 1 · Ön yüz');
   }
 });
+
+test('one scale for all pages: the scale and the page that set it', async () => {
+  await sayfa.getByRole('button', { name: 'Tüm sayfaları tek ölçekte sığdır' }).click();
+  const ileti = sayfa.locator('.bildirim-metni');
+  await ileti.waitFor();
+  assert.match(
+    await ileti.textContent(),
+    /^Bütün sayfalar %[\d.,]+ ölçeğinde, oran bozulmadan\. Ölçeği sayfa 1 belirledi: basılı alanı [\d,]+ × [\d,]+ mm → /,
+  );
+  await sayfa.getByRole('button', { name: 'Uyarıyı kapat' }).click();
+  await sayfa.getByRole('button', { name: 'Tüm sayfaları tek ölçekte sığdır' }).waitFor();
+});
