@@ -6,10 +6,9 @@
 #include "imposition/ayar.h"
 #include "imposition/dizgi.h"
 #include "imposition/duzen.h"
+#include "imposition/hucre_yerlesimi.h"
 #include "imposition/kesim_isaretleri.h"
 #include "pdf/resim.h"
-#include "pdf/sayfa_yaz.h"
-#include "pdf/yazici.h"
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
 
@@ -119,21 +118,8 @@ Sonuc<std::string> jpeg(const render::Goruntu& g) {
 }  // namespace
 
 Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynakYolu, int sayfa) {
-  // The page alone with its images reduced: a thumbnail of a page of large photographs decodes
-  // little more than the thumbnail needs.
-  auto kaynak = pdf::Kaynak::dosyadan(kaynakYolu);
-  if (!kaynak) return Basarisiz{hata_iletisi(kaynak.hata())};
-  if (sayfa < 1) return Basarisiz{std::string(kOlusturulamadi)};
-  std::string tek;
-  pdf::SinirliYazici cikti(tek);
-  if (auto y = pdf::sayfa_yaz_ayarla(*kaynak, static_cast<std::uint64_t>(sayfa) - 1, cikti, kKucukResimSiniri); !y)
-    return Basarisiz{hata_iletisi(y.hata())};
-  auto belge = render::Belge::bellekten(std::move(tek));
-  if (!belge || belge->sayfa_sayisi() < 1) return Basarisiz{std::string(kOlusturulamadi)};
-  auto boyut = belge->sayfa_boyutu(0);
-  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return Basarisiz{std::string(kOlusturulamadi)};
-  auto g = belge->ciz(0, {.olcek = std::min(kKucukKenar / boyut->first, kKucukKenar / boyut->second)});
-  if (!g) return Basarisiz{std::string(kOlusturulamadi)};
+  auto g = isler::kucuk_cizim(kaynakYolu, sayfa);
+  if (!g) return Basarisiz{g.hata()};
   return jpeg(*g);
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/sonuc.h"
 #include "render/cizici.h"
+#include "workspace/kucuk_resim.h"
 
 namespace kolvex::onizleme {
 
@@ -20,14 +21,14 @@ namespace kolvex::onizleme {
 // this many pixels.
 inline constexpr double kEnCokPiksel = 16000000;
 inline constexpr int kJpegKalitesi = 90;
-inline constexpr const char* kOlusturulamadi = "Önizleme oluşturulamadı.";
+inline constexpr const char* kOlusturulamadi = isler::kOnizlemeOlusturulamadi;
 inline constexpr const char* kIptalEdildi = "Önizleme çizimi iptal edildi.";
 
 struct YuzResmi {
   std::string jpeg;
   int pikselGen = 0, pikselYuk = 0;
   // {width, height (mm), pixels, warnings, caption, shortCaption, alt, cells, trims, insets,
-  //  marks, bleedBands}
+  //  marks, bleedBands, clippedBleedBands}
   nlohmann::json bilgi;
 };
 
@@ -37,11 +38,7 @@ struct YuzResmi {
 Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynak, const nlohmann::json& ayarlar, std::size_t yuz,
                           int detay, render::Iptal& iptal);
 
-// The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak`: its longer side at kKucukKenar
-// pixels (small pages are enlarged), as JPEG, drawn from the page extracted alone with its images
-// reduced past kKucukResimSiniri pixels.
-inline constexpr double kKucukKenar = 220;
-inline constexpr std::uint64_t kKucukResimSiniri = 512;
+// The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak` (isler::kucuk_cizim), as JPEG.
 Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa);
 
 }  // namespace kolvex::onizleme
