@@ -2,7 +2,8 @@
 // the same composer as the export (in preview mode: problems become notes), rendered at the
 // detail the view asked for and encoded as JPEG by the engine's encoder. With the picture come,
 // in face millimetres: the cells with their labels, the trim guides, the content-inset guides,
-// the crop-mark lines, the bleed bands that look empty, and the composer's notes.
+// the crop-mark lines, the bleed bands that look empty (those a narrow grid gap cut kept apart),
+// and the composer's notes.
 #pragma once
 
 #include <cstdint>
