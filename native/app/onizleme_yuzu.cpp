@@ -6,10 +6,9 @@
 #include "imposition/ayar.h"
 #include "imposition/dizgi.h"
 #include "imposition/duzen.h"
+#include "imposition/hucre_yerlesimi.h"
 #include "imposition/kesim_isaretleri.h"
 #include "pdf/resim.h"
-#include "pdf/sayfa_yaz.h"
-#include "pdf/yazici.h"
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
 
@@ -56,8 +55,16 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
                  : "Tabaka " + s + (yuz.back ? " arka önizlemesi" : " ön önizlemesi");
   const double inset = ayarlar.value("contentInset", 0.0);
   const double tasma = a.bleed;
-  json hucreler = json::array(), kesimler = json::array(), icler = json::array(), bantlar = json::array();
-  for (const dizgi::Hucre& h : l.hucreleri(yuz)) {
+  // In an even grid with automatic bleed the composer cuts each cell's bleed halfway to its grid
+  // neighbour; empty bleed on such a side is the narrow gap's doing, not the PDF's, and is
+  // reported apart from the rest.
+  const bool izgara = !yok && !dizgi::isMixedSize(a) && !dizgi::kitapcik_kipi(a.mode);
+  const dizgi::DizgiAyari d = dizgi::dizgi_ayari_oku(ayarlar);
+  const auto yuzHucreleri = l.hucreleri(yuz);
+  json hucreler = json::array(), kesimler = json::array(), icler = json::array(), bantlar = json::array(),
+       kirpilanlar = json::array();
+  for (std::size_t hi = 0; hi < yuzHucreleri.size(); ++hi) {
+    const dizgi::Hucre& h = yuzHucreleri[hi];
     json c = kutu(h.x, h.y, h.x + h.w, h.y + h.h);
     c["cell"] = h.cell;
     c["page"] = h.page;
@@ -73,6 +80,8 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
       icler.push_back(kutu(h.x + m, h.y + m, h.x + h.w - m, h.y + h.h - m));
     const double bu = dizgi::var(h.bleed) ? h.bleed : tasma;
     if (bu < kEnAzTasma) continue;
+    const dizgi::Yanlar pay = izgara ? dizgi::kirpma_paylari(a, d, yuzHucreleri, hi, yuz.height, false)
+                                     : dizgi::Yanlar{bu * kMmPt, bu * kMmPt, bu * kMmPt, bu * kMmPt};
     constexpr std::pair<render::Kenar, const char*> kenarlar[] = {
         {render::Kenar::Sol, "sol"}, {render::Kenar::Sag, "sağ"}, {render::Kenar::Ust, "üst"}, {render::Kenar::Alt, "alt"}};
     for (const auto& [k, ad] : kenarlar) {
@@ -87,7 +96,11 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
       json j = kutu(bant);
       j["page"] = h.page;
       j["side"] = ad;
-      bantlar.push_back(std::move(j));
+      const double kenarPayi = k == render::Kenar::Sol ? pay.sol
+                               : k == render::Kenar::Sag ? pay.sag
+                               : k == render::Kenar::Ust ? pay.ust
+                                                         : pay.alt;
+      (kenarPayi < bu * kMmPt - 0.01 ? kirpilanlar : bantlar).push_back(std::move(j));
     }
   }
   b["cells"] = std::move(hucreler);
@@ -102,6 +115,7 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
       kroslar.push_back({{"x1", p.x1}, {"y1", p.y1}, {"x2", p.x2}, {"y2", p.y2}});
   b["marks"] = std::move(kroslar);
   b["bleedBands"] = std::move(bantlar);
+  b["clippedBleedBands"] = std::move(kirpilanlar);
   return b;
 }
 
@@ -120,21 +134,8 @@ Sonuc<std::string> jpeg(const render::Goruntu& g) {
 }  // namespace
 
 Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynakYolu, int sayfa) {
-  // The page alone with its images reduced: a thumbnail of a page of large photographs decodes
-  // little more than the thumbnail needs.
-  auto kaynak = pdf::Kaynak::dosyadan(kaynakYolu);
-  if (!kaynak) return Basarisiz{hata_iletisi(kaynak.hata())};
-  if (sayfa < 1) return Basarisiz{std::string(kOlusturulamadi)};
-  std::string tek;
-  pdf::SinirliYazici cikti(tek);
-  if (auto y = pdf::sayfa_yaz_ayarla(*kaynak, static_cast<std::uint64_t>(sayfa) - 1, cikti, kKucukResimSiniri); !y)
-    return Basarisiz{hata_iletisi(y.hata())};
-  auto belge = render::Belge::bellekten(std::move(tek));
-  if (!belge || belge->sayfa_sayisi() < 1) return Basarisiz{std::string(kOlusturulamadi)};
-  auto boyut = belge->sayfa_boyutu(0);
-  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return Basarisiz{std::string(kOlusturulamadi)};
-  auto g = belge->ciz(0, {.olcek = std::min(kKucukKenar / boyut->first, kKucukKenar / boyut->second)});
-  if (!g) return Basarisiz{std::string(kOlusturulamadi)};
+  auto g = isler::kucuk_cizim(kaynakYolu, sayfa);
+  if (!g) return Basarisiz{g.hata()};
   return jpeg(*g);
 }
 

@@ -2,7 +2,8 @@
 // the same composer as the export (in preview mode: problems become notes), rendered at the
 // detail the view asked for and encoded as JPEG by the engine's encoder. With the picture come,
 // in face millimetres: the cells with their labels, the trim guides, the content-inset guides,
-// the crop-mark lines, the bleed bands that look empty, and the composer's notes.
+// the crop-mark lines, the bleed bands that look empty (those a narrow grid gap cut kept apart),
+// and the composer's notes.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "common/sonuc.h"
 #include "render/cizici.h"
+#include "workspace/kucuk_resim.h"
 
 namespace kolvex::onizleme {
 
@@ -20,14 +22,14 @@ namespace kolvex::onizleme {
 // this many pixels.
 inline constexpr double kEnCokPiksel = 16000000;
 inline constexpr int kJpegKalitesi = 90;
-inline constexpr const char* kOlusturulamadi = "Önizleme oluşturulamadı.";
+inline constexpr const char* kOlusturulamadi = isler::kOnizlemeOlusturulamadi;
 inline constexpr const char* kIptalEdildi = "Önizleme çizimi iptal edildi.";
 
 struct YuzResmi {
   std::string jpeg;
   int pikselGen = 0, pikselYuk = 0;
   // {width, height (mm), pixels, warnings, caption, shortCaption, alt, cells, trims, insets,
-  //  marks, bleedBands}
+  //  marks, bleedBands, clippedBleedBands}
   nlohmann::json bilgi;
 };
 
@@ -37,11 +39,7 @@ struct YuzResmi {
 Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynak, const nlohmann::json& ayarlar, std::size_t yuz,
                           int detay, render::Iptal& iptal);
 
-// The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak`: its longer side at kKucukKenar
-// pixels (small pages are enlarged), as JPEG, drawn from the page extracted alone with its images
-// reduced past kKucukResimSiniri pixels.
-inline constexpr double kKucukKenar = 220;
-inline constexpr std::uint64_t kKucukResimSiniri = 512;
+// The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak` (isler::kucuk_cizim), as JPEG.
 Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa);
 
 }  // namespace kolvex::onizleme

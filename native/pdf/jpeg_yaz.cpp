@@ -1,15 +1,19 @@
 // The baseline JPEG encoder. The image is taken eight rows at a time: the strip is converted to
-// planar floats (YCbCr for three components, samples less 128 otherwise), its right edge padded
+// planar floats (YCbCr for three components, through tables of the conversion's products;
+// samples less 128 otherwise), its right edge padded
 // by repeating the last column and the bottom strip by repeating the last row; then every 8 × 8
 // block goes through the floating-point AAN DCT (rows, then columns), is quantised by one
 // multiplication per coefficient and Huffman-coded with the typical tables of the standard.
 // The DCT passes work on eight independent lanes at a time, which the compiler turns into vector
-// instructions; the block is loaded transposed so that the first pass runs along the rows.
+// instructions; the block is loaded transposed so that the first pass runs along the rows. The
+// non-zero coefficients are found sixteen at a time and walked as a bit mask.
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include <emmintrin.h>
 
 #include "pdf/jpeg_tablolari.h"
 #include "pdf/resim.h"
@@ -115,6 +119,20 @@ inline void dct_seritler(float* d) {
   }
 }
 
+// Bit k set for every non-zero zz[k], sixteen coefficients at a time (SSE2 is part of x86-64):
+// packing to bytes saturates, so a non-zero value stays non-zero.
+inline std::uint64_t sifir_olmayanlar(const std::int16_t* zz) {
+  std::uint64_t m = 0;
+  const __m128i sifir = _mm_setzero_si128();
+  for (int i = 0; i < 4; ++i) {
+    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(zz + 16 * i));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(zz + 16 * i + 8));
+    const __m128i sifirlar = _mm_cmpeq_epi8(_mm_packs_epi16(a, b), sifir);
+    m |= static_cast<std::uint64_t>(~_mm_movemask_epi8(sifirlar) & 0xFFFF) << (16 * i);
+  }
+  return m;
+}
+
 inline void devrik(const float* a, float* b) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) b[x * 8 + y] = a[y * 8 + x];
@@ -139,7 +157,7 @@ class Kodlayici {
     devrik(blok, satirlar);
     dct_seritler(satirlar);  // along the columns; now in natural order
 
-    std::int32_t q[64];
+    alignas(16) std::int32_t q[64];
     for (int k = 0; k < 64; ++k) {
       // Halves away from zero; in double, where adding one half to a float is exact.
       // Without a branch: the sign of a coefficient is as good as random, and a mispredicted
@@ -153,17 +171,16 @@ class Kodlayici {
     b.oncekiDc = dc;
     buyukluk_yaz(*b.dc, 0, fark);
 
-    // The non-zero AC coefficients in zig-zag order, as a bit mask walked from the lowest bit.
-    std::int32_t zz[64];
-    std::uint64_t dolu = 0;
-    for (int k = 1; k < 64; ++k) {
-      zz[k] = std::clamp(q[kZikzak[k]], -1023, 1023);
-      dolu |= static_cast<std::uint64_t>(zz[k] != 0) << k;
-    }
+    // The AC coefficients in zig-zag order, limited to what a baseline size category holds, and
+    // the non-zero ones as a bit mask walked from the lowest bit.
+    for (int k = 0; k < 64; ++k) q[k] = std::clamp(q[k], -1023, 1023);
+    alignas(16) std::int16_t zz[64];
+    for (int k = 0; k < 64; ++k) zz[k] = static_cast<std::int16_t>(q[kZikzak[k]]);
+    const std::uint64_t dolu = sifir_olmayanlar(zz) & ~std::uint64_t{1};
     int son = 0;
-    while (dolu) {
-      const int k = std::countr_zero(dolu);
-      dolu &= dolu - 1;
+    for (std::uint64_t kalan = dolu; kalan;) {
+      const int k = std::countr_zero(kalan);
+      kalan &= kalan - 1;
       int bos = k - son - 1;
       while (bos > 15) {
         const Kod& zrl = (*b.ac)[0xF0];
@@ -257,6 +274,26 @@ void basliklar(std::string& c, std::uint32_t w, std::uint32_t h, int n, const Ni
   bayt(c, 0);
 }
 
+// The products of the colour conversion for every sample value, in double as the conversion
+// computes them: Y = 0.299R + 0.587G + 0.114B − 128, Cb = −0.168736R − 0.331264G + 0.5B,
+// Cr = 0.5R − 0.418688G − 0.081312B, summed in that order, give the same result as the formula.
+struct RenkTablosu {
+  double yR[256], yG[256], yB[256], cbR[256], cbG[256], cbB[256], crR[256], crG[256], crB[256];
+};
+const RenkTablosu& renk_tablosu() {
+  static const RenkTablosu t = [] {
+    RenkTablosu t;
+    for (int i = 0; i < 256; ++i) {
+      const double v = i;
+      t.yR[i] = 0.299 * v, t.yG[i] = 0.587 * v, t.yB[i] = 0.114 * v;
+      t.cbR[i] = -0.168736 * v, t.cbG[i] = 0.331264 * v, t.cbB[i] = 0.5 * v;
+      t.crR[i] = 0.5 * v, t.crG[i] = 0.418688 * v, t.crB[i] = 0.081312 * v;
+    }
+    return t;
+  }();
+  return t;
+}
+
 // Eight rows of the image as planar floats, `genislik8` (a multiple of 8) samples per row.
 void serit_hazirla(const std::uint8_t* p, std::uint32_t w, std::uint32_t h, int n, std::uint32_t y0,
                    std::uint32_t genislik8, std::vector<float>& duzlem) {
@@ -266,11 +303,12 @@ void serit_hazirla(const std::uint8_t* p, std::uint32_t w, std::uint32_t h, int 
     float* d[4];
     for (int c = 0; c < n; ++c) d[c] = duzlem.data() + c * duzlemBoyu + std::size_t{y} * genislik8;
     if (n == 3) {
+      const RenkTablosu& t = renk_tablosu();
       for (std::uint32_t x = 0; x < w; ++x) {
-        const double r = satir[3 * x], g = satir[3 * x + 1], b = satir[3 * x + 2];
-        d[0][x] = static_cast<float>(0.299 * r + 0.587 * g + 0.114 * b - 128.0);
-        d[1][x] = static_cast<float>(-0.168736 * r - 0.331264 * g + 0.5 * b);
-        d[2][x] = static_cast<float>(0.5 * r - 0.418688 * g - 0.081312 * b);
+        const std::uint8_t r = satir[3 * x], g = satir[3 * x + 1], b = satir[3 * x + 2];
+        d[0][x] = static_cast<float>(t.yR[r] + t.yG[g] + t.yB[b] - 128.0);
+        d[1][x] = static_cast<float>(t.cbR[r] - t.cbG[g] + t.cbB[b]);
+        d[2][x] = static_cast<float>(t.crR[r] - t.crG[g] - t.crB[b]);
       }
     } else {
       for (std::uint32_t x = 0; x < w; ++x)

@@ -63,6 +63,11 @@ Sonuc<JpegResim, std::string> jpeg_coz(std::string_view jpeg, std::int64_t renkD
 // the filtered bytes. Empty when `satir` or `piksel` is 0.
 std::string png_ongorucu(std::string_view veri, std::uint64_t satir, std::uint64_t piksel);
 
+// A PNG file of 8-bit gray (1), RGB (3) or RGBA (4) pixels, rows filtered as png_ongorucu does.
+// None when the sizes are 0, the component count is another, or `piksel` is short.
+std::optional<std::string> png_yaz(std::string_view piksel, std::uint32_t genislik, std::uint32_t yukseklik,
+                                   int bilesen);
+
 // Reverses a PDF /Predictor on 8-bit image data: 1 or less returns the data, 2 (TIFF) needs whole
 // rows, 10 and above (PNG) decodes complete rows — with `Kati::Evet`, exactly `satirlar` of them,
 // failing when there are fewer. Anything else, or another bit depth, gives none.

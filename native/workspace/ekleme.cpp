@@ -10,6 +10,7 @@
 #include "imposition/ayarlar.h"
 #include "store/kaynak_depo.h"
 #include "workspace/birlestirme.h"
+#include "workspace/kucuk_resim.h"
 #include "workspace/is_akisi.h"
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
@@ -107,6 +108,7 @@ class Ekleme {
       if (!yol) return Basarisiz{ad + ": " + yol.hata()};
       auto kaynak = kaynak_kaydi_oku(*yol, ad);
       if (!kaynak) return Basarisiz{kaynak.hata()};
+      (*kaynak)["thumbnails"] = eklemeKucukResmi(*yol, (*kaynak)["pageCount"].get<std::uint64_t>());
       auto is = yeni_is_kaydet(k_, id, ad, *kaynak);
       if (!is) return Basarisiz{ad + ": " + is.hata()};
       return is;

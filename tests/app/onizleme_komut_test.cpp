@@ -126,6 +126,23 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   ASSERT_TRUE(isaretli.is_object());
   EXPECT_FALSE(isaretli["marks"].empty()) << "crop-mark lines come with the picture";
 
+  // Mirrored bleed with a 1 mm gap: each cell's bleed is cut 0.5 mm out, halfway to its grid
+  // neighbour. The outer sides and the sides between filled cells are covered; next to the empty
+  // cell the cut shows as empty bleed, reported apart from bleed missing in the PDF.
+  cok["marks"] = false;
+  cok["gx"] = cok["gy"] = 1;
+  cok["otoTasma"] = "aynala";
+  cok["pattern"] = "unique";
+  cok["order"] = json::array({1, 1, 1});  // one cell each: the fourth stays empty
+  const json kirpik = tabaka_olayi(cok, 1300);
+  ASSERT_TRUE(kirpik.is_object());
+  EXPECT_EQ(kirpik["bleedBands"], json::array()) << kirpik["bleedBands"];
+  ASSERT_EQ(kirpik["trims"].size(), 3u) << kirpik["cells"];
+  ASSERT_EQ(kirpik["clippedBleedBands"].size(), 2u) << kirpik["clippedBleedBands"];
+  std::set<std::string> yanlar;
+  for (const json& b : kirpik["clippedBleedBands"]) yanlar.insert(b["side"].get<std::string>());
+  EXPECT_EQ(yanlar, (std::set<std::string>{"sağ", "alt"})) << "only the sides facing the empty cell";
+
   auto yok = p.komut("onizleme_resmi", {{"id", "../../etc/passwd"}});
   EXPECT_NE(yok.durum, 200);
   EXPECT_EQ(yok.json()["hata"], "Önizleme artık yok.");
