@@ -146,6 +146,7 @@ function IsOnizlemesi({ is }: { is: IsKaydi }) {
               secili={secili?.cell}
               hucreSec={setSecili}
               cevirme={cevirme}
+              tasma={Number(ayarlar.bleed) || 0}
             />
           </YuzSutunu>
         )}

@@ -10,6 +10,8 @@ import {
   type Kutu,
   TASMA_BOS,
   TASMA_BOS_ONERI,
+  TASMA_KIRPILDI,
+  tasmaKirpildiOnerisi,
   type YuzBilgisi,
 } from './onizleme';
 import type { YuzDurumu } from './yuzGorunumu';
@@ -31,6 +33,7 @@ export function YuzOnizleme({
   secili,
   hucreSec,
   cevirme,
+  tasma = 0,
 }: {
   durum: YuzDurumu;
   hazirlaniyor?: string;
@@ -38,6 +41,7 @@ export function YuzOnizleme({
   secili?: number;
   hucreSec?: (h: Hucre) => void;
   cevirme?: Cevirme;
+  tasma?: number; // the job's bleed in mm, named in the note on clipped bleed
 }) {
   const { kare, pending, sharpening, error } = durum;
   if (error) {
@@ -80,6 +84,15 @@ export function YuzOnizleme({
               <span key={s}>{s}</span>
             ))}
             <span>{TASMA_BOS_ONERI}</span>
+          </span>
+        )}
+        {b.clippedBleedBands.length > 0 && (
+          <span class="yuz-uyari bos-tasma-uyarisi">
+            <strong>{TASMA_KIRPILDI}</strong>
+            {bosTasmaSatirlari(b.clippedBleedBands).map((s) => (
+              <span key={s}>{s}</span>
+            ))}
+            <span>{tasmaKirpildiOnerisi(`${mm(tasma)} mm`, `${mm(tasma * 2)} mm`)}</span>
           </span>
         )}
       </figcaption>

@@ -38,6 +38,7 @@ export interface YuzBilgisi {
   insets: Kutu[];
   marks: { x1: number; y1: number; x2: number; y2: number }[];
   bleedBands: TasmaBandi[];
+  clippedBleedBands: TasmaBandi[]; // empty bleed where a narrow gap cut it halfway to the neighbour
 }
 
 export interface YuzResmi {
@@ -138,6 +139,12 @@ export function isiBirak(kimlik: string): void {
 export const TASMA_BOS = 'Taşma boş görünüyor — kesimde beyaz çizgi kalabilir.';
 export const TASMA_BOS_ONERI =
   'Tasarımın zemini kesim çizgisinde bitiyor. Taşmalı PDF iste ya da kesim ebadını biraz küçült.';
+export const TASMA_KIRPILDI = 'Yanı boş gözlerde taşma yok — aralık dar olduğu için kırpıldı.';
+// `b` and `b2` are the job's bleed and twice it, written with their unit.
+export const tasmaKirpildiOnerisi = (b: string, b2: string) =>
+  `PDF'teki ${b} taşma yerinde. Aralık taşmanın iki katından (${b2}) az olunca taşma iki gözün ortasından ` +
+  `kırpılır; yanındaki göz boşsa o kenarda kesim kayarsa beyaz çizgi kalabilir. Tabaka dolunca sorun kalmaz; ` +
+  `istersen aralığı ${b2} yap.`;
 const KENAR_SIRASI = ['sol', 'sağ', 'üst', 'alt'];
 
 // One line per page whose bleed looks empty: "Sayfa {n}: {sides} kenar", the sides in the order
