@@ -11,6 +11,7 @@ import {
   TASMA_BOS,
   TASMA_BOS_ONERI,
   TASMA_KIRPILDI,
+  type TasmaBandi,
   tasmaKirpildiOnerisi,
   type YuzBilgisi,
 } from './onizleme';
@@ -77,26 +78,28 @@ export function YuzOnizleme({
             {u}
           </span>
         ))}
-        {b.bleedBands.length > 0 && (
-          <span class="yuz-uyari bos-tasma-uyarisi">
-            <strong>{TASMA_BOS}</strong>
-            {bosTasmaSatirlari(b.bleedBands).map((s) => (
-              <span key={s}>{s}</span>
-            ))}
-            <span>{TASMA_BOS_ONERI}</span>
-          </span>
-        )}
-        {b.clippedBleedBands.length > 0 && (
-          <span class="yuz-uyari bos-tasma-uyarisi">
-            <strong>{TASMA_KIRPILDI}</strong>
-            {bosTasmaSatirlari(b.clippedBleedBands).map((s) => (
-              <span key={s}>{s}</span>
-            ))}
-            <span>{tasmaKirpildiOnerisi(`${mm(tasma)} mm`, `${mm(tasma * 2)} mm`)}</span>
-          </span>
-        )}
+        <TasmaUyarisi baslik={TASMA_BOS} bantlar={b.bleedBands} oneri={TASMA_BOS_ONERI} />
+        <TasmaUyarisi
+          baslik={TASMA_KIRPILDI}
+          bantlar={b.clippedBleedBands}
+          oneri={tasmaKirpildiOnerisi(`${mm(tasma)} mm`, `${mm(tasma * 2)} mm`)}
+        />
       </figcaption>
     </figure>
+  );
+}
+
+// The note on empty bleed: its heading, one line per page with the sides, and the advice.
+function TasmaUyarisi({ baslik, bantlar, oneri }: { baslik: string; bantlar: TasmaBandi[]; oneri: string }) {
+  if (bantlar.length === 0) return null;
+  return (
+    <span class="yuz-uyari bos-tasma-uyarisi">
+      <strong>{baslik}</strong>
+      {bosTasmaSatirlari(bantlar).map((s) => (
+        <span key={s}>{s}</span>
+      ))}
+      <span>{oneri}</span>
+    </span>
   );
 }
 
