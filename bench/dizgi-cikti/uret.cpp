@@ -3,79 +3,13 @@
 //   dizgi_uret sayfalar FILE N   N pages, each with its own compressed content stream (text and
 //                                lines in a shared font) and its own 128 × 128 greyscale image
 //   dizgi_uret buyuk FILE M      pages of one 8 MiB incompressible image each, until about M MiB
-#include <zlib.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
-namespace {
+#include "ortak/akan_pdf.h"
 
-class Yazici {
- public:
-  explicit Yazici(const char* yol) : f_(std::fopen(yol, "wb")) {
-    if (!f_) {
-      std::perror(yol);
-      std::exit(1);
-    }
-    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
-  }
-  ~Yazici() { std::fclose(f_); }
-  void yaz(const std::string& s) { yaz(s.data(), s.size()); }
-  void yaz(const char* p, std::size_t n) {
-    std::fwrite(p, 1, n, f_);
-    konum_ += n;
-  }
-  void nesne(std::uint32_t no, const std::string& govde) {
-    basla(no);
-    yaz(govde + "\nendobj\n");
-  }
-  void basla(std::uint32_t no) {
-    if (ofsetler_.size() <= no) ofsetler_.resize(no + 1);
-    ofsetler_[no] = konum_;
-    yaz(std::to_string(no) + " 0 obj\n");
-  }
-  void akis(std::uint32_t no, const std::string& sozluk, const std::string& veri) {
-    basla(no);
-    yaz("<< " + sozluk + " /Length " + std::to_string(veri.size()) + " >>\nstream\n");
-    yaz(veri);
-    yaz("\nendstream\nendobj\n");
-  }
-  void bitir(std::uint32_t kok) {
-    const std::uint64_t tablo = konum_;
-    yaz("xref\n0 " + std::to_string(ofsetler_.size()) + "\n0000000000 65535 f\r\n");
-    char satir[24];
-    for (std::size_t i = 1; i < ofsetler_.size(); ++i) {
-      std::snprintf(satir, sizeof satir, "%010llu 00000 n\r\n", static_cast<unsigned long long>(ofsetler_[i]));
-      yaz(satir, 20);
-    }
-    yaz("trailer\n<< /Size " + std::to_string(ofsetler_.size()) + " /Root " + std::to_string(kok) +
-        " 0 R >>\nstartxref\n" + std::to_string(tablo) + "\n%%EOF\n");
-  }
-
- private:
-  std::FILE* f_;
-  std::uint64_t konum_ = 0;
-  std::vector<std::uint64_t> ofsetler_;
-};
-
-std::string sikistir(const std::string& s) {
-  uLongf n = compressBound(s.size());
-  std::string z(n, '\0');
-  compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(s.data()), s.size(), 6);
-  z.resize(n);
-  return z;
-}
-
-std::uint64_t durum = 88172645463325252ull;
-char rastgele() {
-  durum ^= durum << 13, durum ^= durum >> 7, durum ^= durum << 17;
-  return static_cast<char>(durum);
-}
-
-}  // namespace
+using namespace kolvex::bench;
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -83,7 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string tur = argv[1];
-  Yazici y(argv[2]);
+  AkanPdf y(argv[2]);
   const long sayi = std::atol(argv[3]);
   const bool buyuk = tur == "buyuk";
   const std::size_t resim = buyuk ? (8u << 20) : 128 * 128;
@@ -94,6 +28,7 @@ int main(int argc, char** argv) {
   y.nesne(3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
   std::string kids;
   std::string veri(resim, '\0');
+  Rastgele rastgele;
   for (long i = 0; i < sayfa; ++i) {
     const std::uint32_t no = 4 + 3 * i;
     kids += std::to_string(no) + " 0 R ";
