@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { isliPencereAc, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
 
 // One 90 × 50 mm page whose ink (blue) stops 10 mm short of every edge: 70 × 30 mm printed.
 function kenarBosPdf() {
@@ -27,15 +27,10 @@ let program, tarayici, sayfa;
 const onizleme = () => sayfa.locator('.yuz-onizleme');
 
 // The picture's proportions and the colour near its top-left corner.
-const resimOlcusu = (img) =>
-  img.evaluate((r) => {
-    const c = document.createElement('canvas');
-    c.width = r.naturalWidth;
-    c.height = r.naturalHeight;
-    const x = c.getContext('2d');
-    x.drawImage(r, 0, 0);
-    return { oran: r.naturalWidth / r.naturalHeight, kose: [...x.getImageData(3, 3, 1, 1).data.slice(0, 3)] };
-  });
+const resimOlcusu = async (img) => {
+  const { oran, renk } = await resimOrnegi(img, 0.01, 0.01);
+  return { oran, kose: renk };
+};
 
 // Whether the turning overlay ever appears from now on, recorded in the page.
 const cevirmeyiIzle = () =>

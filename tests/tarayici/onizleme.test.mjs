@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { isliPencereAc, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
 
 // A PDF of 90 × 50 mm pages, each filled with one colour (r, g, b from 0 to 1).
 function renkliPdf(renkler) {
@@ -30,16 +30,8 @@ let program, tarayici, sayfa;
 const onizleme = () => sayfa.locator('.yuz-onizleme');
 const baslik = () => onizleme().locator('.yuz-baslik').textContent();
 
-// The colour in the middle of a decoded picture.
-const ortaRenk = (img) =>
-  img.evaluate((r) => {
-    const c = document.createElement('canvas');
-    c.width = r.naturalWidth;
-    c.height = r.naturalHeight;
-    const x = c.getContext('2d');
-    x.drawImage(r, 0, 0);
-    return [...x.getImageData(c.width >> 2, c.height >> 1, 1, 1).data.slice(0, 3)];
-  });
+// The colour left of the middle of a decoded picture.
+const ortaRenk = async (img) => (await resimOrnegi(img, 0.25, 0.5)).renk;
 const yakin = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 12);
 
 before(async () => {

@@ -106,3 +106,18 @@ export async function isliPencereAc(program, tarayici, yol) {
   await sayfa.getByRole('tab', { name: ad }).waitFor();
   return sayfa;
 }
+
+// A decoded picture's width over height and the colour at (x, y), given as shares of its size.
+export const resimOrnegi = (img, x, y) =>
+  img.evaluate(
+    (r, [x, y]) => {
+      const c = document.createElement('canvas');
+      c.width = r.naturalWidth;
+      c.height = r.naturalHeight;
+      const b = c.getContext('2d');
+      b.drawImage(r, 0, 0);
+      const renk = [...b.getImageData(Math.floor(c.width * x), Math.floor(c.height * y), 1, 1).data.slice(0, 3)];
+      return { oran: r.naturalWidth / r.naturalHeight, renk };
+    },
+    [x, y],
+  );
