@@ -44,21 +44,22 @@ std::string uuid_bicimi(std::string_view k) {
   return s;
 }
 
-std::string pdf_tarihi(std::int64_t an) {
+namespace {
+
+// The UTC time `an` (milliseconds) written by `kalip`, which takes year, month, day, hour, minute
+// and second in that order.
+std::string utc_yazisi(std::int64_t an, const char* kalip) {
   std::tm z = utc(an);
   char t[96];
-  std::snprintf(t, sizeof t, "D:%04d%02d%02d%02d%02d%02d+00'00'", z.tm_year + 1900, z.tm_mon + 1, z.tm_mday,
-                z.tm_hour, z.tm_min, z.tm_sec);
+  std::snprintf(t, sizeof t, kalip, z.tm_year + 1900, z.tm_mon + 1, z.tm_mday, z.tm_hour, z.tm_min, z.tm_sec);
   return t;
 }
 
-std::string xmp_tarihi(std::int64_t an) {
-  std::tm z = utc(an);
-  char t[96];
-  std::snprintf(t, sizeof t, "%04d-%02d-%02dT%02d:%02d:%02d+00:00", z.tm_year + 1900, z.tm_mon + 1, z.tm_mday,
-                z.tm_hour, z.tm_min, z.tm_sec);
-  return t;
-}
+}  // namespace
+
+std::string pdf_tarihi(std::int64_t an) { return utc_yazisi(an, "D:%04d%02d%02d%02d%02d%02d+00'00'"); }
+
+std::string xmp_tarihi(std::int64_t an) { return utc_yazisi(an, "%04d-%02d-%02dT%02d:%02d:%02d+00:00"); }
 
 std::string xml_metni(std::string_view s) {
   std::string x;
