@@ -4,7 +4,8 @@ import { adimla, ayrilirkenUygula, sayiGoster, type Sinirlar, yazarkenUygula } f
 
 interface Ozellikler extends Sinirlar {
   deger: number;
-  degistir: (deger: number) => void;
+  // The box itself comes along, so an editor can merge what is typed into it into one undo step.
+  degistir: (deger: number, kutu: HTMLInputElement) => void;
   etiket: string;
   gecikme?: number; // ms before a typed value is applied; 0: at once
   devreDisi?: boolean;
@@ -14,6 +15,7 @@ export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ..
   const [metin, setMetin] = useState(sayiGoster(deger));
   const odakta = useRef(false);
   const bekleyen = useRef<ReturnType<typeof setTimeout>>();
+  const kutu = useRef<HTMLInputElement>(null);
 
   useEffect(() => {
     if (!odakta.current) setMetin(sayiGoster(deger));
@@ -22,19 +24,23 @@ export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ..
 
   const uygula = (x: number) => {
     clearTimeout(bekleyen.current);
-    if (gecikme > 0) bekleyen.current = setTimeout(() => degistir(x), gecikme);
-    else degistir(x);
+    const k = kutu.current;
+    if (!k) return;
+    if (gecikme > 0) bekleyen.current = setTimeout(() => degistir(x, k), gecikme);
+    else degistir(x, k);
   };
   const birak = (girdi: HTMLInputElement) => {
     clearTimeout(bekleyen.current);
     const x = ayrilirkenUygula(girdi.value, deger, sinir);
-    if (x !== null) degistir(x);
+    if (x !== null) degistir(x, girdi);
     setMetin(sayiGoster(x ?? deger));
   };
 
   return (
     <input
+      ref={kutu}
       class="sayi-kutusu"
+      data-kendi-kutusu
       inputMode="decimal"
       aria-label={etiket}
       value={metin}
@@ -60,7 +66,7 @@ export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ..
           e.preventDefault();
           const x = adimla(deger, e.key === 'ArrowUp' ? 1 : -1, e.shiftKey, sinir);
           setMetin(sayiGoster(x));
-          degistir(x);
+          degistir(x, e.currentTarget);
         }
       }}
     />

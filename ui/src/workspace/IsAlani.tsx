@@ -6,6 +6,7 @@ import { disaAktarimiAc } from '../imposition/disaAktarim';
 import type { IsOzeti } from './calismaAlani';
 import { type IsKaydi, yuklenenIsler } from './isAkisi';
 import { AkisYuzu } from './AkisYuzu';
+import { Duzenleyici } from './Duzenleyici';
 import { type Hucre, isiBirak } from './onizleme';
 import { OlcumDugmeleri } from './OlcumDugmeleri';
 import { SayfaSeridi } from './SayfaSeridi';
@@ -28,7 +29,9 @@ export function IsAlani({ is }: { is: IsOzeti }) {
           <button title="PDF dışa aktar (Ctrl+E)" onClick={() => void disaAktarimiAc()}>
             PDF dışa aktar
           </button>
-          <IsOnizlemesi is={yuklenen} />
+          <Duzenleyici id={is.id}>
+            <IsOnizlemesi is={yuklenen} />
+          </Duzenleyici>
         </>
       ) : (
         <p>{is.name} açılıyor…</p>

@@ -1,0 +1,217 @@
+// The open editor of a job, as the page mirrors it. The native side keeps the job's settings and
+// their undo history; the page sends edits (one at a time per job, in the order they were made)
+// and shows the settings at the history's cursor. What the editor shows of itself — the face, the
+// selected pages, the open section, the zoom — lives here while the window lives, so a tab that is
+// left and entered again comes back as it was.
+import { type Signal, signal } from '@preact/signals';
+
+import { engineCommand, storeCommand } from '../bridge/komutlar';
+import { tercihler } from '../imposition/disaAktarim';
+import { bildir } from './calismaAlani';
+import { yuklenenIsler } from './isAkisi';
+import { kayitta } from './kayitlar';
+import { yaziyorMu } from './yazma';
+
+export type Ayarlar = Record<string, unknown>;
+
+export type Islem =
+  | { tur: 'yama'; yama: Ayarlar }
+  | { tur: 'kip'; kip: string; ek?: Ayarlar }
+  | { tur: 'is_tipi'; tip: string }
+  | { tur: 'is_yonu'; yon?: 0 | 90 }
+  | {
+      tur: 'sayfa_listesi';
+      islem: 'tasi' | 'kart_tasi' | 'bos_ekle' | 'cogalt' | 'kart_cogalt' | 'sil' | 'kart_sil' | 'ekle';
+      nereden?: number;
+      nereye?: number;
+      konum?: number;
+      konumlar?: number[];
+      ilk?: number;
+      adet?: number;
+      alta?: boolean;
+    }
+  | { tur: 'adet'; konum: number; deger: number }
+  | { tur: 'hepsine'; metin: string }
+  | { tur: 'adedi_ac' };
+
+export interface GecmisDurumu {
+  imlec: number;
+  uzunluk: number;
+}
+
+// The layout of the settings in force, as `duzen_kur` answers without faces: the totals, the
+// layout's message and fallback warning, proposals, diagnosis, corrections and counts.
+export interface DuzenCevabi {
+  kusak: number;
+  hata?: string;
+  uyari?: string;
+  yuzToplami?: number;
+  tabakaSayisi?: number;
+  karisik?: boolean;
+  oneriler?: { kisa: string; uzun: string; baslik: string; yama: Ayarlar; etkin: boolean }[];
+  aralikIpucu?: string;
+  adet?: { istenen: number; basilan: number; ozet: string };
+  sigiyor?: boolean;
+  tani?: { tur: string } | null;
+  duzeltmeler?: { baslik: string; adaylar: { etiket: string; ayrinti: string; yama: Ayarlar; azalir?: boolean }[] };
+  ciktiEngeli?: string;
+  kitapcikIpucu?: string;
+  ciltOzeti?: string;
+  [anahtar: string]: unknown;
+}
+
+interface DuzenleyiciDurumu {
+  ayarlar: Ayarlar;
+  gecmis: GecmisDurumu;
+  surum?: number;
+  degisti?: boolean;
+  bildirimler?: string[];
+  cakisma?: { ileti: string };
+}
+
+export interface Duzenleyici {
+  id: string;
+  ayarlar: Signal<Ayarlar>;
+  gecmis: Signal<GecmisDurumu>;
+  duzen: Signal<DuzenCevabi | undefined>;
+  birim: Signal<string>;
+  bildirim: Signal<string | undefined>;
+  duzenle(islem: Islem, kaynak?: EventTarget | null): Promise<boolean>;
+  yama(yama: Ayarlar, kaynak?: EventTarget | null): Promise<boolean>;
+  geriAl(): Promise<void>;
+  yinele(): Promise<void>;
+  yuz: Signal<number>;
+  secili: Signal<number[]>;
+  acikBolum: Signal<string | undefined>;
+  yakinlastirma: Signal<number>;
+}
+
+export const BILDIRIM_SURESI = 5000;
+
+const acik = new Map<string, Duzenleyici>();
+// Editors whose opening is on its way, so a second mount waits for the same one.
+const aciliyor = new Map<string, Promise<Duzenleyici>>();
+
+export function duzenleyiciAl(id: string): Duzenleyici | undefined {
+  return acik.get(id);
+}
+
+// The editor of a loaded job: the one already open in this window, or a new one opened from the
+// native side (which reconciles the stored history with the stored settings).
+export function duzenleyiciAc(id: string): Promise<Duzenleyici> {
+  const var_ = acik.get(id);
+  if (var_) return Promise.resolve(var_);
+  let s = aciliyor.get(id);
+  if (!s) {
+    s = ac(id).finally(() => aciliyor.delete(id));
+    aciliyor.set(id, s);
+  }
+  return s;
+}
+
+// The editor's tab closed or its job was deleted: its history leaves memory (the stored one stays
+// until the job is deleted). Any other unmount keeps it for the next mount.
+export async function duzenleyiciKapat(id: string, unut: boolean): Promise<void> {
+  if (unut) acik.delete(id);
+  try {
+    await kayitta(storeCommand('duzenleyici_kapat', { id, unut }));
+  } catch {
+    // A history that could not be written is only a lost undo list; the settings are stored.
+  }
+}
+
+async function ac(id: string): Promise<Duzenleyici> {
+  const { okunan } = await tercihler();
+  const birim = signal(String(okunan.birim ?? 'mm'));
+  const ilk = await storeCommand<DuzenleyiciDurumu>('duzenleyici_ac', { id, birim: birim.value });
+  const d = yeniDuzenleyici(id, ilk, birim);
+  acik.set(id, d);
+  return d;
+}
+
+function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<string>): Duzenleyici {
+  const ayarlar = signal(ilk.ayarlar);
+  const gecmis = signal(ilk.gecmis);
+  const duzen = signal<DuzenCevabi | undefined>(undefined);
+  const bildirim = signal<string | undefined>(undefined);
+  let bildirimZamani: ReturnType<typeof setTimeout> | undefined;
+  let kusak = 0;
+  let sira: Promise<unknown> = Promise.resolve();
+
+  const goster = (metin: string) => {
+    clearTimeout(bildirimZamani);
+    bildirim.value = metin;
+    bildirimZamani = setTimeout(() => (bildirim.value = undefined), BILDIRIM_SURESI);
+  };
+
+  const duzeniKur = async (a: Ayarlar) => {
+    const k = ++kusak;
+    try {
+      const c = await engineCommand<DuzenCevabi>('duzen_kur', { ayarlar: a, kusak: k, birim: birim.value, yuzSayisi: 0 });
+      if (k === kusak) duzen.value = c;
+    } catch (hata) {
+      if (k === kusak) duzen.value = { kusak: k, hata: hata instanceof Error ? hata.message : String(hata) };
+    }
+  };
+
+  const durumuAl = (c: DuzenleyiciDurumu): boolean => {
+    if (c.cakisma) {
+      bildir(c.cakisma.ileti);
+      return false;
+    }
+    gecmis.value = c.gecmis;
+    if (c.ayarlar !== ayarlar.peek()) {
+      ayarlar.value = c.ayarlar;
+      const is = yuklenenIsler.peek()[id];
+      if (is) yuklenenIsler.value = { ...yuklenenIsler.peek(), [id]: { ...is, config: c.ayarlar, surum: c.surum ?? is.surum } };
+      void duzeniKur(c.ayarlar);
+    }
+    if (c.bildirimler?.length) goster(c.bildirimler.join('\n'));
+    return c.degisti ?? true;
+  };
+
+  // One command at a time per job: each edit is computed on the settings the one before left.
+  const sirayla = <T>(is: () => Promise<T>): Promise<T> => {
+    const s = sira.then(is, is);
+    sira = s.catch(() => undefined);
+    return kayitta(s);
+  };
+
+  const komut = (ad: string, arguman: Ayarlar) =>
+    sirayla(async () => {
+      try {
+        return durumuAl(await storeCommand<DuzenleyiciDurumu>(ad, { id, birim: birim.value, ...arguman }));
+      } catch (hata) {
+        goster(hata instanceof Error ? hata.message : String(hata));
+        return false;
+      }
+    });
+
+  const duzenle = (islem: Islem, kaynak?: EventTarget | null) => {
+    const kutu = yaziyorMu(kaynak);
+    return komut('duzenle', kutu ? { islem, kutu } : { islem });
+  };
+
+  void duzeniKur(ilk.ayarlar);
+  return {
+    id,
+    ayarlar,
+    gecmis,
+    duzen,
+    birim,
+    bildirim,
+    duzenle,
+    yama: (yama, kaynak) => duzenle({ tur: 'yama', yama }, kaynak),
+    geriAl: async () => {
+      if (gecmis.peek().imlec > 0) await komut('geri_al', {});
+    },
+    yinele: async () => {
+      const g = gecmis.peek();
+      if (g.imlec < g.uzunluk - 1) await komut('yinele', {});
+    },
+    yuz: signal(0),
+    secili: signal<number[]>([]),
+    acikBolum: signal<string | undefined>(undefined),
+    yakinlastirma: signal(90),
+  };
+}
