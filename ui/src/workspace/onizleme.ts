@@ -39,6 +39,8 @@ export interface YuzBilgisi {
   marks: Cizgi[];
   foldMarks: Cizgi[];
   spineMarks: Cizgi[];
+  foldGuides: Cizgi[];
+  coverGuides: (Cizgi & { kind: 'sirt' | 'orta' | 'pilyaj'; color: string })[];
   bleedBands: TasmaBandi[];
   clippedBleedBands: TasmaBandi[]; // empty bleed where a narrow gap cut it halfway to the neighbour
 }
