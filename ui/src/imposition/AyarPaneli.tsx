@@ -2,7 +2,8 @@ import type { ComponentChildren } from 'preact';
 
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { DuzenBolumu } from './DuzenBolumu';
-import { SayfaBolumu } from './SayfaBolumu';
+import { IcerikBolumu } from './IcerikBolumu';
+import { KesimBolumu } from './KesimBolumu';
 import { SirtBolumu } from './SirtBolumu';
 import { TabakaBolumu } from './TabakaBolumu';
 import { TasmaBolumu } from './TasmaBolumu';
@@ -13,7 +14,8 @@ export function AyarPaneli({ d }: { d: Duzenleyici }) {
     <aside class="ayar-paneli" aria-label="Ayarlar">
       <DuzenBolumu d={d} />
       <TabakaBolumu d={d} />
-      <SayfaBolumu d={d} />
+      <IcerikBolumu d={d} />
+      <KesimBolumu d={d} />
       <TasmaBolumu d={d} />
       <SirtBolumu d={d} />
     </aside>

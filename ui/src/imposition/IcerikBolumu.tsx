@@ -1,5 +1,5 @@
 import type { Duzenleyici } from '../workspace/duzenleyici';
 
-export function SayfaBolumu(_: { d: Duzenleyici }) {
+export function IcerikBolumu(_: { d: Duzenleyici }) {
   return null;
 }
