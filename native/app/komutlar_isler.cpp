@@ -21,15 +21,6 @@ using isler::Kutuphane;
 
 namespace {
 
-constexpr std::string_view kCokCalisti = "İşlem yapılamadı.";
-
-// Runs a library operation on the blocking pool.
-template <class F>
-KomutSonucu kutuphanede(Uygulama& u, F is) {
-  auto k = u.kutuphane();
-  if (!k) return Basarisiz{k.hata()};
-  return u.engelleyerek([&]() -> KomutSonucu { return is(**k); }, std::string(kCokCalisti));
-}
 
 std::string kirp(std::string s) {
   auto bosluk = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -179,18 +170,6 @@ KomutSonucu is_gorseli_yaz(Uygulama& u, const HamIstek& istek) {
 
 KomutSonucu is_gorsellerini_sil(Uygulama& u, const IdArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.removeJobImages(a.id)); });
-}
-
-KomutSonucu gecmis_oku(Uygulama& u, const IdArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return json_ya_da_null(k.gecmis_oku(a.id)); });
-}
-
-KomutSonucu gecmis_yaz(Uygulama& u, const GecmisArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.gecmis_yaz(a.id, *a.gecmis)); });
-}
-
-KomutSonucu gecmis_sil(Uygulama& u, const IdArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.gecmis_sil(a.id)); });
 }
 
 KomutSonucu deger_oku(Uygulama& u, const AnahtarArg& a) {
