@@ -168,3 +168,18 @@ test('lengths typed in cm and in inch, and a round trip that does not drift', as
   await ayarlar('A4 inç.pdf', (a) => a.sw === 210.0072);
   await inc.close();
 });
+
+test('the creep calculator: by grammage, then by thickness, applied per sheet', async () => {
+  await bolumAc('Düzen');
+  await panel().locator('[data-kip-karti="booklet"]').click();
+  await panel().getByRole('button', { name: 'Kaymayı hesapla' }).click();
+  const kutu = sayfa.getByRole('dialog', { name: 'İç tabaka kaymasını hesapla' });
+  // Eight pages nest in two sheets; 80 g/m² "1. hamur" is 0,1 mm a leaf.
+  await kutu.getByText('2 tabaka · yaprak 0,1 mm · tabaka başına 0,2 mm · en içteki tabakada toplam 0,2 mm kayma.').waitFor();
+  await kutu.getByRole('radio', { name: 'Kalınlıktan' }).check();
+  await yaz(kutu.getByRole('textbox', { name: 'Yaprak kalınlığı' }), '150');
+  await kutu.getByText('2 tabaka · yaprak 0,15 mm · tabaka başına 0,3 mm · en içteki tabakada toplam 0,3 mm kayma.').waitFor();
+  await kutu.getByRole('button', { name: 'Kaymayı uygula' }).click();
+  await kutu.waitFor({ state: 'detached' });
+  await ayarlar('Kartlar.pdf', (a) => a.mode === 'booklet' && a.creep === 0.3);
+});
