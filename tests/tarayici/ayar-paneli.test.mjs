@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { bolumAc as ortakBolumAc, isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const MM = 72 / 25.4;
 
@@ -27,10 +27,7 @@ writeFileSync(join(dosyalar, 'A4 inç.pdf'), sayfalar(1, 210, 297));
 
 let program, tarayici, sayfa;
 const panel = (s = sayfa) => s.locator('[aria-label="Ayarlar"]');
-const bolumAc = async (baslik, s = sayfa) => {
-  const dugme = panel(s).getByRole('button', { name: baslik, exact: true });
-  if ((await dugme.getAttribute('aria-expanded')) !== 'true') await dugme.click();
-};
+const bolumAc = (baslik, s = sayfa) => ortakBolumAc(s, baslik);
 const kutu = (etiket, s = sayfa) => panel(s).getByRole('textbox', { name: etiket, exact: true });
 
 // The stored settings of the job named `ad`, once `kosul` holds for them (asked again while the

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
+import { isliPencereAc, kipSec, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
 
 // A PDF of 90 × 50 mm pages, each filled with one colour (r, g, b from 0 to 1).
 function renkliPdf(renkler) {
@@ -93,7 +93,7 @@ test('another layout mode replaces the picture; the old one is never shown as cu
       characterData: true,
     });
   });
-  await sayfa.getByRole('combobox', { name: 'Yerleşim' }).selectOption('multi');
+  await kipSec(sayfa, 'multi');
   const yeni = onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' });
   await yeni.waitFor();
   assert.equal(await baslik(), 'Tabaka 1 · Ön yüz');
@@ -106,7 +106,7 @@ test('another layout mode replaces the picture; the old one is never shown as cu
 
 test('"Tüm tabakalar" shows a card per face and a card opens its face', async () => {
   // The overview is offered only with more than one face: one page per sheet gives two.
-  await sayfa.getByRole('combobox', { name: 'Yerleşim' }).selectOption('single');
+  await kipSec(sayfa, 'single');
   await sayfa.getByLabel('Gösterilen yüz').filter({ hasText: '1 / 2' }).waitFor();
   await sayfa.getByRole('button', { name: 'Tüm tabakalar' }).click();
   const genel = sayfa.getByRole('region', { name: 'Tüm tabakalar' });
