@@ -1,5 +1,5 @@
 // Page previews in the page against the real program: a job's page thumbnails, the face of each
-// layout mode with its caption, a changed setting whose new picture replaces the old one without
+// layout mode with its captions, a changed setting whose new picture replaces the old one without
 // the old one ever shown as current, and the overview of all faces.
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
@@ -117,4 +117,23 @@ test('"Tüm tabakalar" shows a card per face and a card opens its face', async (
   await kart.first().click();
   await genel.waitFor({ state: 'detached' });
   await onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' }).waitFor();
+});
+
+test('every layout mode draws its faces with their captions', async () => {
+  // mode, and for its first two faces: the picture's name and the caption under it
+  const kipler = [
+    ['single', ['Tabaka 1 ön önizlemesi', 'Tabaka 1 · Ön yüz'], ['Tabaka 2 ön önizlemesi', 'Tabaka 2 · Ön yüz']],
+    ['booklet', ['Tabaka 1 ön önizlemesi', 'Tabaka 1 · Ön yüz'], ['Tabaka 1 arka önizlemesi', 'Tabaka 1 · Arka yüz']],
+    ['crossfold', ['Tabaka 1 ön önizlemesi', 'Tabaka 1 · Ön yüz'], ['Tabaka 1 arka önizlemesi', 'Tabaka 1 · Arka yüz']],
+    ['none', ['Sayfa 1 önizlemesi', 'Sayfa 1'], ['Sayfa 2 önizlemesi', 'Sayfa 2']],
+  ];
+  for (const [kip, ...yuzler] of kipler) {
+    await kipSec(sayfa, kip);
+    for (const [i, [ad, yazi]] of yuzler.entries()) {
+      if (i > 0) await sayfa.getByRole('button', { name: 'Sonraki yüz' }).click();
+      await onizleme().getByRole('img', { name: ad }).waitFor();
+      await sayfa.waitForFunction((y) => document.querySelector('.yuz-onizleme .yuz-baslik')?.textContent === y, yazi);
+    }
+    await sayfa.getByRole('button', { name: 'Önceki yüz' }).click();
+  }
 });
