@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "imposition/ayar.h"
 #include "imposition/dizgi.h"
@@ -9,6 +10,7 @@
 #include "imposition/hucre_yerlesimi.h"
 #include "imposition/katlama.h"
 #include "imposition/kesim_isaretleri.h"
+#include "imposition/motor.h"
 #include "imposition/sirt_isaretleri.h"
 #include "pdf/resim.h"
 #include "render/basili_alan.h"
@@ -63,6 +65,12 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   const bool izgara = !yok && !dizgi::isMixedSize(a) && !dizgi::kitapcik_kipi(a.mode);
   const dizgi::DizgiAyari d = dizgi::dizgi_ayari_oku(ayarlar);
   const auto yuzHucreleri = l.hucreleri(yuz);
+  b["sheet"] = yuz.sheet;
+  b["back"] = yuz.back;
+  // In a grid every cell has its slot, the key of a rotation given to that place on every sheet;
+  // a back cell's slot is the front cell it is printed behind.
+  std::optional<dizgi::HucreOlcusu> yuvalar;
+  if (!yok && !dizgi::isMixedSize(a)) yuvalar = dizgi::cellSize(a);
   json hucreler = json::array(), kesimler = json::array(), icler = json::array(), bantlar = json::array(),
        kirpilanlar = json::array();
   for (std::size_t hi = 0; hi < yuzHucreleri.size(); ++hi) {
@@ -71,6 +79,8 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
     c["cell"] = h.cell;
     c["page"] = h.page;
     c["rotation"] = h.rotation;
+    if (yuvalar)
+      c["slot"] = yuz.back ? dizgi::arka_yuvasi(a.dikeyCevrilir, yuvalar->cols, yuvalar->rows, h.cell) : h.cell;
     if (h.copy >= 0) c["record"] = h.copy + 1;
     if (!h.bos()) c["label"] = hucre_etiketi(h, a.order.size(), a.vdpAcik);
     if (!h.bos()) c["position"] = h.listIndex >= 0 ? h.listIndex : h.orderIndex;

@@ -52,10 +52,12 @@ IzgaraYazici::IzgaraYazici(const Ayar& a, const Liste& l, YuzListesi& cikti, boo
   arka_.y += a.backOffsetY;
 }
 
-int IzgaraYazici::arkasi(int c) const {
-  int r = c / olcu_.cols, k = c % olcu_.cols;
-  return a_.dikeyCevrilir ? (olcu_.rows - 1 - r) * olcu_.cols + k : r * olcu_.cols + (olcu_.cols - 1 - k);
+int arka_yuvasi(bool dikeyCevrilir, int cols, int rows, int c) {
+  const int r = c / cols, k = c % cols;
+  return dikeyCevrilir ? (rows - 1 - r) * cols + k : r * cols + (cols - 1 - k);
 }
+
+int IzgaraYazici::arkasi(int c) const { return arka_yuvasi(a_.dikeyCevrilir, olcu_.cols, olcu_.rows, c); }
 
 int IzgaraYazici::donus(int tabaka, bool arka, int c, int girdi) const {
   const Donusler& d = a_.rotations;

@@ -43,6 +43,11 @@ Nokta blok_kokeni(const Ayar& a, double blokW, double blokH, double isaretPayi);
 // The rotation of a page position outside "cell:" and "slot:" keys: "page:{N}" or `rotation`.
 int sayfa_donusu(const Ayar& a, const Liste& l, int girdi);
 
+// The front slot a back cell of a cols × rows grid is printed behind (its own inverse): the sheet
+// turned on its side edge (`dikeyCevrilir` false) mirrors the columns, turned on its top edge the
+// rows.
+int arka_yuvasi(bool dikeyCevrilir, int cols, int rows, int hucre);
+
 // Writes the faces of the uniform grid: cell rectangles from the block placement, pages, rotations,
 // copy overrides. Callers decide which entry each cell shows.
 class IzgaraYazici {

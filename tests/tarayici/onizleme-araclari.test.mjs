@@ -94,6 +94,19 @@ test('a cell area chooses its cell and its page', async () => {
   const seri = sayfa.getByRole('list', { name: 'Sayfalar' });
   assert.equal(await seri.locator('li[aria-current="true"]').count(), 1);
   await sayfa.getByRole('button', { name: 'Bu sayfayı basılı alana göre al' }).waitFor();
+
+  // The rotation settings open on the chosen cell's place on every sheet; an angle given there is
+  // one undo step.
+  const panel = sayfa.locator('[aria-label="Ayarlar"]');
+  assert.equal(await panel.getByRole('button', { name: 'Döndürme ve ters–düz' }).getAttribute('aria-expanded'), 'true');
+  const kapsam = panel.getByRole('combobox', { name: 'Kapsam' });
+  assert.equal(await kapsam.inputValue(), 'yuva');
+  const doksan = panel.getByRole('group', { name: 'Dönüş açısı' }).getByRole('button', { name: '90°' });
+  await doksan.click();
+  await sayfa.waitForFunction(() => document.querySelector('[aria-label="Dönüş açısı"] [aria-pressed="true"]')?.textContent === '90°');
+  await sayfa.locator('body').click({ position: { x: 2, y: 2 } });
+  await sayfa.keyboard.press('Control+z');
+  await sayfa.waitForFunction(() => !document.querySelector('[aria-label="Dönüş açısı"] [aria-pressed="true"]'));
 });
 
 test('"İşi çevir" turns the cells; the pieces move unless the system asks for less motion', async () => {

@@ -1,6 +1,7 @@
 import type { ComponentChildren } from 'preact';
 
 import type { Duzenleyici } from '../workspace/duzenleyici';
+import { DondurmeBolumu } from './DondurmeBolumu';
 import { DuzenBolumu } from './DuzenBolumu';
 import { IcerikBolumu } from './IcerikBolumu';
 import { KesimBolumu } from './KesimBolumu';
@@ -14,6 +15,7 @@ export function AyarPaneli({ d }: { d: Duzenleyici }) {
     <aside class="ayar-paneli" aria-label="Ayarlar">
       <DuzenBolumu d={d} />
       <TabakaBolumu d={d} />
+      <DondurmeBolumu d={d} />
       <IcerikBolumu d={d} />
       <KesimBolumu d={d} />
       <TasmaBolumu d={d} />

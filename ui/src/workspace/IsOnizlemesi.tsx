@@ -62,9 +62,17 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
     d.yuz.value = i;
     setSecili(undefined);
   };
+  // A chosen cell selects its page, and opens the rotation settings on that cell.
   const hucreSec = (h: Hucre) => {
     setSecili(h);
     if (h.position !== undefined) d.secili.value = [h.position];
+    const bilgi = durum.kare?.bilgi;
+    if (!bilgi) return;
+    d.seciliHucre.value = { sheet: bilgi.sheet, back: bilgi.back, cell: h.cell, slot: h.slot, position: h.position };
+    d.acikBolum.value = 'dondurme';
+    requestAnimationFrame(() =>
+      document.querySelector(`[aria-label="Ayarlar"] [data-bolum="dondurme"]`)?.scrollIntoView({ block: 'nearest' }),
+    );
   };
 
   // "İşi çevir": unless the system asks for less motion, the pieces of the picture shown now turn

@@ -69,6 +69,16 @@ interface DuzenleyiciDurumu {
   cakisma?: { ileti: string };
 }
 
+// The cell chosen on a face of the preview: where it lies (sheet, side, cell, and its slot in a
+// grid) and the page position it shows, for the rotation settings.
+export interface SeciliHucre {
+  sheet: number;
+  back: boolean;
+  cell: number;
+  slot?: number;
+  position?: number;
+}
+
 export interface Duzenleyici {
   id: string;
   ayarlar: Signal<Ayarlar>;
@@ -82,6 +92,7 @@ export interface Duzenleyici {
   yinele(): Promise<void>;
   yuz: Signal<number>;
   secili: Signal<number[]>;
+  seciliHucre: Signal<SeciliHucre | undefined>;
   acikBolum: Signal<string | undefined>;
   yakinlastirma: Signal<number>;
 }
@@ -221,6 +232,7 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
     },
     yuz: signal(0),
     secili: signal<number[]>([]),
+    seciliHucre: signal<SeciliHucre | undefined>(undefined),
     acikBolum: signal<string | undefined>(undefined),
     yakinlastirma: signal(90),
   };

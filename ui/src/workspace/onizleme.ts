@@ -19,6 +19,7 @@ export interface Hucre extends Kutu {
   record?: number;
   label?: string;
   position?: number; // the page position a filled cell shows
+  slot?: number; // in a grid: the slot whose rotation key reaches this cell
 }
 export interface TasmaBandi extends Kutu {
   page: number;
@@ -27,6 +28,8 @@ export interface TasmaBandi extends Kutu {
 export interface YuzBilgisi {
   width: number;
   height: number;
+  sheet: number;
+  back: boolean;
   pixels: number;
   detail: number;
   caption: string;
