@@ -4,7 +4,7 @@ import { useState } from 'preact/hooks';
 
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { yuklenenIsler } from '../workspace/isAkisi';
-import { Alan, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
+import { Alan, AlanCifti, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './AyarPaneli';
 import { type DuzenBilgisi, useAyarSorgusu, useDuzenBilgisi } from './ayarSorgusu';
@@ -42,8 +42,10 @@ function DuzenAyarlari({ d }: { d: Duzenleyici }) {
       {g.arkaYuz && (
         <>
           <OnayAlani d={d} anahtar="mirrorBackPosition" etiket="Arka yüz tabaka ortasına göre aynalanır" yoksa />
-          <UzunlukAlani d={d} anahtar="backOffsetX" etiket="Arka yüz kaydırması X" enAz={-1000} enCok={1000} />
-          <UzunlukAlani d={d} anahtar="backOffsetY" etiket="Arka yüz kaydırması Y" enAz={-1000} enCok={1000} />
+          <AlanCifti>
+            <UzunlukAlani d={d} anahtar="backOffsetX" etiket="Arka yüz kaydırması X" enAz={-1000} enCok={1000} />
+            <UzunlukAlani d={d} anahtar="backOffsetY" etiket="Arka yüz kaydırması Y" enAz={-1000} enCok={1000} />
+          </AlanCifti>
         </>
       )}
       {g.sabitYuzler && bilgi && <SabitYuzler d={d} bilgi={bilgi} />}

@@ -40,14 +40,18 @@ export function KaymaHesabi({ d, kapat }: { d: Duzenleyici; kapat: () => void })
       </fieldset>
       {kalinliktan ? (
         <Alan etiket="Yaprak kalınlığı">
-          <SayiKutusu etiket="Yaprak kalınlığı" deger={mikron} degistir={setMikron} enAz={10} enCok={1000} adim={5} />
-          <span class="birim">mikron</span>
+          <span class="kutu-birim">
+            <SayiKutusu etiket="Yaprak kalınlığı" deger={mikron} degistir={setMikron} enAz={10} enCok={1000} adim={5} />
+            <span class="birim">mikron</span>
+          </span>
         </Alan>
       ) : (
         <>
           <Alan etiket="Gramaj">
-            <SayiKutusu etiket="Gramaj" deger={gramaj} degistir={setGramaj} enAz={20} enCok={600} adim={5} />
-            <span class="birim">g/m²</span>
+            <span class="kutu-birim">
+              <SayiKutusu etiket="Gramaj" deger={gramaj} degistir={setGramaj} enAz={20} enCok={600} adim={5} />
+              <span class="birim">g/m²</span>
+            </span>
           </Alan>
           <Alan etiket="Kâğıt cinsi">
             <select aria-label="Kâğıt cinsi" value={kagit} onChange={(e) => setKagit(e.currentTarget.value)}>

@@ -1,10 +1,10 @@
-// "Tabaka ve ızgara": the proposals of a many-up job, the sheet, the grid and its direction, the
-// gaps, where the block sits on the sheet, and — when the layout does not fit — what is wrong
-// with the one-click corrections.
+// "Tabaka ve ızgara": the proposals of a many-up job, the sheet — under it, while the layout does
+// not fit, what is wrong with the one-click corrections — the grid and its direction, the gaps and
+// where the block sits on the sheet.
 import { useState } from 'preact/hooks';
 
 import type { Duzenleyici } from '../workspace/duzenleyici';
-import { Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
+import { AlanCifti, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './AyarPaneli';
 import { useDuzenBilgisi, useOneriler, type YazilanSayi } from './ayarSorgusu';
@@ -32,21 +32,26 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
   return (
     <>
       {g.cok && <Oneriler d={d} yazilan={yazilan} />}
-      <UzunlukAlani d={d} anahtar="sw" etiket="Tabaka eni" enAz={1} enCok={2000} />
-      <UzunlukAlani d={d} anahtar="sh" etiket="Tabaka boyu" enAz={1} enCok={2000} />
+      <AlanCifti>
+        <UzunlukAlani d={d} anahtar="sw" etiket="Tabaka eni" enAz={1} enCok={2000} />
+        <UzunlukAlani d={d} anahtar="sh" etiket="Tabaka boyu" enAz={1} enCok={2000} />
+      </AlanCifti>
+      <SigmamaKarti d={d} />
       {g.izgara && (
         <>
-          {IZGARA.map(([anahtar, etiket]) => (
-            <SayiAlani
-              key={anahtar}
-              d={d}
-              anahtar={anahtar}
-              etiket={etiket}
-              enAz={1}
-              enCok={100}
-              yazildi={(sayi) => setYazilan({ tur: anahtar, sayi })}
-            />
-          ))}
+          <AlanCifti>
+            {IZGARA.map(([anahtar, etiket]) => (
+              <SayiAlani
+                key={anahtar}
+                d={d}
+                anahtar={anahtar}
+                etiket={etiket}
+                enAz={1}
+                enCok={100}
+                yazildi={(sayi) => setYazilan({ tur: anahtar, sayi })}
+              />
+            ))}
+          </AlanCifti>
           <IsinYonu d={d} />
         </>
       )}
@@ -54,8 +59,10 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
       {g.bicakBoslugu && (
         <fieldset class="alan-grubu">
           <legend>Bıçak boşluğu (aralık)</legend>
-          <UzunlukAlani d={d} anahtar="gx" etiket="Yatay bıçak boşluğu" enAz={0} enCok={100} />
-          <UzunlukAlani d={d} anahtar="gy" etiket="Dikey bıçak boşluğu" enAz={0} enCok={100} />
+          <AlanCifti>
+            <UzunlukAlani d={d} anahtar="gx" etiket="Yatay bıçak boşluğu" enAz={0} enCok={100} />
+            <UzunlukAlani d={d} anahtar="gy" etiket="Dikey bıçak boşluğu" enAz={0} enCok={100} />
+          </AlanCifti>
         </fieldset>
       )}
       {g.sirtBoslugu && <UzunlukAlani d={d} anahtar="gx" etiket="Sırt boşluğu" enAz={0} enCok={100} />}
@@ -65,8 +72,10 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
         <>
           <UzunlukAlani d={d} anahtar="margin" etiket="Tabaka kenar boşluğu" enAz={0} enCok={200} />
           <BlokKonumu d={d} />
-          <UzunlukAlani d={d} anahtar="offsetX" etiket="Konum kaydırması X" enAz={-1000} enCok={1000} />
-          <UzunlukAlani d={d} anahtar="offsetY" etiket="Konum kaydırması Y" enAz={-1000} enCok={1000} />
+          <AlanCifti>
+            <UzunlukAlani d={d} anahtar="offsetX" etiket="Konum kaydırması X" enAz={-1000} enCok={1000} />
+            <UzunlukAlani d={d} anahtar="offsetY" etiket="Konum kaydırması Y" enAz={-1000} enCok={1000} />
+          </AlanCifti>
         </>
       )}
       {g.izgara && (
@@ -75,7 +84,6 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
           <OnayAlani d={d} anahtar="alternateColumns" etiket="Dönüşümlü ters–düz sütunlar" />
         </>
       )}
-      <SigmamaKarti d={d} />
     </>
   );
 }

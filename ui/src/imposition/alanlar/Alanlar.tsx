@@ -31,6 +31,11 @@ export function Alan({ etiket, children }: { etiket: string; children: Component
   );
 }
 
+// Two fields side by side (width and height, X and Y).
+export function AlanCifti({ children }: { children: ComponentChildren }) {
+  return <div class="alan-cifti">{children}</div>;
+}
+
 export function Ipucu({ metin }: { metin?: string | null }) {
   return metin ? <p class="ipucu">{metin}</p> : null;
 }
