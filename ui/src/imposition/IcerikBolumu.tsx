@@ -1,7 +1,7 @@
 // "Sayfa içeriği": which box of the source page a cell places, and how the content sits in its
 // cell — turned, anchored, kept clear of the cell's edge, shifted, mirrored, turned to fit.
 import type { Duzenleyici } from '../workspace/duzenleyici';
-import { Ipucu, OnayAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
+import { AlanCifti, Ipucu, OnayAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './AyarPaneli';
 import { useSayfaAyarBilgisi } from './sayfaAyarlari';
@@ -13,8 +13,10 @@ export function IcerikBolumu({ d }: { d: Duzenleyici }) {
       <SecimAlani d={d} anahtar="contentRotation" etiket="İçerik dönüşü" secenekler={secenekler('contentRotation')} yoksa={0} />
       <SecimAlani d={d} anahtar="contentPosition" etiket="İçerik konumu" secenekler={secenekler('position')} yoksa="center" />
       <UzunlukAlani d={d} anahtar="contentInset" etiket="İçerik kenar boşluğu" enAz={0} enCok={500} />
-      <UzunlukAlani d={d} anahtar="contentX" etiket="İçerik kaydırması X" enAz={-1000} enCok={1000} />
-      <UzunlukAlani d={d} anahtar="contentY" etiket="İçerik kaydırması Y" enAz={-1000} enCok={1000} />
+      <AlanCifti>
+        <UzunlukAlani d={d} anahtar="contentX" etiket="İçerik kaydırması X" enAz={-1000} enCok={1000} />
+        <UzunlukAlani d={d} anahtar="contentY" etiket="İçerik kaydırması Y" enAz={-1000} enCok={1000} />
+      </AlanCifti>
       <SecimAlani d={d} anahtar="mirror" etiket="Ters çevir" secenekler={secenekler('mirror')} yoksa="none" />
       <OnayAlani d={d} anahtar="autoRotate" etiket="Daha büyük sığıyorsa içeriği 90° çevir" />
     </Bolum>
@@ -48,8 +50,10 @@ function KaynakKutu({ d }: { d: Duzenleyici }) {
         KIRPMALAR.map(([baslik, a1, e1, a2, e2]) => (
           <fieldset key={baslik} class="alan-grubu">
             <legend>{baslik}</legend>
-            <UzunlukAlani d={d} anahtar={a1} etiket={e1} enAz={0} enCok={2000} />
-            <UzunlukAlani d={d} anahtar={a2} etiket={e2} enAz={0} enCok={2000} />
+            <AlanCifti>
+              <UzunlukAlani d={d} anahtar={a1} etiket={e1} enAz={0} enCok={2000} />
+              <UzunlukAlani d={d} anahtar={a2} etiket={e2} enAz={0} enCok={2000} />
+            </AlanCifti>
           </fieldset>
         ))}
       {bilgi?.medya && (

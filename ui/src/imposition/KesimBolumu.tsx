@@ -2,7 +2,7 @@
 // one selected page position of its own.
 import { SayiKutusu } from '../components/SayiKutusu';
 import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
-import { Alan, Ipucu, OnayAlani, sayiAyari, UzunlukAlani } from './alanlar/Alanlar';
+import { Alan, AlanCifti, Ipucu, OnayAlani, sayiAyari, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './AyarPaneli';
 import { useSayfaAyarBilgisi } from './sayfaAyarlari';
@@ -25,8 +25,10 @@ function KesimAyarlari({ d }: { d: Duzenleyici }) {
   const olcek = olcegi(a);
   return (
     <>
-      <UzunlukAlani d={d} anahtar="w" etiket="Kesim eni" enAz={1} enCok={2000} />
-      <UzunlukAlani d={d} anahtar="h" etiket="Kesim boyu" enAz={1} enCok={2000} />
+      <AlanCifti>
+        <UzunlukAlani d={d} anahtar="w" etiket="Kesim eni" enAz={1} enCok={2000} />
+        <UzunlukAlani d={d} anahtar="h" etiket="Kesim boyu" enAz={1} enCok={2000} />
+      </AlanCifti>
       {bilgi?.kesim && (
         <div class="alan-grubu">
           <Ipucu metin={bilgi.kesim.pdfEbadi} />
@@ -43,8 +45,10 @@ function KesimAyarlari({ d }: { d: Duzenleyici }) {
           )}
         </div>
       )}
-      <UzunlukAlani d={d} anahtar="artW" etiket="İçerik eni" enAz={0} enCok={2000} />
-      <UzunlukAlani d={d} anahtar="artH" etiket="İçerik boyu" enAz={0} enCok={2000} />
+      <AlanCifti>
+        <UzunlukAlani d={d} anahtar="artW" etiket="İçerik eni" enAz={0} enCok={2000} />
+        <UzunlukAlani d={d} anahtar="artH" etiket="İçerik boyu" enAz={0} enCok={2000} />
+      </AlanCifti>
       <Ipucu metin="İçerik eni ve boyu 0 ise kesim ebadı kullanılır." />
       <Alan etiket="Ölçek">
         <select

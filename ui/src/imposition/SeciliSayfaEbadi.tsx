@@ -5,7 +5,7 @@ import { useState } from 'preact/hooks';
 
 import { UzunlukKutusu } from '../components/UzunlukKutusu';
 import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
-import { Alan, Ipucu } from './alanlar/Alanlar';
+import { Alan, AlanCifti, Ipucu } from './alanlar/Alanlar';
 import { type SayfaAyarBilgisi, sayfaEbadiYamasi } from './sayfaAyarlari';
 
 const OLCULER = [
@@ -48,18 +48,20 @@ export function SeciliSayfaEbadi({ d, bilgi }: { d: Duzenleyici; bilgi?: SayfaAy
           {ebat && konum !== null && (
             <>
               <span class="alan-etiketi">Bu sayfanın kesim ebadı</span>
-              {OLCULER.map(([anahtar, etiket, enAz, enCok]) => (
-                <Alan key={anahtar} etiket={etiket}>
-                  <UzunlukKutusu
-                    deger={ebat[anahtar]}
-                    birim={d.birim.value}
-                    etiket={etiket}
-                    enAz={enAz}
-                    enCok={enCok}
-                    degistir={(mm, kutu) => degistir({ [anahtar]: mm }, kutu)}
-                  />
-                </Alan>
-              ))}
+              <AlanCifti>
+                {OLCULER.map(([anahtar, etiket, enAz, enCok]) => (
+                  <Alan key={anahtar} etiket={etiket}>
+                    <UzunlukKutusu
+                      deger={ebat[anahtar]}
+                      birim={d.birim.value}
+                      etiket={etiket}
+                      enAz={enAz}
+                      enCok={enCok}
+                      degistir={(mm, kutu) => degistir({ [anahtar]: mm }, kutu)}
+                    />
+                  </Alan>
+                ))}
+              </AlanCifti>
               <Alan etiket="Bu sayfanın taşması">
                 <UzunlukKutusu
                   deger={ebat.bleed}
