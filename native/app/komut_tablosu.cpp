@@ -89,7 +89,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("uzunluk_siniri", Calisma::Gorev, uzunluk_siniri),
       json_komutu("uzunluk_adimi", Calisma::Gorev, uzunluk_adimi),
 
-      // The job library: records, images, undo histories, stored entries.
+      // The job library: records, images, stored entries.
       bos_komut("isleri_listele", Calisma::Gorev, isleri_listele),
       json_komutu("is_kaydet", Calisma::Gorev, is_kaydet),
       json_komutu("is_kaydini_kaydet", Calisma::Gorev, is_kaydini_kaydet),
@@ -103,9 +103,6 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("is_gorseli_oku", Calisma::Gorev, is_gorseli_oku),
       ham_komut("is_gorseli_yaz", "Yazılacak veri alınamadı.", depo::kParcaSiniri, "Görsel çok büyük.", is_gorseli_yaz),
       json_komutu("is_gorsellerini_sil", Calisma::Gorev, is_gorsellerini_sil),
-      json_komutu("gecmis_oku", Calisma::Gorev, gecmis_oku),
-      json_komutu("gecmis_yaz", Calisma::Gorev, gecmis_yaz),
-      json_komutu("gecmis_sil", Calisma::Gorev, gecmis_sil),
       json_komutu("deger_oku", Calisma::Gorev, deger_oku),
       json_komutu("deger_yaz", Calisma::Gorev, deger_yaz),
       json_komutu("deger_sil", Calisma::Gorev, deger_sil),

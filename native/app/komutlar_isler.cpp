@@ -181,18 +181,6 @@ KomutSonucu is_gorsellerini_sil(Uygulama& u, const IdArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.removeJobImages(a.id)); });
 }
 
-KomutSonucu gecmis_oku(Uygulama& u, const IdArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return json_ya_da_null(k.gecmis_oku(a.id)); });
-}
-
-KomutSonucu gecmis_yaz(Uygulama& u, const GecmisArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.gecmis_yaz(a.id, *a.gecmis)); });
-}
-
-KomutSonucu gecmis_sil(Uygulama& u, const IdArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.gecmis_sil(a.id)); });
-}
-
 KomutSonucu deger_oku(Uygulama& u, const AnahtarArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) { return json_ya_da_null(k.deger_oku(a.anahtar)); });
 }

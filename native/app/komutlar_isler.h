@@ -38,11 +38,6 @@ struct GorselArg {
   std::string id, key;
   static GorselArg oku(const Argumanlar& a) { return {a.metin("id"), a.metin("key")}; }
 };
-struct GecmisArg {
-  std::string id;
-  const nlohmann::json* gecmis;
-  static GecmisArg oku(const Argumanlar& a) { return {a.metin("id"), &a.deger("gecmis")}; }
-};
 struct AnahtarArg {
   std::string anahtar;
   static AnahtarArg oku(const Argumanlar& a) { return {a.metin("anahtar")}; }
@@ -85,9 +80,6 @@ KomutSonucu is_gorselleri(Uygulama& u, const IdArg& a);
 KomutSonucu is_gorseli_oku(Uygulama& u, const GorselArg& a);
 KomutSonucu is_gorseli_yaz(Uygulama& u, const HamIstek& istek);
 KomutSonucu is_gorsellerini_sil(Uygulama& u, const IdArg& a);
-KomutSonucu gecmis_oku(Uygulama& u, const IdArg& a);
-KomutSonucu gecmis_yaz(Uygulama& u, const GecmisArg& a);
-KomutSonucu gecmis_sil(Uygulama& u, const IdArg& a);
 KomutSonucu deger_oku(Uygulama& u, const AnahtarArg& a);
 KomutSonucu deger_yaz(Uygulama& u, const DegerArg& a);
 KomutSonucu deger_sil(Uygulama& u, const AnahtarArg& a);
