@@ -16,6 +16,8 @@ const OLCULER = [
 export function SeciliSayfaEbadi({ d, bilgi }: { d: Duzenleyici; bilgi?: SayfaAyarBilgisi }) {
   const [yalnizSecili, setYalnizSecili] = useState(false);
   const [hata, setHata] = useState('');
+  // A refused edit leaves the boxes showing what was typed; they are drawn anew from the settings.
+  const [reddedilen, setReddedilen] = useState(0);
   const s = bilgi?.sayfa;
   if (!s) return null;
   const konum = s.konum;
@@ -24,7 +26,10 @@ export function SeciliSayfaEbadi({ d, bilgi }: { d: Duzenleyici; bilgi?: SayfaAy
   const degistir = (degisen: Ayarlar, kutu?: EventTarget | null) => {
     if (konum === null) return;
     setHata('');
-    sayfaEbadiYamasi(d, konum, degisen, kutu).catch((e) => setHata(e instanceof Error ? e.message : String(e)));
+    sayfaEbadiYamasi(d, konum, degisen, kutu).catch((e) => {
+      setHata(e instanceof Error ? e.message : String(e));
+      setReddedilen((n) => n + 1);
+    });
   };
 
   return (
@@ -46,7 +51,7 @@ export function SeciliSayfaEbadi({ d, bilgi }: { d: Duzenleyici; bilgi?: SayfaAy
         <fieldset class="alan-grubu" aria-label="Seçili sayfanın ebadı">
           <legend>Seçili sayfanın ebadı</legend>
           {ebat && konum !== null && (
-            <>
+            <div class="alan-grubu" key={reddedilen}>
               <span class="alan-etiketi">Bu sayfanın kesim ebadı</span>
               <AlanCifti>
                 {OLCULER.map(([anahtar, etiket, enAz, enCok]) => (
@@ -89,7 +94,7 @@ export function SeciliSayfaEbadi({ d, bilgi }: { d: Duzenleyici; bilgi?: SayfaAy
                   {s.don.etiket}
                 </button>
               )}
-            </>
+            </div>
           )}
           {hata && (
             <p class="ipucu hata" role="alert">
