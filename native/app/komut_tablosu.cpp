@@ -4,6 +4,7 @@
 #include "app/komutlar_depo.h"
 #include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
+#include "app/komutlar_duzenleyici.h"
 #include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
@@ -88,6 +89,13 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("uzunluk_oku", Calisma::Gorev, uzunluk_oku),
       json_komutu("uzunluk_siniri", Calisma::Gorev, uzunluk_siniri),
       json_komutu("uzunluk_adimi", Calisma::Gorev, uzunluk_adimi),
+
+      // The job editor: edits of an open job's settings and its undo history, stored as they come.
+      json_komutu("duzenleyici_ac", Calisma::Gorev, duzenleyici_ac),
+      json_komutu("duzenle", Calisma::Gorev, duzenle),
+      json_komutu("geri_al", Calisma::Gorev, geri_al),
+      json_komutu("yinele", Calisma::Gorev, yinele),
+      json_komutu("duzenleyici_kapat", Calisma::Gorev, duzenleyici_kapat),
 
       // The job library: records, images, stored entries.
       bos_komut("isleri_listele", Calisma::Gorev, isleri_listele),

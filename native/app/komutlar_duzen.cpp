@@ -56,13 +56,15 @@ json tani_json(const std::optional<d::Tani>& t) {
 
 }  // namespace
 
-Birim birim_oku(const Argumanlar& a) {
+std::optional<Birim> birim_secimli(const Argumanlar& a) {
   auto ad = a.metin_secimli("birim");
-  if (!ad) return Birim::mm;
+  if (!ad) return std::nullopt;
   auto b = kolvex::birim_oku(*ad);
   if (!b) throw ArgumanHatasi("field `birim`: expected \"mm\", \"cm\" or \"in\"");
   return *b;
 }
+
+Birim birim_oku(const Argumanlar& a) { return birim_secimli(a).value_or(Birim::mm); }
 
 DuzenKurArg DuzenKurArg::oku(const Argumanlar& a) {
   DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.metin_secimli("asama").value_or("tam"),

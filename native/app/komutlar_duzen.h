@@ -14,6 +14,7 @@ namespace kolvex::kopru {
 
 // The display unit of the messages: `birim` "mm" (default), "cm" or "in".
 Birim birim_oku(const Argumanlar& a);
+std::optional<Birim> birim_secimli(const Argumanlar& a);
 
 struct AyarArg {
   const nlohmann::json* ayarlar;

@@ -21,15 +21,6 @@ using isler::Kutuphane;
 
 namespace {
 
-constexpr std::string_view kCokCalisti = "İşlem yapılamadı.";
-
-// Runs a library operation on the blocking pool.
-template <class F>
-KomutSonucu kutuphanede(Uygulama& u, F is) {
-  auto k = u.kutuphane();
-  if (!k) return Basarisiz{k.hata()};
-  return u.engelleyerek([&]() -> KomutSonucu { return is(**k); }, std::string(kCokCalisti));
-}
 
 std::string kirp(std::string s) {
   auto bosluk = [](unsigned char c) { return std::isspace(c) != 0; };

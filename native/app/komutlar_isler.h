@@ -8,9 +8,21 @@
 #include <vector>
 
 #include "app/komut.h"
+#include "app/uygulama.h"
 #include "workspace/ekleme.h"
+#include "workspace/kutuphane.h"
 
 namespace kolvex::kopru {
+
+inline constexpr std::string_view kCokCalisti = "İşlem yapılamadı.";
+
+// Runs a library operation on the blocking pool.
+template <class F>
+KomutSonucu kutuphanede(Uygulama& u, F is) {
+  auto k = u.kutuphane();
+  if (!k) return Basarisiz{k.hata()};
+  return u.engelleyerek([&]() -> KomutSonucu { return is(**k); }, std::string(kCokCalisti));
+}
 
 struct IsArg {
   const nlohmann::json* is;

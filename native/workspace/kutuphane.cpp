@@ -331,6 +331,15 @@ Sonuc<json> Kutuphane::isi_oku(std::string_view id) {
   return std::move(**is);
 }
 
+Sonuc<std::optional<std::int64_t>> Kutuphane::surum_oku(std::string_view id) {
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::int64_t> {
+    Ifade s(db, "SELECT surum FROM jobs WHERE id = ?");
+    s.bagla(1, id);
+    if (!s.adim()) return std::nullopt;
+    return s.sayi(0);
+  }));
+}
+
 Sonuc<std::optional<std::string>> Kutuphane::whereIsPdf(std::string_view id) {
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::string> {
     auto s = satir(db, id);

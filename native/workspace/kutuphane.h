@@ -75,6 +75,8 @@ class Kutuphane {
   Sonuc<json> readJobRecord(const json& is, bool taze);
   // The stored job as the list shows it (the full record merged with its light record).
   Sonuc<json> isi_oku(std::string_view id);
+  // The job's stored revision; nothing when there is no such job.
+  Sonuc<std::optional<std::int64_t>> surum_oku(std::string_view id);
   // "disk" or nothing.
   Sonuc<std::optional<std::string>> whereIsPdf(std::string_view id);
   // The original's PDF copied under the new job's id, then the new job stored (numbered).
