@@ -287,8 +287,8 @@ KomutSonucu sayfa_ayar_bilgisi(Uygulama&, const SayfaAyarArg& a) {
   auto medya = d::medya_ipucu(s, kaynak, a.birim);
   cevap["medya"] = medya ? json{{"ipucu", medya->ipucu}, {"yama", medya->yama}} : json(nullptr);
 
-  d::KaynakTasmasi t = d::kaynak_tasmasi(s, kaynak, a.birim);
-  cevap["kaynakTasmasi"] = {{"acik", t.acik}, {"acYamasi", t.acYamasi}, {"kapatYamasi", t.kapatYamasi}, {"ipuclari", t.ipuclari}};
+  d::KaynakTasmasi t = d::kaynak_tasmasi(kaynak, a.birim);
+  cevap["kaynakTasmasi"] = {{"acYamasi", t.acYamasi}, {"kapatYamasi", t.kapatYamasi}, {"ipuclari", t.ipuclari}};
   json oto = nullptr;
   if (auto o = d::oto_tasma(s, kaynak, a.birim)) {
     json secenekler = json::array();

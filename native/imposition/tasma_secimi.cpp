@@ -24,10 +24,9 @@ std::string oto_degeri(const json& ayarlar) {
 
 }  // namespace
 
-KaynakTasmasi kaynak_tasmasi(const json& ayarlar, const json& kaynak, Birim birim) {
+KaynakTasmasi kaynak_tasmasi(const json& kaynak, Birim birim) {
   const double bulunan = sayi(kaynak, "detectedBleed");
   KaynakTasmasi t;
-  t.acik = sayi(ayarlar, "bleed") > 0;
   t.acYamasi = {{"bleed", bulunan > 0 ? bulunan : kVarsayilanKaynakTasmasi}, {"autoBleed", bulunan > 0}};
   t.kapatYamasi = {{"bleed", 0}};
   std::string satir = "PDF’den okunan taşma: " + uzunluk_yazisi(bulunan, birim) + ".";

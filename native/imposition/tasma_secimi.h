@@ -13,12 +13,11 @@ namespace kolvex::dizgi {
 
 // Without automatic bleed: the switch and the hints under "Kullanılacak mevcut taşma".
 struct KaynakTasmasi {
-  bool acik = false;   // the switch shows on (a bleed is in use)
   json acYamasi;       // switching on: the detected bleed (3 when none) and `autoBleed`
   json kapatYamasi;    // switching off: bleed 0
   std::vector<std::string> ipuclari;  // shown while the switch is on
 };
-KaynakTasmasi kaynak_tasmasi(const json& ayarlar, const json& kaynak, Birim birim);
+KaynakTasmasi kaynak_tasmasi(const json& kaynak, Birim birim);
 
 // Automatic bleed: offered when the mode is not "none" and it is on already or the source's bleed
 // falls short of the wanted one.

@@ -101,12 +101,10 @@ TEST(KaynakKutusu, HerKenardanKes) {
 }
 
 TEST(Tasma, KaynaktanAlinanTasma) {
-  auto t = kaynak_tasmasi(json{{"bleed", 0}}, a4_kaynagi(), Birim::mm);
-  EXPECT_FALSE(t.acik);
+  auto t = kaynak_tasmasi(a4_kaynagi(), Birim::mm);
   EXPECT_EQ(t.acYamasi, (json{{"bleed", 2}, {"autoBleed", true}}));
   EXPECT_EQ(t.ipuclari[0], "PDF’den okunan taşma: 2 mm. Kesim: 210 × 297 mm.");
-  auto yok = kaynak_tasmasi(json{{"bleed", 1}}, json::object(), Birim::mm);
-  EXPECT_TRUE(yok.acik);
+  auto yok = kaynak_tasmasi(json::object(), Birim::mm);
   EXPECT_EQ(yok.acYamasi, (json{{"bleed", 3}, {"autoBleed", false}})) << "nothing detected: 3 mm, not from the source";
   EXPECT_EQ(yok.kapatYamasi, (json{{"bleed", 0}}));
 }

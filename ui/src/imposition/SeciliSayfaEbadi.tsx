@@ -81,11 +81,7 @@ export function SeciliSayfaEbadi({ d, bilgi }: { d: Duzenleyici; bilgi?: SayfaAy
                 <input
                   type="checkbox"
                   checked={ebat.fit}
-                  onChange={(e) => {
-                    const kutu = e.currentTarget;
-                    degistir({ fit: kutu.checked });
-                    kutu.checked = ebat.fit;
-                  }}
+                  onChange={(e) => degistir({ fit: e.currentTarget.checked })}
                 />
                 İçeriği bu ebada sığdır
               </label>

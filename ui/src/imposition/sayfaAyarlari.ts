@@ -26,7 +26,7 @@ export interface SayfaAyarBilgisi {
   medya: { ipucu: string; yama: Ayarlar } | null;
   kesim?: { pdfEbadi: string; fark: string; esitle?: HazirYama } | null;
   kenardanKes?: HazirYama | null;
-  kaynakTasmasi: { acik: boolean; acYamasi: Ayarlar; kapatYamasi: Ayarlar; ipuclari: string[] };
+  kaynakTasmasi: { acYamasi: Ayarlar; kapatYamasi: Ayarlar; ipuclari: string[] };
   otoTasma: {
     baslik: string;
     secili: string;
