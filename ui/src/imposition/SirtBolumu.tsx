@@ -4,7 +4,7 @@
 import { SayiKutusu } from '../components/SayiKutusu';
 import { UzunlukKutusu } from '../components/UzunlukKutusu';
 import type { Duzenleyici } from '../workspace/duzenleyici';
-import { Alan, Ipucu } from './alanlar/Alanlar';
+import { Alan, AlanCifti, Ipucu } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './AyarPaneli';
 import { sirtKonumu, sirtYamasi, useSayfaAyarBilgisi } from './sayfaAyarlari';
@@ -86,7 +86,7 @@ function SirtAyarlari({ d }: { d: Duzenleyici }) {
           {secim('spineColor', 'Kırım (sırt) kros rengi', 'spineColor')}
           {s.hinge === true && secim('hingeColor', 'Katlama pilyajı rengi', 'hingeColor')}
           {secim('edges', 'Sırt işareti kenarları', 'spineEdges')}
-          {ISARET.map(uzunluk)}
+          <AlanCifti>{ISARET.map(uzunluk)}</AlanCifti>
           <Alan etiket="Sırt çizgi kalınlığı">
             <SayiKutusu
               deger={Number(s.thickness)}
