@@ -134,7 +134,10 @@ Sonuc<json> Duzenleyiciler::editorde(isler::Kutuphane& k, const std::string& id,
 }
 
 Sonuc<json> Duzenleyiciler::ac(isler::Kutuphane& k, const std::string& id) {
-  return editorde(k, id, [](AcikDuzenleyici& e) -> Sonuc<json> { return durum(e, false, {}); });
+  return editorde(k, id, [&](AcikDuzenleyici& e) -> Sonuc<json> {
+    if (auto t = kaynagi_tazele(k, id, e); !t) return Basarisiz{t.hata()};
+    return durum(e, false, {});
+  });
 }
 
 Sonuc<json> Duzenleyiciler::duzenle(isler::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,

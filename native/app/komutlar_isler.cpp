@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/duzenleyiciler.h"
 #include "app/komutlar_depo.h"
 #include "app/uygulama.h"
 #include "imposition/ayarlar.h"
@@ -304,6 +305,7 @@ KomutSonucu isleri_cogalt(Uygulama& u, const IdlerArg& a) {
 KomutSonucu isleri_sil(Uygulama& u, const IdlerArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto s = isler::deleteJobs(k, a.idler);
+    for (const std::string& id : s.silinen) u.duzenleyiciler->kapat(id, true);  // their histories went with them
     json cevap = {{"silinen", s.silinen}, {"bildirim", s.bildirim}};
     if (s.hata) cevap["hata"] = *s.hata;
     return Yanit{cevap};

@@ -1,9 +1,11 @@
+import type { ComponentChildren } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
 
 import { cevirmeParcalari } from './cevirme';
 import type { Kare } from './kareDeposu';
 import {
   bosTasmaSatirlari,
+  type Cizgi,
   type Hucre,
   hucreBasligi,
   icerikAlaniBasligi,
@@ -35,6 +37,8 @@ export function YuzOnizleme({
   hucreSec,
   cevirme,
   tasma = 0,
+  genislik,
+  katman,
 }: {
   durum: YuzDurumu;
   hazirlaniyor?: string;
@@ -43,6 +47,8 @@ export function YuzOnizleme({
   hucreSec?: (h: Hucre) => void;
   cevirme?: Cevirme;
   tasma?: number; // the job's bleed in mm, named in the note on clipped bleed
+  genislik?: (b: YuzBilgisi) => number; // the paper's width on screen for the face shown
+  katman?: (b: YuzBilgisi) => ComponentChildren; // drawn over the guides (the measuring layer)
 }) {
   const { kare, pending, sharpening, error } = durum;
   if (error) {
@@ -59,7 +65,7 @@ export function YuzOnizleme({
   const b = kare.bilgi;
   const ek = pending ? ' · Güncelleniyor…' : sharpening ? ' · Netleştiriliyor…' : '';
   return (
-    <figure class="yuz-onizleme" aria-busy={pending}>
+    <figure class="yuz-onizleme" aria-busy={pending} style={genislik ? { width: `${genislik(b)}px` } : undefined}>
       <div class="kagit" style={{ aspectRatio: `${b.width} / ${b.height}` }}>
         {cevirme ? (
           <CevirmeOrtusu cevirme={cevirme} yeni={pending || kare === cevirme.kare ? undefined : b} />
@@ -68,6 +74,7 @@ export function YuzOnizleme({
             <img src={kare.url} alt={b.alt} draggable={false} />
             {!yok && hucreSec && <HucreAlanlari b={b} secili={secili} kapali={pending} sec={hucreSec} />}
             <Kilavuzlar b={b} />
+            {katman?.(b)}
           </>
         )}
       </div>
@@ -108,6 +115,10 @@ const mm = (n: number) => n.toLocaleString('tr-TR', { maximumFractionDigits: 3 }
 
 // The guides over a face picture. A face of the column shows only the trims, the content areas and
 // the cell labels (`yalin`).
+const SIRT_RENKLERI: Record<string, string> = { red: '#e3262d', cyan: '#1f78d1', magenta: '#d6007e', black: '#1b2430' };
+const SIRT_BASLIKLARI: Record<string, string> = { sirt: 'Sırt kırımı', orta: 'Sırt ortası', pilyaj: 'Katlama pilyajı' };
+const cizgi = ({ x1, y1, x2, y2 }: Cizgi) => ({ x1, y1, x2, y2 });
+
 export function Kilavuzlar({ b, yalin = false }: { b: YuzBilgisi; yalin?: boolean }) {
   return (
     <svg class="kilavuzlar" viewBox={`0 0 ${b.width} ${b.height}`} preserveAspectRatio="none" aria-label="Kesim işaretleri önizlemesi">
@@ -129,6 +140,22 @@ export function Kilavuzlar({ b, yalin = false }: { b: YuzBilgisi; yalin?: boolea
       ))}
       {!yalin && b.marks.map((c, i) => (
         <line key={`m${i}`} {...c} class="kros" vector-effect="non-scaling-stroke" />
+      ))}
+      {!yalin && b.foldGuides.map((c, i) => (
+        <line key={`f${i}`} {...cizgi(c)} class="brosur-katlama" vector-effect="non-scaling-stroke">
+          <title>Broşür katlama</title>
+        </line>
+      ))}
+      {!yalin && b.coverGuides.map((c, i) => (
+        <line
+          key={`s${i}`}
+          {...cizgi(c)}
+          class={`sirt-kilavuzu sirt-${c.kind}`}
+          stroke={SIRT_RENKLERI[c.color] ?? SIRT_RENKLERI.red}
+          vector-effect="non-scaling-stroke"
+        >
+          <title>{SIRT_BASLIKLARI[c.kind]}</title>
+        </line>
       ))}
       {!yalin && b.bleedBands.map((k, i) => (
         <rect key={`t${i}`} {...dikdortgen(k)} fill="url(#tasma-tarama)" class="bos-tasma" vector-effect="non-scaling-stroke">
