@@ -63,6 +63,23 @@ const gosterir = (s, etiket, metin) =>
     ([e, m]) => document.querySelector(`[aria-label="Ayarlar"] input[aria-label="${e}"]`)?.value === m,
     [etiket, metin],
   );
+// A cell's longer side over its shorter one, as the preview draws it.
+const oran = (hucre) =>
+  hucre.evaluate((e) => {
+    const k = e.getBoundingClientRect();
+    return Math.max(k.width, k.height) / Math.min(k.width, k.height);
+  });
+const oranBekle = (s, ad, beklenen) =>
+  s.waitForFunction(
+    ([a, b]) => {
+      const e = [...document.querySelectorAll('.yuz-onizleme button')].find(
+        (x) => x.getAttribute('aria-label') === a,
+      );
+      const k = e?.getBoundingClientRect();
+      return !!k && Math.abs(Math.max(k.width, k.height) / Math.min(k.width, k.height) - b) < 0.03;
+    },
+    [ad, beklenen],
+  );
 const ipucu = (s, metin) => panel(s).getByText(metin, { exact: true });
 
 describe('a PDF whose MediaBox is 3 mm larger than its TrimBox', () => {
@@ -117,23 +134,27 @@ describe('a PDF without bleed', () => {
     await panel(s).waitFor();
   });
 
-  test('one page’s own size changes only that page’s sheet', async () => {
-    const resim = s.locator('.yuz-onizleme img').first();
-    const oran = () => resim.evaluate((r) => (r.complete && r.naturalWidth ? r.naturalWidth / r.naturalHeight : 0));
-    await s.waitForFunction(() => {
-      const r = document.querySelector('.yuz-onizleme img');
-      return r?.complete && Math.abs(r.naturalWidth / r.naturalHeight - 210 / 297) < 0.02;
-    });
+  test('one page’s own size changes only that page’s cell', async () => {
+    await bolumAc(s, 'Taşma ve işaretler');
+    assert.equal(await panel(s).getByRole('group', { name: 'Otomatik taşma' }).count(), 0, 'not in mode "none"');
+    await bolumAc(s, 'Düzen');
+    await panel(s).locator('[data-kip-karti="multi"]').click();
+    await panel(s).locator('[data-kip-karti="multi"][aria-pressed="true"]').waitFor();
 
-    // Without a layout every page prints on a sheet of its own size: the selected one is offered.
+    // The cell of page 1, its longer side over its shorter one.
+    const hucre = s.locator('.yuz-onizleme').getByRole('button', { name: 'Hücre 1 · Sayfa 1' });
+
+    // In a job of one size the selected page alone is sized on request.
     await bolumAc(s, 'Kesim ve ölçek');
+    const yalniz = panel(s).getByRole('radio', { name: /^Yalnız seçili sayfa/ });
+    await hucre.click();
+    await panel(s).getByRole('radio', { name: 'Yalnız seçili sayfa (1)' }).click();
     await ipucu(s, /^Sayfa 1: bu ölçüler yalnız bu sayfaya uygulanır\./).waitFor();
     await gosterir(s, 'Bu sayfanın eni', '210');
+    assert.ok(Math.abs((await oran(hucre)) - 297 / 210) < 0.03);
     await yaz(kutu(s, 'Bu sayfanın eni'), '105');
-    await s.waitForFunction(() => {
-      const r = document.querySelector('.yuz-onizleme img');
-      return r?.complete && Math.abs(r.naturalWidth / r.naturalHeight - 105 / 297) < 0.02;
-    });
+    await oranBekle(s, 'Hücre 1 · Sayfa 1', 297 / 105);
+    assert.ok(Math.abs((await oran(s.locator('.yuz-onizleme').getByRole('button', { name: /Sayfa 2$/ }).first())) - 297 / 210) < 0.03);
 
     // A larger bleed comes out of the page: the outer size stays.
     await yaz(kutu(s, 'Bu sayfanın taşması'), '5');
@@ -151,20 +172,11 @@ describe('a PDF without bleed', () => {
 
     await panel(s).getByRole('button', { name: 'PDF’teki ölçüye dön (210 × 297 mm, taşma 0 mm)' }).click();
     await gosterir(s, 'Bu sayfanın eni', '210');
-    await s.waitForFunction(() => {
-      const r = document.querySelector('.yuz-onizleme img');
-      return r?.complete && Math.abs(r.naturalWidth / r.naturalHeight - 210 / 297) < 0.02;
-    });
-    assert.ok((await oran()) > 0.6);
+    await oranBekle(s, 'Hücre 1 · Sayfa 1', 297 / 210);
+    assert.equal(await yalniz.isChecked(), true);
   });
 
-  test('generated bleed is offered once there is a layout, and mirrors 2 mm unless told otherwise', async () => {
-    await bolumAc(s, 'Taşma ve işaretler');
-    assert.equal(await panel(s).getByRole('group', { name: 'Otomatik taşma' }).count(), 0, 'not in mode "none"');
-    await bolumAc(s, 'Düzen');
-    await panel(s).locator('[data-kip-karti="single"]').click();
-    await panel(s).locator('[data-kip-karti="single"][aria-pressed="true"]').waitFor();
-
+  test('generated bleed is offered in a layout, and mirrors 2 mm unless told otherwise', async () => {
     await bolumAc(s, 'Taşma ve işaretler');
     const oto = panel(s).getByRole('group', { name: 'Otomatik taşma' });
     await oto.getByText('Taşma yok — otomatik üret').waitFor();
@@ -186,7 +198,7 @@ describe('a PDF without bleed', () => {
 
   test('spine marks: the anchor keeps the spine in place, a spine off the cover is named', async () => {
     await bolumAc(s, 'Kapak / sırt işaretleri');
-    await panel(s).getByRole('checkbox', { name: 'Sırt / kırım işaretlerini ekle' }).check();
+    await panel(s).getByRole('checkbox', { name: 'Sırt / kırım işaretlerini ekle' }).click();
     await gosterir(s, 'Sırt kalınlığı', '12');
     await ipucu(s, 'Arka: 99 mm · Sırt: 12 mm · Ön: 99 mm').waitFor();
     await ipucu(s, 'Kapak sırtı: 12 mm').waitFor();

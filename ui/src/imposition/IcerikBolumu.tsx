@@ -1,10 +1,11 @@
 // "Sayfa içeriği": which box of the source page a cell places, and how the content sits in its
 // cell — turned, anchored, kept clear of the cell's edge, shifted, mirrored, turned to fit.
-import type { Duzenleyici } from '../workspace/duzenleyici';
+import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
 import { AlanCifti, Ipucu, OnayAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
+import { SecenekListesi } from './alanlar/SecenekListesi';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './AyarPaneli';
-import { useSayfaAyarBilgisi } from './sayfaAyarlari';
+import { kutuSec, useSayfaAyarBilgisi } from './sayfaAyarlari';
 
 export function IcerikBolumu({ d }: { d: Duzenleyici }) {
   return (
@@ -28,6 +29,8 @@ const KIRPMALAR = [
   ['Üst · Alt', 'cropTop', 'Üst kırpma', 'cropBottom', 'Alt kırpma'],
 ] as const;
 
+const kutusu = (a: Ayarlar) => String(a.crop ?? 'media');
+
 const BELGEDEKI_KROSLAR =
   'Kaynak kutu “Belge formatı” olur ve programın kendi kesim işaretleri kapatılır; yoksa iki kat kros basılır.';
 
@@ -38,13 +41,12 @@ function KaynakKutu({ d }: { d: Duzenleyici }) {
   const elle = d.ayarlar.value.crop === 'custom';
   return (
     <>
-      <SecimAlani
-        d={d}
-        anahtar="crop"
+      <SecenekListesi
         etiket="Kaynak kutu"
-        secenekler={secenekler('crop')}
-        yoksa="media"
-        yama={(kutu) => bilgi?.kutuYamalari[String(kutu)] ?? { crop: kutu }}
+        liste="crop"
+        deger={kutusu(d.ayarlar.value)}
+        sec={(kutu) => kutuSec(d, kutu)}
+        gecerli={() => kutusu(d.ayarlar.peek())}
       />
       {elle &&
         KIRPMALAR.map(([baslik, a1, e1, a2, e2]) => (

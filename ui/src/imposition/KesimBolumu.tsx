@@ -3,7 +3,7 @@
 import { SayiKutusu } from '../components/SayiKutusu';
 import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
 import { Alan, AlanCifti, Ipucu, OnayAlani, sayiAyari, UzunlukAlani } from './alanlar/Alanlar';
-import { secenekler } from './alanlar/secenekler';
+import { SecenekListesi } from './alanlar/SecenekListesi';
 import { Bolum } from './AyarPaneli';
 import { useSayfaAyarBilgisi } from './sayfaAyarlari';
 import { SeciliSayfaEbadi } from './SeciliSayfaEbadi';
@@ -50,22 +50,13 @@ function KesimAyarlari({ d }: { d: Duzenleyici }) {
         <UzunlukAlani d={d} anahtar="artH" etiket="İçerik boyu" enAz={0} enCok={2000} />
       </AlanCifti>
       <Ipucu metin="İçerik eni ve boyu 0 ise kesim ebadı kullanılır." />
-      <Alan etiket="Ölçek">
-        <select
-          aria-label="Ölçek"
-          value={olcek}
-          onChange={(e) => {
-            const kutu = e.currentTarget;
-            void d.yama({ scale: kutu.value }).then(() => (kutu.value = olcegi(d.ayarlar.peek())));
-          }}
-        >
-          {secenekler('scale').map((s) => (
-            <option key={s.deger} value={String(s.deger)}>
-              {s.etiket}
-            </option>
-          ))}
-        </select>
-      </Alan>
+      <SecenekListesi
+        etiket="Ölçek"
+        liste="scale"
+        deger={olcek}
+        sec={(scale) => d.yama({ scale })}
+        gecerli={() => olcegi(d.ayarlar.peek())}
+      />
       {olcek === 'manual' && (
         <Alan etiket="Ölçek yüzdesi (%)">
           <SayiKutusu

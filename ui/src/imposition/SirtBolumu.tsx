@@ -5,7 +5,7 @@ import { SayiKutusu } from '../components/SayiKutusu';
 import { UzunlukKutusu } from '../components/UzunlukKutusu';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { Alan, AlanCifti, Ipucu } from './alanlar/Alanlar';
-import { secenekler } from './alanlar/secenekler';
+import { SecenekListesi } from './alanlar/SecenekListesi';
 import { Bolum } from './AyarPaneli';
 import { sirtKonumu, sirtYamasi, useSayfaAyarBilgisi } from './sayfaAyarlari';
 
@@ -47,16 +47,8 @@ function SirtAyarlari({ d }: { d: Duzenleyici }) {
       />
     </Alan>
   );
-  const secim = (anahtar: string, etiket: string, liste: string, degistir = (v: string) => void sirtYamasi(d, { [anahtar]: v })) => (
-    <Alan etiket={etiket}>
-      <select aria-label={etiket} value={String(s[anahtar])} onChange={(e) => degistir(e.currentTarget.value)}>
-        {secenekler(liste).map((o) => (
-          <option key={o.deger} value={String(o.deger)}>
-            {o.etiket}
-          </option>
-        ))}
-      </select>
-    </Alan>
+  const secim = (anahtar: string, etiket: string, liste: string, sec = (v: string) => sirtYamasi(d, { [anahtar]: v })) => (
+    <SecenekListesi etiket={etiket} liste={liste} deger={String(s[anahtar])} sec={sec} gecerli={() => String(s[anahtar])} />
   );
   const onay = (anahtar: string, etiket: string) => (
     <label class="onay-alani">
@@ -76,7 +68,7 @@ function SirtAyarlari({ d }: { d: Duzenleyici }) {
       {acik && (
         <>
           {uzunluk(KALINLIK)}
-          {secim('anchor', 'Sırt konumu', 'spineAnchor', (capa) => void sirtKonumu(d, capa))}
+          {secim('anchor', 'Sırt konumu', 'spineAnchor', (capa) => sirtKonumu(d, capa))}
           {s.anchor === 'left' && uzunluk(ARKA)}
           {s.anchor === 'right' && uzunluk(ON)}
           {uzunluk(KAYDIRMA)}

@@ -51,6 +51,18 @@ export function useSayfaAyarBilgisi(d: Duzenleyici): SayfaAyarBilgisi | undefine
   return useAyarSorgusu<SayfaAyarBilgisi>(d, 'sayfa_ayar_bilgisi', konum === undefined ? { kaynak } : { kaynak, konum }, `${konum}`);
 }
 
+// "Kaynak kutu": the box and its size on the PDF's first page, asked when chosen (a choice made
+// before the section's first answer still takes the size).
+export const kutuSec = (d: Duzenleyici, kutu: string) =>
+  hesaplanmisYama(d, async (ayarlar) => {
+    const b = await engineCommand<SayfaAyarBilgisi>('sayfa_ayar_bilgisi', {
+      ayarlar,
+      kaynak: kaynakOzeti(d.id),
+      birim: d.birim.peek(),
+    });
+    return b.kutuYamalari[kutu] ?? { crop: kutu };
+  });
+
 // One page position's own size changed: `degisen` holds `width`, `height`, `bleed` or `fit`.
 export const sayfaEbadiYamasi = (d: Duzenleyici, konum: number, degisen: Ayarlar, kutu?: EventTarget | null) =>
   hesaplanmisYama(
