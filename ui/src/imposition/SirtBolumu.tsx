@@ -98,6 +98,11 @@ function SirtAyarlari({ d }: { d: Duzenleyici }) {
             </p>
           )}
           {bilgi.ozet && <Ipucu metin={`Kapak sırtı: ${bilgi.ozet}`} />}
+          <ul class="ipucu sirt-kilavuzu" aria-label="Önizlemedeki çizgiler">
+            <li>━ ━ kırım</li>
+            {s.center !== false && <li>━ · ━ sırt ortası</li>}
+            {s.hinge === true && <li>┅┅ katlama pilyajı — ekranda kılavuzdur, PDF'e basılmaz.</li>}
+          </ul>
         </>
       )}
     </>
