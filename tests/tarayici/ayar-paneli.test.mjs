@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { bolumAc as ortakBolumAc, isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const MM = 72 / 25.4;
 
@@ -27,10 +27,7 @@ writeFileSync(join(dosyalar, 'A4 inç.pdf'), sayfalar(1, 210, 297));
 
 let program, tarayici, sayfa;
 const panel = (s = sayfa) => s.locator('[aria-label="Ayarlar"]');
-const bolumAc = async (baslik, s = sayfa) => {
-  const dugme = panel(s).getByRole('button', { name: baslik, exact: true });
-  if ((await dugme.getAttribute('aria-expanded')) !== 'true') await dugme.click();
-};
+const bolumAc = (baslik, s = sayfa) => ortakBolumAc(s, baslik);
 const kutu = (etiket, s = sayfa) => panel(s).getByRole('textbox', { name: etiket, exact: true });
 
 // The stored settings of the job named `ad`, once `kosul` holds for them (asked again while the
@@ -167,4 +164,19 @@ test('lengths typed in cm and in inch, and a round trip that does not drift', as
   await yaz(en, '8,268');
   await ayarlar('A4 inç.pdf', (a) => a.sw === 210.0072);
   await inc.close();
+});
+
+test('the creep calculator: by grammage, then by thickness, applied per sheet', async () => {
+  await bolumAc('Düzen');
+  await panel().locator('[data-kip-karti="booklet"]').click();
+  await panel().getByRole('button', { name: 'Kaymayı hesapla' }).click();
+  const kutu = sayfa.getByRole('dialog', { name: 'İç tabaka kaymasını hesapla' });
+  // Eight pages nest in two sheets; 80 g/m² "1. hamur" is 0,1 mm a leaf.
+  await kutu.getByText('2 tabaka · yaprak 0,1 mm · tabaka başına 0,2 mm · en içteki tabakada toplam 0,2 mm kayma.').waitFor();
+  await kutu.getByRole('radio', { name: 'Kalınlıktan' }).check();
+  await yaz(kutu.getByRole('textbox', { name: 'Yaprak kalınlığı' }), '150');
+  await kutu.getByText('2 tabaka · yaprak 0,15 mm · tabaka başına 0,3 mm · en içteki tabakada toplam 0,3 mm kayma.').waitFor();
+  await kutu.getByRole('button', { name: 'Kaymayı uygula' }).click();
+  await kutu.waitFor({ state: 'detached' });
+  await ayarlar('Kartlar.pdf', (a) => a.mode === 'booklet' && a.creep === 0.3);
 });
