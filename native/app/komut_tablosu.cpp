@@ -83,6 +83,8 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("bolme_bilgisi", Calisma::Gorev, bolme_bilgisi),
       json_komutu("kayma_hesapla", Calisma::Gorev, kayma_hesapla),
       json_komutu("sirt_cizgileri", Calisma::Gorev, sirt_cizgileri),
+      json_komutu("sayfa_ayar_bilgisi", Calisma::Gorev, sayfa_ayar_bilgisi),
+      json_komutu("sayfa_ebadi_yamasi", Calisma::Gorev, sayfa_ebadi_yamasi),
       json_komutu("uzunluk_bicimle", Calisma::Gorev, uzunluk_bicimle),
       json_komutu("uzunluk_oku", Calisma::Gorev, uzunluk_oku),
       json_komutu("uzunluk_siniri", Calisma::Gorev, uzunluk_siniri),

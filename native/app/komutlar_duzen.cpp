@@ -10,11 +10,14 @@
 #include "imposition/duzen.h"
 #include "imposition/ipuclari.h"
 #include "imposition/kaynak_geometrisi.h"
+#include "imposition/kaynak_kutusu.h"
 #include "imposition/kitapcik.h"
+#include "imposition/sayfa_ebadi.h"
 #include "imposition/sayfa_listesi.h"
 #include "imposition/sigdirma.h"
 #include "imposition/sirt.h"
 #include "imposition/tani.h"
+#include "imposition/tasma_secimi.h"
 #include "imposition/tercihler.h"
 #include "imposition/yama.h"
 #include "pdf/kaynak.h"
@@ -268,6 +271,71 @@ KomutSonucu sirt_cizgileri(Uygulama&, const SirtArg& a) {
     cevap["cizgiler"] = liste;
   }
   return Yanit{cevap};
+}
+
+KomutSonucu sayfa_ayar_bilgisi(Uygulama&, const SayfaAyarArg& a) {
+  const json& s = *a.ayarlar;
+  const json& kaynak = ya_da_bos(a.kaynak);
+  json cevap = json::object();
+
+  json kutular = json::object();
+  for (const auto& k : d::secenek_etiketleri()["crop"]) {
+    const std::string ad = k["deger"].get<std::string>();
+    kutular[ad] = d::kutu_yamasi(kaynak, ad);
+  }
+  cevap["kutuYamalari"] = kutular;
+  auto medya = d::medya_ipucu(s, kaynak, a.birim);
+  cevap["medya"] = medya ? json{{"ipucu", medya->ipucu}, {"yama", medya->yama}} : json(nullptr);
+
+  d::KaynakTasmasi t = d::kaynak_tasmasi(kaynak, a.birim);
+  cevap["kaynakTasmasi"] = {{"acYamasi", t.acYamasi}, {"kapatYamasi", t.kapatYamasi}, {"ipuclari", t.ipuclari}};
+  json oto = nullptr;
+  if (auto o = d::oto_tasma(s, kaynak, a.birim)) {
+    json secenekler = json::array();
+    for (const auto& c : o->secenekler)
+      secenekler.push_back({{"deger", c.deger}, {"etiket", c.etiket}, {"baslik", c.baslik}, {"yama", c.yama}});
+    oto = {{"baslik", o->baslik}, {"secili", o->secili}, {"secenekler", secenekler}, {"ipucu", o->ipucu}};
+  }
+  cevap["otoTasma"] = oto;
+
+  json sirt = d::sirt_ayarlari(s.value("spine", json()));
+  if (!sirt.contains("frontWidth")) sirt["frontWidth"] = sirt["backWidth"];
+  const double kapakEni = s.value("w", json(0)).is_number() ? s["w"].get<double>() : 0;
+  cevap["sirt"] = {{"ayarlar", sirt}, {"ipuclari", d::sirt_ipuclari(s.value("spine", json()), kapakEni, a.birim)},
+                   {"ozet", d::sirt_ozeti(s)}};
+  if (auto c = d::sirt_cizgileri(s.value("spine", json()), kapakEni); !c) cevap["sirt"]["hata"] = c.hata();
+
+  // What reads the typed settings needs settings the engine accepts (those at an editor's cursor are).
+  if (!d::validateSettings(s, a.birim).empty()) return Yanit{cevap};
+  const d::Ayar ay = d::ayar_oku(s);
+  json kesim = nullptr;
+  if (auto k = d::kesim_karsilastirmasi(ay, kaynak, a.birim)) {
+    kesim = {{"pdfEbadi", k->pdfEbadi}, {"fark", k->fark}};
+    if (k->esitle) kesim["esitle"] = {{"etiket", k->esitleEtiketi}, {"yama", *k->esitle}};
+  }
+  cevap["kesim"] = kesim;
+  auto kes = d::kenardan_kes_yamasi(ay);
+  cevap["kenardanKes"] = kes ? json{{"etiket", d::kenardan_kes_etiketi(a.birim)}, {"yama", *kes}} : json(nullptr);
+
+  const int konum = a.konum && *a.konum < ay.order.size() ? static_cast<int>(*a.konum) : -1;
+  auto ebat = d::sayfa_ebadi(ay, konum);
+  json sayfa = {{"kendiliginden", d::sayfa_ebadi_kendiliginden(ay)},
+                {"konum", ebat ? json(konum) : json(nullptr)},
+                {"ipucu", d::sayfa_ebadi_ipucu(ebat ? konum : -1)}};
+  if (ebat)
+    sayfa["ebat"] = {{"width", ebat->width}, {"height", ebat->height}, {"bleed", ebat->bleed}, {"fit", ebat->fit}};
+  if (auto don = ebat ? d::pdf_olcusune_don(s, kaynak, konum, a.birim) : std::nullopt)
+    sayfa["don"] = {{"etiket", don->etiket}, {"yama", don->yama}};
+  cevap["sayfa"] = sayfa;
+  return Yanit{cevap};
+}
+
+KomutSonucu sayfa_ebadi_yamasi(Uygulama&, const SayfaEbadiArg& a) {
+  if (auto m = d::validateSettings(*a.ayarlar); !m.empty()) return Basarisiz{m.front()};
+  if (a.konum >= a.ayarlar->value("order", json::array()).size()) throw ArgumanHatasi("field `konum`: no such page position");
+  auto y = d::sayfa_ebadi_yamasi(*a.ayarlar, static_cast<int>(a.konum), *a.degisen);
+  if (!y) return Basarisiz{y.hata()};
+  return Yanit{json{{"yama", *y}}};
 }
 
 KomutSonucu uzunluk_bicimle(Uygulama&, const BicimleArg& a) {

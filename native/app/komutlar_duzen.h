@@ -100,6 +100,24 @@ struct SirtArg {
     return {a.nesne_secimli("spine"), a.sayi("kapakEni"), a.metin_secimli("capa"), birim_oku(a)};
   }
 };
+// The page sections of the settings panel: the settings, the job's source record (its boxes,
+// detected bleed and page geometries) and the selected page position.
+struct SayfaAyarArg {
+  const nlohmann::json* ayarlar;
+  const nlohmann::json* kaynak;
+  std::optional<std::uint64_t> konum;
+  Birim birim;
+  static SayfaAyarArg oku(const Argumanlar& a) {
+    return {&a.nesne("ayarlar"), a.nesne_secimli("kaynak"), a.u64_secimli("konum"), birim_oku(a)};
+  }
+};
+// An edit of one page position's own size: `degisen` holds `width`, `height`, `bleed` or `fit`.
+struct SayfaEbadiArg {
+  const nlohmann::json* ayarlar;
+  std::uint64_t konum;
+  const nlohmann::json* degisen;
+  static SayfaEbadiArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.u64("konum"), &a.nesne("degisen")}; }
+};
 struct KaymaArg {
   const nlohmann::json* ayarlar;
   std::optional<double> gramaj, mikron;
@@ -135,6 +153,8 @@ KomutSonucu duzen_bilgisi(Uygulama& u, const BilgiArg& a);
 KomutSonucu bolme_bilgisi(Uygulama& u, const BolmeArg& a);
 KomutSonucu kayma_hesapla(Uygulama& u, const KaymaArg& a);
 KomutSonucu sirt_cizgileri(Uygulama& u, const SirtArg& a);
+KomutSonucu sayfa_ayar_bilgisi(Uygulama& u, const SayfaAyarArg& a);
+KomutSonucu sayfa_ebadi_yamasi(Uygulama& u, const SayfaEbadiArg& a);
 KomutSonucu uzunluk_bicimle(Uygulama& u, const BicimleArg& a);
 KomutSonucu uzunluk_oku(Uygulama& u, const UzunlukOkuArg& a);
 KomutSonucu uzunluk_siniri(Uygulama& u, const SinirArg& a);

@@ -98,4 +98,11 @@ std::vector<std::string> sirt_ipuclari(const json& spine, double kapakEni, Birim
   return ipuclari;
 }
 
+std::string sirt_ozeti(const json& ayarlar) {
+  if (ayarlar.value("mode", json("none")) == "none") return "";
+  json s = sirt_ayarlari(ayarlar.value("spine", json()));
+  if (s["enabled"] != json(true)) return "";
+  return tr_sayi(sayi(s, "width"), 2) + " mm";
+}
+
 }  // namespace kolvex::dizgi

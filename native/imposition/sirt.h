@@ -27,4 +27,8 @@ json sirt_konumu_degistir(const json& spine, double kapakEni, std::string_view a
 // The hints under the spine settings.
 std::vector<std::string> sirt_ipuclari(const json& spine, double kapakEni, Birim birim = Birim::mm);
 
+// The settings summary's "Kapak sırtı": "{width} mm" while the marks are on and the mode is not
+// "none", else empty.
+std::string sirt_ozeti(const json& ayarlar);
+
 }  // namespace kolvex::dizgi

@@ -79,5 +79,37 @@ TEST(DuzenKomutlari, GercekProgramda) {
   EXPECT_EQ(yanlis.json()["hata"], "invalid args for command `uzunluk_oku`: field `birim`: expected \"mm\", \"cm\" or \"in\"");
 }
 
+// The page sections of the settings panel ask one command for their hints and ready patches, and
+// another for the patch of one page's own size.
+TEST(DuzenKomutlari, SayfaAyarlari) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  json ayarlar = is(3);
+  ayarlar["mode"] = "multi";
+  ayarlar["w"] = 80;
+  ayarlar["spine"] = {{"width", 90}};
+  json kaynak = {{"boxesMm", {{"trim", {{"width", 90}, {"height", 50}}}, {"media", {{"width", 96}, {"height", 56}}}}},
+                 {"detectedBleed", 0}};
+  json b = p.komut("sayfa_ayar_bilgisi", {{"ayarlar", ayarlar}, {"kaynak", kaynak}, {"konum", 1}}).json();
+  EXPECT_EQ(b["kutuYamalari"]["media"]["w"], 96);
+  EXPECT_EQ(b["kesim"]["fark"], "Her kenardan: sağ/sol 5 mm içeride · üst/alt değişmedi");
+  EXPECT_EQ(b["otoTasma"]["baslik"], "Taşma yok — otomatik üret");
+  EXPECT_EQ(b["sayfa"]["konum"], 1);
+  EXPECT_EQ(b["sayfa"]["ebat"]["width"], 80);
+  EXPECT_EQ(b["sirt"]["ayarlar"]["frontWidth"], 150) << "the back cover's width while the front's is absent";
+  EXPECT_EQ(b["sirt"]["hata"], "Sırt kapağın dışına taşıyor. Arka kapak + sırt + ön kapak, net kapak enine sığmalı; konumu veya kaydırmayı düzelt.")
+      << "a 90 mm spine on an 80 mm cover is checked even while the marks are off";
+
+  json bos = p.komut("sayfa_ayar_bilgisi", {{"ayarlar", ayarlar}, {"konum", 9}}).json();
+  EXPECT_TRUE(bos["sayfa"]["konum"].is_null());
+  EXPECT_EQ(bos["sayfa"]["ipucu"], "Ebadını ayarlamak için soldaki listeden ya da tabakadan bir sayfa seç.");
+
+  json y = p.komut("sayfa_ebadi_yamasi", {{"ayarlar", ayarlar}, {"konum", 0}, {"degisen", {{"height", 40}}}}).json();
+  EXPECT_EQ(y["yama"]["copyOverrides"]["0"]["height"], 40);
+  EXPECT_EQ(y["yama"]["copyOverrides"].size(), 3u);
+  EXPECT_EQ(p.komut("sayfa_ebadi_yamasi", {{"ayarlar", ayarlar}, {"konum", 0}, {"degisen", {{"bleed", 45}}}}).json()["hata"],
+            "Taşma bu sayfanın ebadından büyük olamaz; taşmayı küçült.");
+}
+
 }  // namespace
 }  // namespace kolvex

@@ -1,0 +1,73 @@
+#include "imposition/tasma_secimi.h"
+
+namespace kolvex::dizgi {
+
+namespace {
+
+// The bleed the switch takes when the source has none of its own (mm).
+constexpr double kVarsayilanKaynakTasmasi = 3;
+// The bleed generated when none is set (mm).
+constexpr double kUretilenTasma = 2;
+// A detected bleed below this (mm) counts as none.
+constexpr double kTasmaPayi = 0.01;
+
+double sayi(const json& j, const char* ad, double yoksa = 0) {
+  auto it = j.find(ad);
+  return it != j.end() && it->is_number() ? it->get<double>() : yoksa;
+}
+
+std::string oto_degeri(const json& ayarlar) {
+  auto it = ayarlar.find("otoTasma");
+  if (it != ayarlar.end() && it->is_string() && (*it == "aynala" || *it == "uzat")) return it->get<std::string>();
+  return "kapali";
+}
+
+}  // namespace
+
+KaynakTasmasi kaynak_tasmasi(const json& kaynak, Birim birim) {
+  const double bulunan = sayi(kaynak, "detectedBleed");
+  KaynakTasmasi t;
+  t.acYamasi = {{"bleed", bulunan > 0 ? bulunan : kVarsayilanKaynakTasmasi}, {"autoBleed", bulunan > 0}};
+  t.kapatYamasi = {{"bleed", 0}};
+  std::string satir = "PDF’den okunan taşma: " + uzunluk_yazisi(bulunan, birim) + ".";
+  const json ilk = kaynak.value("firstPageMm", json::object());
+  if (ilk.is_object() && sayi(ilk, "width") > 0)
+    satir += " Kesim: " + formatLength(sayi(ilk, "width"), birim) + " × " + uzunluk_yazisi(sayi(ilk, "height"), birim) + ".";
+  t.ipuclari = {satir, "Zemin uzatılmaz. Yalnızca kesim kutusu dışında PDF'de zaten bulunan içerik kullanılır."};
+  return t;
+}
+
+std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, Birim birim) {
+  if (ayarlar.value("mode", json("none")) == "none") return std::nullopt;
+  const double bulunan = sayi(kaynak, "detectedBleed"), tasma = sayi(ayarlar, "bleed");
+  const double istenen = tasma > 0 ? tasma : kUretilenTasma;
+  OtoTasma o;
+  o.secili = oto_degeri(ayarlar);
+  if (o.secili == "kapali" && !(bulunan < istenen - kTasmaPayi)) return std::nullopt;
+
+  o.baslik = bulunan >= kTasmaPayi ? "PDF’te " + uzunluk_yazisi(bulunan, birim) + " taşma var — eksiğini üret"
+                                   : "Taşma yok — otomatik üret";
+  // Choosing a way to generate bleed gives it something to generate.
+  auto uret = [&](const char* deger) {
+    json y = {{"otoTasma", deger}};
+    if (!(tasma > 0)) y["bleed"] = kUretilenTasma;
+    return y;
+  };
+  o.secenekler = {
+      {"aynala", "Aynala", "Tasarımın kenarı kesim çizgisinden dışarı aynalanır (vektör kalır).", uret("aynala")},
+      {"uzat", "Kenarı uzat", "Kesim kenarındaki çok ince şerit taşma kadar uzatılır: düz renkli zeminde en temizi.",
+       uret("uzat")},
+      {"kapali", "Kapalı", "Taşma üretilmez; PDF’te ne varsa o basılır.", {{"otoTasma", "kapali"}}},
+  };
+  if (o.secili == "kapali")
+    o.ipucu = "Taşmasız dosyaya kenarlar aynalanarak taşma eklenir; kesimden sonra görünmez.";
+  else if (!(tasma > 0))
+    o.ipucu = "Taşma 0: üretilecek bir şey yok. Taşma kutusuna " + uzunluk_yazisi(kUretilenTasma, birim) +
+              " gibi bir değer yaz.";
+  else
+    o.ipucu = std::string("Taşmasız dosyaya kenarlar ") + (o.secili == "aynala" ? "aynalanarak " : "uzatılarak ") +
+              uzunluk_yazisi(tasma, birim) + " taşma eklenir; kesimden sonra görünmez. Kesim çizgisi aynalanmaz.";
+  return o;
+}
+
+}  // namespace kolvex::dizgi

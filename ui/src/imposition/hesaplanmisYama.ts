@@ -1,0 +1,23 @@
+// Edits whose patch is worked out from the settings in force (one page's own size, the whole
+// spine record): each waits for the ones of this panel before it, so that a patch is never
+// computed on settings an earlier edit is about to change — typing fast into one box sends edits
+// faster than they come back.
+import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
+
+type Yamalayan = Pick<Duzenleyici, 'ayarlar' | 'yama'>;
+
+const siralar = new WeakMap<Yamalayan, Promise<unknown>>();
+
+// `hesapla` may fail with the sentence the user reads; the edits after it still run.
+export function hesaplanmisYama(
+  d: Yamalayan,
+  hesapla: (ayarlar: Ayarlar) => Ayarlar | Promise<Ayarlar>,
+  kutu?: EventTarget | null,
+): Promise<boolean> {
+  const s = (siralar.get(d) ?? Promise.resolve()).then(async () => d.yama(await hesapla(d.ayarlar.peek()), kutu));
+  siralar.set(
+    d,
+    s.catch(() => false),
+  );
+  return s;
+}
