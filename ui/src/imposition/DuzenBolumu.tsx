@@ -49,7 +49,6 @@ function DuzenAyarlari({ d }: { d: Duzenleyici }) {
         </>
       )}
       {g.sabitYuzler && bilgi && <SabitYuzler d={d} bilgi={bilgi} />}
-      {g.kendiEbadi && <OnayAlani d={d} anahtar="ownSizes" etiket="Her sayfa kendi ebadında" yoksa />}
       {g.karisikAkis && <KarisikAkis d={d} />}
       {g.cok && bilgi?.ipuclari?.map((m) => <Ipucu key={m} metin={m} />)}
       {g.kitapcik && <KitapcikAyarlari d={d} />}

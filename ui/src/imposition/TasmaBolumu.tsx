@@ -24,7 +24,6 @@ function TasmaAyarlari({ d }: { d: Duzenleyici }) {
         bilgi && <KaynaktakiTasma d={d} t={bilgi.kaynakTasmasi} />
       )}
       {bilgi?.otoTasma && <OtomatikTasma d={d} o={bilgi.otoTasma} />}
-      <Ipucu metin={d.duzen.value?.aralikIpucu} />
     </>
   );
 }

@@ -29,13 +29,13 @@ describe('what the layout sections offer', () => {
       'pages of different sizes',
       { mode: 'multi', pattern: 'unique' },
       true,
-      ['cok', 'ciftTaraf', 'tekTarafSecilir', 'kendiEbadi', 'karisikAkis', 'izgara', 'bicakBoslugu', 'donus', 'yerlesim'],
+      ['cok', 'ciftTaraf', 'tekTarafSecilir', 'karisikAkis', 'izgara', 'bicakBoslugu', 'donus', 'yerlesim'],
     ],
     [
       'pages of different sizes made one size: only the switch back',
       { mode: 'multi', pattern: 'unique', ownSizes: false },
       false,
-      ['cok', 'ciftTaraf', 'tekTarafSecilir', 'kendiEbadi', 'izgara', 'bicakBoslugu', 'donus', 'yerlesim'],
+      ['cok', 'ciftTaraf', 'tekTarafSecilir', 'izgara', 'bicakBoslugu', 'donus', 'yerlesim'],
     ],
     ['mixed sizes outside "multi"', { mode: 'single' }, true, ['ciftTaraf', 'tekTarafSecilir', 'donus', 'yerlesim']],
     [

@@ -11,7 +11,6 @@ export interface Gorunurluk {
   tekTarafSecilir: boolean; // the booklet modes are always double-sided
   arkaYuz: boolean; // where the back block goes
   sabitYuzler: boolean;
-  kendiEbadi: boolean; // "Her sayfa kendi ebadında"
   karisikAkis: boolean;
   izgara: boolean; // "Sütun", "Satır", "İşin yönü", alternating rows and columns
   bicakBoslugu: boolean; // both gaps of a grid
@@ -33,7 +32,6 @@ export function gorunurluk(a: Ayarlar, karisik: boolean): Gorunurluk {
     tekTarafSecilir: !tekYuzlu && !kitapcik,
     arkaYuz,
     sabitYuzler: cok && arkaYuz,
-    kendiEbadi: cok && (karisik || a.ownSizes === false),
     karisikAkis: cok && karisik,
     izgara: cok,
     bicakBoslugu: cok,
