@@ -144,10 +144,11 @@ describe('a PDF without bleed', () => {
     // The cell of page 1, its longer side over its shorter one.
     const hucre = s.locator('.yuz-onizleme').getByRole('button', { name: 'Hücre 1 · Sayfa 1' });
 
-    // In a job of one size the selected page alone is sized on request.
+    // In a job of one size the selected page alone is sized on request. (A chosen cell opens the
+    // rotation settings, so the section is opened after it.)
+    await hucre.click();
     await bolumAc(s, 'Kesim ve ölçek');
     const yalniz = panel(s).getByRole('radio', { name: /^Yalnız seçili sayfa/ });
-    await hucre.click();
     await panel(s).getByRole('radio', { name: 'Yalnız seçili sayfa (1)' }).click();
     await ipucu(s, /^Sayfa 1: bu ölçüler yalnız bu sayfaya uygulanır\./).waitFor();
     await gosterir(s, 'Bu sayfanın eni', '210');

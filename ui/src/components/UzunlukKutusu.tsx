@@ -9,7 +9,9 @@ import { engineCommand } from '../bridge/komutlar';
 // and unreadable text gives the old value back.
 interface Ozellikler {
   deger: number;
-  degistir: (mm: number, kutu: HTMLInputElement) => void;
+  // May answer with a promise; once it settles the box shows the value then in force, so an edit
+  // that was refused does not stay on screen.
+  degistir: (mm: number, kutu: HTMLInputElement) => unknown;
   etiket: string;
   birim: string;
   enAz: number;
@@ -41,6 +43,8 @@ async function oku(metin: string, mevcut: number, birim: string): Promise<number
 export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adim = 0.1, devreDisi, id }: Ozellikler) {
   const [metin, setMetin] = useState(metinler.get(anahtar(deger, birim)) ?? '');
   const odakta = useRef(false);
+  const guncel = useRef(deger);
+  guncel.current = deger;
   const sira = useRef(0);
 
   useEffect(() => {
@@ -61,8 +65,8 @@ export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adi
     }
     const yeni = kelepce ? Math.min(enCok, Math.max(enAz, mm)) : mm;
     if (yeni < enAz || yeni > enCok) return;
-    if (yeni !== deger) degistir(yeni, kutu);
-    if (kelepce) setMetin(await kutuMetni(yeni, birim));
+    if (yeni !== deger) await degistir(yeni, kutu);
+    if (kelepce && !odakta.current) setMetin(await kutuMetni(guncel.current, birim));
   };
 
   return (

@@ -50,7 +50,7 @@ export function UzunlukAlani({ d, anahtar, etiket, enAz, enCok }: Bagli & { enAz
         etiket={etiket}
         enAz={enAz}
         enCok={enCok}
-        degistir={(mm, kutu) => void d.yama({ [anahtar]: mm }, kutu)}
+        degistir={(mm, kutu) => d.yama({ [anahtar]: mm }, kutu)}
       />
     </Alan>
   );
