@@ -45,11 +45,11 @@ after(async () => {
 });
 
 test('an opened job shows its page thumbnails and its first page', async () => {
-  const seri = sayfa.getByRole('list', { name: 'Sayfalar' });
+  const seri = sayfa.getByRole('list', { name: 'Sayfa listesi' });
   await seri.getByRole('img', { name: 'Sayfa 2' }).waitFor();
   const kucukler = seri.getByRole('img');
   assert.equal(await kucukler.count(), 2);
-  await sayfa.waitForFunction(() => [...document.querySelectorAll('.sayfa-seridi img')].every((i) => i.complete));
+  await sayfa.waitForFunction(() => [...document.querySelectorAll('.sayfa-listesi img')].every((i) => i.complete));
   assert.ok(yakin(await ortaRenk(kucukler.nth(0)), [255, 0, 0]));
   assert.ok(yakin(await ortaRenk(kucukler.nth(1)), [0, 0, 255]));
 

@@ -9,7 +9,6 @@ import { AkisYuzu } from './AkisYuzu';
 import { Duzenleyici } from './Duzenleyici';
 import { type Hucre, isiBirak } from './onizleme';
 import { OlcumDugmeleri } from './OlcumDugmeleri';
-import { SayfaSeridi } from './SayfaSeridi';
 import { TumTabakalar } from './TumTabakalar';
 import { isiCevir, KIPLER, kipDegistir } from './yerlesimKipi';
 import { akisPenceresi, alttakiler, usttekiler } from './yuzAkisi';
@@ -54,7 +53,6 @@ const azHareket = () => window.matchMedia?.('(prefers-reduced-motion: reduce)').
 
 function IsOnizlemesi({ is }: { is: IsKaydi }) {
   const ayarlar = is.config as Record<string, unknown>;
-  const source = is.source as { pageCount?: number } | undefined;
   const [yuz, setYuz] = useState(0);
   const [yuzSayisi, setYuzSayisi] = useState(0);
   const [genel, setGenel] = useState(false);
@@ -91,7 +89,6 @@ function IsOnizlemesi({ is }: { is: IsKaydi }) {
 
   return (
     <div class="is-onizlemesi">
-      <SayfaSeridi kimlik={is.id} sayfaSayisi={source?.pageCount ?? 0} secili={secili?.page} />
       <div class="onizleme-alani">
         <div class="onizleme-araclari">
           <label>
