@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
 import type { Duzenleyici } from './duzenleyici';
-import { adetVar, hepsineKutusu, kartDuzeni, type Satir } from './sayfaListesi';
+import { acilacakBoy, adetVar, hepsineKutusu, kartDuzeni, type Satir } from './sayfaListesi';
 import { ADEDI_AC_IPUCU, adediAcEtiketi, adetOzeti, HEPSINE_IPUCU, sayi } from './sayfaListesiMetinleri';
 import { enDoluYuz, gridGozu } from './sayfaListesiYuzleri';
 
@@ -28,7 +28,8 @@ export function SayfaListesiAdetleri({ d, satirlar }: { d: Duzenleyici; satirlar
           kip: ayarlar.mode,
         })
       : undefined;
-  const acilir = genisleme !== undefined && genisleme <= ACILABILIR;
+  const acilacak = genisleme === undefined ? undefined : acilacakBoy(ayarlar, genisleme);
+  const acilir = acilacak !== undefined && acilacak <= ACILABILIR;
   if (!hepsine && !ozet && !acilir) return null;
   return (
     <div class="sayfa-adetleri">
@@ -36,7 +37,7 @@ export function SayfaListesiAdetleri({ d, satirlar }: { d: Duzenleyici; satirlar
       {ozet && <p class="adet-ozeti">{ozet}</p>}
       {acilir && (
         <button title={ADEDI_AC_IPUCU} onClick={() => void d.duzenle({ tur: 'adedi_ac' })}>
-          {adediAcEtiketi(genisleme)}
+          {adediAcEtiketi(acilacak)}
         </button>
       )}
     </div>

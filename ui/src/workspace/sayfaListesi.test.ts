@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 
 import {
+  acilacakBoy,
   adetOku,
   birakmaYeri,
   hepsineKutusu,
@@ -67,6 +68,15 @@ describe('quantities', () => {
     ['cards count once', { ...cokDuplex, order: [1, 2, 3, 4] }, { ortak: 1 }],
     ['fixed faces do not count', { ...cokDuplex, fixedBack: 2, order: [1, 2] }, undefined],
   ])('Hepsine: %s', (_, ayarlar, beklenen) => expect(hepsineKutusu(ayarlar, satirlar(ayarlar))).toEqual(beklenen));
+
+  it.each([
+    ['pages', { mode: 'multi', order: [1, 2, 3] }, 7, 7],
+    ['cards in pairs', { ...cokDuplex, order: [1, 2, 3, 4] }, 8, 8],
+    ['a lone last card loses its blank back', { ...cokDuplex, order: [1, 2, 3] }, 8, 7],
+    ['unless it is not printed', { ...cokDuplex, order: [1, 2, 3], quantities: { 2: 0 } }, 6, 6],
+  ])('opening the quantities into the list: %s', (_, ayarlar, genisleme, beklenen) =>
+    expect(acilacakBoy(ayarlar, genisleme)).toBe(beklenen),
+  );
 
   it.each([
     [{ istenen: 25, basilan: 30, tabaka: 3, goz: 10, kart: false, kip: 'multi' }, 'Toplam 25 adet · 3 tabaka (tabakada 10 göz, tabakalar dolunca 30 basılır)'],

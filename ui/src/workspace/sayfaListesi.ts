@@ -88,6 +88,14 @@ export function hepsineKutusu(ayarlar: Ayarlar, s: Satir[]): { ortak: number | u
   return { ortak: adetler.every((a) => a === adetler[0]) ? adetler[0] : undefined };
 }
 
+// How many pages "Adedi listeye aç" would leave, from the length of the quantity-expanded list: a
+// lone last card that is printed expands with a blank back, which is not kept.
+export function acilacakBoy(ayarlar: Ayarlar, genislemeBoyu: number): number {
+  const n = sayfaSirasi(ayarlar).length;
+  const yalnizKart = kartDuzeni(ayarlar) && n % 2 === 1 && adetOku(ayarlar, n - 1) > 0;
+  return yalnizKart ? genislemeBoyu - 1 : genislemeBoyu;
+}
+
 // The selection the panel works on: the stored positions that still exist, the current one first;
 // with none left, the first entry.
 export function etkinSecim(secili: number[], n: number): number[] {
