@@ -4,6 +4,7 @@
 #include "app/komutlar_depo.h"
 #include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
+#include "app/komutlar_duzenleyici.h"
 #include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
@@ -87,7 +88,14 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("uzunluk_siniri", Calisma::Gorev, uzunluk_siniri),
       json_komutu("uzunluk_adimi", Calisma::Gorev, uzunluk_adimi),
 
-      // The job library: records, images, undo histories, stored entries.
+      // The job editor: edits of an open job's settings and its undo history, stored as they come.
+      json_komutu("duzenleyici_ac", Calisma::Gorev, duzenleyici_ac),
+      json_komutu("duzenle", Calisma::Gorev, duzenle),
+      json_komutu("geri_al", Calisma::Gorev, geri_al),
+      json_komutu("yinele", Calisma::Gorev, yinele),
+      json_komutu("duzenleyici_kapat", Calisma::Gorev, duzenleyici_kapat),
+
+      // The job library: records, images, stored entries.
       bos_komut("isleri_listele", Calisma::Gorev, isleri_listele),
       json_komutu("is_kaydet", Calisma::Gorev, is_kaydet),
       json_komutu("is_kaydini_kaydet", Calisma::Gorev, is_kaydini_kaydet),
@@ -101,9 +109,6 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("is_gorseli_oku", Calisma::Gorev, is_gorseli_oku),
       ham_komut("is_gorseli_yaz", "Yazılacak veri alınamadı.", depo::kParcaSiniri, "Görsel çok büyük.", is_gorseli_yaz),
       json_komutu("is_gorsellerini_sil", Calisma::Gorev, is_gorsellerini_sil),
-      json_komutu("gecmis_oku", Calisma::Gorev, gecmis_oku),
-      json_komutu("gecmis_yaz", Calisma::Gorev, gecmis_yaz),
-      json_komutu("gecmis_sil", Calisma::Gorev, gecmis_sil),
       json_komutu("deger_oku", Calisma::Gorev, deger_oku),
       json_komutu("deger_yaz", Calisma::Gorev, deger_yaz),
       json_komutu("deger_sil", Calisma::Gorev, deger_sil),

@@ -34,8 +34,9 @@ const json& bos_nesne() {
 }
 const json& ya_da_bos(const json* j) { return j ? *j : bos_nesne(); }
 
-KomutSonucu yama_yaniti(const d::YamaSonucu& s) {
-  return Yanit{json{{"ayarlar", s.ayarlar}, {"degisti", s.degisti}, {"bildirimler", s.bildirimler}}};
+json yama_cevabi(const IstekIslemi& a) {
+  d::YamaSonucu s = islemi_uygula(*a.ayarlar, a.islem, {ya_da_bos(a.tercihler), ya_da_bos(a.kaynak), a.birim});
+  return json{{"ayarlar", std::move(s.ayarlar)}, {"degisti", s.degisti}, {"bildirimler", std::move(s.bildirimler)}};
 }
 
 void yuzleri_yaz(json& cevap, const d::YuzListesi& y, const DuzenKurArg& a) {
@@ -52,21 +53,15 @@ json tani_json(const std::optional<d::Tani>& t) {
 
 }  // namespace
 
-Birim birim_oku(const Argumanlar& a) {
+std::optional<Birim> birim_secimli(const Argumanlar& a) {
   auto ad = a.metin_secimli("birim");
-  if (!ad) return Birim::mm;
+  if (!ad) return std::nullopt;
   auto b = kolvex::birim_oku(*ad);
   if (!b) throw ArgumanHatasi("field `birim`: expected \"mm\", \"cm\" or \"in\"");
   return *b;
 }
 
-SayfaListesiArg SayfaListesiArg::oku(const Argumanlar& a) {
-  SayfaListesiArg s{&a.nesne("ayarlar"), a.metin("islem"), a.sayi_secimli("nereden"), a.sayi_secimli("nereye"),
-                    a.sayi_secimli("konum"), a.sayi_secimli("ilk"), a.sayi_secimli("adet"), a.mantik_secimli("alta"), {}};
-  if (s.islem == "sil" || s.islem == "kart_sil")
-    for (double k : a.sayilar("konumlar")) s.konumlar.insert(static_cast<int>(k));
-  return s;
-}
+Birim birim_oku(const Argumanlar& a) { return birim_secimli(a).value_or(Birim::mm); }
 
 DuzenKurArg DuzenKurArg::oku(const Argumanlar& a) {
   DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.metin_secimli("asama").value_or("tam"),
@@ -125,14 +120,9 @@ KomutSonucu ayar_dogrula(Uygulama&, const AyarArg& a) {
   return Yanit{json{{"iletiler", d::validateSettings(*a.ayarlar, a.birim)}}};
 }
 
-KomutSonucu ayar_degistir(Uygulama&, const AyarDegistirArg& a) {
-  return yama_yaniti(d::applySettingsPatch(*a.ayarlar, *a.yama, a.birim));
-}
+KomutSonucu ayar_degistir(Uygulama&, const IslemArg<IslemTuru::yama>& a) { return Yanit{yama_cevabi(a)}; }
 
-KomutSonucu duzen_turu_sec(Uygulama&, const DuzenTuruArg& a) {
-  if (!d::kip_oku(a.kip)) throw ArgumanHatasi("field `kip`: expected a layout mode");
-  return yama_yaniti(d::switchLayoutMode(*a.ayarlar, a.kip, ya_da_bos(a.ek), ya_da_bos(a.tercihler), ya_da_bos(a.kaynak), a.birim));
-}
+KomutSonucu duzen_turu_sec(Uygulama&, const IslemArg<IslemTuru::kip>& a) { return Yanit{yama_cevabi(a)}; }
 
 KomutSonucu is_tipi_kartlari(Uygulama&, const AyarArg& a) {
   json cevap = d::is_tipi_kartlari(*a.ayarlar);
@@ -140,51 +130,15 @@ KomutSonucu is_tipi_kartlari(Uygulama&, const AyarArg& a) {
   return Yanit{cevap};
 }
 
-KomutSonucu is_tipi_sec(Uygulama&, const IsTipiArg& a) {
-  return yama_yaniti(d::is_tipi_sec(*a.ayarlar, a.tip, ya_da_bos(a.tercihler), ya_da_bos(a.kaynak), a.birim));
-}
+KomutSonucu is_tipi_sec(Uygulama&, const IslemArg<IslemTuru::is_tipi>& a) { return Yanit{yama_cevabi(a)}; }
 
-KomutSonucu sayfa_listesi_duzenle(Uygulama&, const SayfaListesiArg& a) {
-  auto tam = [](std::optional<double> v, const char* ad) {
-    if (!v || std::floor(*v) != *v) throw ArgumanHatasi(std::string("field `") + ad + "`: expected an integer");
-    return static_cast<int>(*v);
-  };
-  const json& s = *a.ayarlar;
-  d::YamaSonucu sonuc;
-  if (a.islem == "tasi")
-    sonuc = d::sayfa_tasi(s, tam(a.nereden, "nereden"), tam(a.nereye, "nereye"));
-  else if (a.islem == "kart_tasi")
-    sonuc = d::kart_tasi(s, tam(a.nereden, "nereden"), tam(a.nereye, "nereye"));
-  else if (a.islem == "bos_ekle")
-    sonuc = d::bos_sayfa_ekle(s, tam(a.konum, "konum"), a.alta.value_or(false));
-  else if (a.islem == "cogalt")
-    sonuc = d::sayfa_cogalt(s, tam(a.konum, "konum"));
-  else if (a.islem == "kart_cogalt")
-    sonuc = d::kart_cogalt(s, tam(a.konum, "konum"));
-  else if (a.islem == "sil")
-    sonuc = d::sayfalari_sil(s, a.konumlar);
-  else if (a.islem == "kart_sil")
-    sonuc = d::kartlari_sil(s, a.konumlar);
-  else if (a.islem == "ekle")
-    sonuc = d::sayfa_ekle(s, tam(a.ilk, "ilk"), tam(a.adet, "adet"));
-  else
-    throw ArgumanHatasi("field `islem`: unknown operation");
-  json cevap = {{"ayarlar", sonuc.ayarlar}, {"degisti", sonuc.degisti}, {"bildirimler", sonuc.bildirimler}};
-  cevap["kartDuzeni"] = d::kart_duzeni(sonuc.ayarlar);
+KomutSonucu sayfa_listesi_duzenle(Uygulama&, const IslemArg<IslemTuru::sayfa_listesi>& a) {
+  json cevap = yama_cevabi(a);
+  cevap["kartDuzeni"] = d::kart_duzeni(cevap["ayarlar"]);
   return Yanit{cevap};
 }
 
-KomutSonucu is_yonu(Uygulama&, const YonArg& a) {
-  if (a.yon && *a.yon != 0 && *a.yon != 90) throw ArgumanHatasi("field `yon`: expected 0 or 90");
-  json yama;
-  if (!a.yon) {
-    yama = d::cevir_yamasi(*a.ayarlar);
-  } else {
-    if (auto m = d::validateSettings(*a.ayarlar, a.birim); !m.empty()) return yama_yaniti({*a.ayarlar, false, {m.front()}});
-    yama = d::yon_yamasi(d::ayar_oku(*a.ayarlar), static_cast<int>(*a.yon));
-  }
-  return yama_yaniti(d::applySettingsPatch(*a.ayarlar, yama, a.birim));
-}
+KomutSonucu is_yonu(Uygulama&, const IslemArg<IslemTuru::is_yonu>& a) { return Yanit{yama_cevabi(a)}; }
 
 KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
   json cevap = {{"kusak", a.kusak}};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "app/duzen_islemi.h"
 #include "app/komut.h"
 #include "common/uzunluk.h"
 
@@ -13,48 +14,27 @@ namespace kolvex::kopru {
 
 // The display unit of the messages: `birim` "mm" (default), "cm" or "in".
 Birim birim_oku(const Argumanlar& a);
+std::optional<Birim> birim_secimli(const Argumanlar& a);
 
 struct AyarArg {
   const nlohmann::json* ayarlar;
   Birim birim;
   static AyarArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), birim_oku(a)}; }
 };
-struct AyarDegistirArg {
+// A command that applies one edit to the settings in the request; the edit's fields are the
+// request's own (`yama`, `kip` and `ek`, `tip`, `yon`, `islem` with its positions).
+struct IstekIslemi {
   const nlohmann::json* ayarlar;
-  const nlohmann::json* yama;
-  Birim birim;
-  static AyarDegistirArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), &a.nesne("yama"), birim_oku(a)}; }
-};
-struct DuzenTuruArg {
-  const nlohmann::json* ayarlar;
-  std::string kip;
-  const nlohmann::json* ek;
+  DuzenIslemi islem;
   const nlohmann::json* tercihler;
   const nlohmann::json* kaynak;
   Birim birim;
-  static DuzenTuruArg oku(const Argumanlar& a) {
-    return {&a.nesne("ayarlar"), a.metin("kip"), a.nesne_secimli("ek"), a.nesne_secimli("tercihler"),
-            a.nesne_secimli("kaynak"), birim_oku(a)};
-  }
 };
-struct IsTipiArg {
-  const nlohmann::json* ayarlar;
-  std::string tip;
-  const nlohmann::json* tercihler;
-  const nlohmann::json* kaynak;
-  Birim birim;
-  static IsTipiArg oku(const Argumanlar& a) {
-    return {&a.nesne("ayarlar"), a.metin("tip"), a.nesne_secimli("tercihler"), a.nesne_secimli("kaynak"), birim_oku(a)};
+template <IslemTuru T>
+struct IslemArg : IstekIslemi {
+  static IslemArg oku(const Argumanlar& a) {
+    return {{&a.nesne("ayarlar"), DuzenIslemi::oku(a, T), a.nesne_secimli("tercihler"), a.nesne_secimli("kaynak"), birim_oku(a)}};
   }
-};
-// One page-list operation: `islem` and the positions it needs.
-struct SayfaListesiArg {
-  const nlohmann::json* ayarlar;
-  std::string islem;
-  std::optional<double> nereden, nereye, konum, ilk, adet;
-  std::optional<bool> alta;
-  std::set<int> konumlar;
-  static SayfaListesiArg oku(const Argumanlar& a);
 };
 struct DuzenKurArg {
   const nlohmann::json* ayarlar;
@@ -70,12 +50,6 @@ struct BilgiArg {
   const nlohmann::json* ayarlar;
   std::optional<std::uint64_t> konum;
   static BilgiArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.u64_secimli("konum")}; }
-};
-struct YonArg {
-  const nlohmann::json* ayarlar;
-  std::optional<double> yon;  // 0 or 90; absent: a quarter turn ("İşi çevir")
-  Birim birim;
-  static YonArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.sayi_secimli("yon"), birim_oku(a)}; }
 };
 struct KaynakKaydiArg {
   std::string kimlik, ad;
@@ -150,12 +124,12 @@ KomutSonucu ayarlari_ac(Uygulama& u, const AcArg& a);
 KomutSonucu etiket_isi_ayarlari(Uygulama& u, const TercihArg& a);
 KomutSonucu tercihleri_oku(Uygulama& u, const TercihArg& a);
 KomutSonucu ayar_dogrula(Uygulama& u, const AyarArg& a);
-KomutSonucu ayar_degistir(Uygulama& u, const AyarDegistirArg& a);
-KomutSonucu duzen_turu_sec(Uygulama& u, const DuzenTuruArg& a);
+KomutSonucu ayar_degistir(Uygulama& u, const IslemArg<IslemTuru::yama>& a);
+KomutSonucu duzen_turu_sec(Uygulama& u, const IslemArg<IslemTuru::kip>& a);
 KomutSonucu is_tipi_kartlari(Uygulama& u, const AyarArg& a);
-KomutSonucu is_tipi_sec(Uygulama& u, const IsTipiArg& a);
-KomutSonucu sayfa_listesi_duzenle(Uygulama& u, const SayfaListesiArg& a);
-KomutSonucu is_yonu(Uygulama& u, const YonArg& a);
+KomutSonucu is_tipi_sec(Uygulama& u, const IslemArg<IslemTuru::is_tipi>& a);
+KomutSonucu sayfa_listesi_duzenle(Uygulama& u, const IslemArg<IslemTuru::sayfa_listesi>& a);
+KomutSonucu is_yonu(Uygulama& u, const IslemArg<IslemTuru::is_yonu>& a);
 KomutSonucu duzen_kur(Uygulama& u, const DuzenKurArg& a);
 KomutSonucu duzen_bilgisi(Uygulama& u, const BilgiArg& a);
 KomutSonucu bolme_bilgisi(Uygulama& u, const BolmeArg& a);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/duzenleyiciler.h"
 #include "app/komutlar_depo.h"
 #include "app/uygulama.h"
 #include "imposition/ayarlar.h"
@@ -21,15 +22,6 @@ using isler::Kutuphane;
 
 namespace {
 
-constexpr std::string_view kCokCalisti = "İşlem yapılamadı.";
-
-// Runs a library operation on the blocking pool.
-template <class F>
-KomutSonucu kutuphanede(Uygulama& u, F is) {
-  auto k = u.kutuphane();
-  if (!k) return Basarisiz{k.hata()};
-  return u.engelleyerek([&]() -> KomutSonucu { return is(**k); }, std::string(kCokCalisti));
-}
 
 std::string kirp(std::string s) {
   auto bosluk = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -181,18 +173,6 @@ KomutSonucu is_gorsellerini_sil(Uygulama& u, const IdArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.removeJobImages(a.id)); });
 }
 
-KomutSonucu gecmis_oku(Uygulama& u, const IdArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return json_ya_da_null(k.gecmis_oku(a.id)); });
-}
-
-KomutSonucu gecmis_yaz(Uygulama& u, const GecmisArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.gecmis_yaz(a.id, *a.gecmis)); });
-}
-
-KomutSonucu gecmis_sil(Uygulama& u, const IdArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.gecmis_sil(a.id)); });
-}
-
 KomutSonucu deger_oku(Uygulama& u, const AnahtarArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) { return json_ya_da_null(k.deger_oku(a.anahtar)); });
 }
@@ -325,6 +305,7 @@ KomutSonucu isleri_cogalt(Uygulama& u, const IdlerArg& a) {
 KomutSonucu isleri_sil(Uygulama& u, const IdlerArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto s = isler::deleteJobs(k, a.idler);
+    for (const std::string& id : s.silinen) u.duzenleyiciler->kapat(id, true);  // their histories went with them
     json cevap = {{"silinen", s.silinen}, {"bildirim", s.bildirim}};
     if (s.hata) cevap["hata"] = *s.hata;
     return Yanit{cevap};

@@ -8,9 +8,21 @@
 #include <vector>
 
 #include "app/komut.h"
+#include "app/uygulama.h"
 #include "workspace/ekleme.h"
+#include "workspace/kutuphane.h"
 
 namespace kolvex::kopru {
+
+inline constexpr std::string_view kCokCalisti = "İşlem yapılamadı.";
+
+// Runs a library operation on the blocking pool.
+template <class F>
+KomutSonucu kutuphanede(Uygulama& u, F is) {
+  auto k = u.kutuphane();
+  if (!k) return Basarisiz{k.hata()};
+  return u.engelleyerek([&]() -> KomutSonucu { return is(**k); }, std::string(kCokCalisti));
+}
 
 struct IsArg {
   const nlohmann::json* is;
@@ -37,11 +49,6 @@ struct IsKopyalaArg {
 struct GorselArg {
   std::string id, key;
   static GorselArg oku(const Argumanlar& a) { return {a.metin("id"), a.metin("key")}; }
-};
-struct GecmisArg {
-  std::string id;
-  const nlohmann::json* gecmis;
-  static GecmisArg oku(const Argumanlar& a) { return {a.metin("id"), &a.deger("gecmis")}; }
 };
 struct AnahtarArg {
   std::string anahtar;
@@ -85,9 +92,6 @@ KomutSonucu is_gorselleri(Uygulama& u, const IdArg& a);
 KomutSonucu is_gorseli_oku(Uygulama& u, const GorselArg& a);
 KomutSonucu is_gorseli_yaz(Uygulama& u, const HamIstek& istek);
 KomutSonucu is_gorsellerini_sil(Uygulama& u, const IdArg& a);
-KomutSonucu gecmis_oku(Uygulama& u, const IdArg& a);
-KomutSonucu gecmis_yaz(Uygulama& u, const GecmisArg& a);
-KomutSonucu gecmis_sil(Uygulama& u, const IdArg& a);
 KomutSonucu deger_oku(Uygulama& u, const AnahtarArg& a);
 KomutSonucu deger_yaz(Uygulama& u, const DegerArg& a);
 KomutSonucu deger_sil(Uygulama& u, const AnahtarArg& a);

@@ -1,12 +1,14 @@
 #include "app/uygulama.h"
 
+#include "app/duzenleyiciler.h"
 #include "app/onizleme_servisi.h"
 #include "app/veri_klasoru.h"
 #include "workspace/kutuphane.h"
 
 namespace kolvex {
 
-Uygulama::Uygulama() : onizleme(std::make_unique<onizleme::Servis>(olaylar)) {}
+Uygulama::Uygulama()
+    : duzenleyiciler(std::make_unique<kopru::Duzenleyiciler>()), onizleme(std::make_unique<onizleme::Servis>(olaylar)) {}
 Uygulama::~Uygulama() = default;
 
 Sonuc<std::filesystem::path> Uygulama::veri() const { return data_dir(veriKlasoru); }

@@ -23,6 +23,9 @@ class Kutuphane;
 namespace kolvex::onizleme {
 class Servis;
 }
+namespace kolvex::kopru {
+class Duzenleyiciler;
+}
 
 namespace kolvex {
 
@@ -33,6 +36,8 @@ struct Uygulama {
   Oturumlar oturumlar;
 
   std::optional<std::filesystem::path> veriKlasoru;  // --veri; else the per-user folder
+  // The open job editors, by job id; before the pools, like the library.
+  std::unique_ptr<kopru::Duzenleyiciler> duzenleyiciler;
 
  private:
   // Before the pools: a task still running at the end finds the library there until they join.

@@ -1,12 +1,15 @@
 #include "imposition/sayfa_listesi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <string>
 #include <vector>
 
+#include "common/sayi.h"
 #include "imposition/ayar.h"
+#include "imposition/duzen.h"
 
 namespace kolvex::dizgi {
 
@@ -67,6 +70,47 @@ std::vector<Kaynak> ayni(int n) {
 }
 
 int boy(const json& ayarlar) { return static_cast<int>(liste(ayarlar).size()); }
+
+// The positions that show a quantity box: card fronts in card mode, else every position but those
+// of the fixed front and back pages.
+std::vector<int> adet_girdileri(const Ayar& a) {
+  const int n = static_cast<int>(a.order.size());
+  const bool kart = kartli(a);
+  const SabitYuzler sy = sabit_yuzler(a);
+  std::vector<int> g;
+  for (int i = 0; i < n; i += kart ? 2 : 1) {
+    bool sabit = a.order[i] != 0 && ((sy.on >= 0 && a.order[i] == sy.onSayfa) || (sy.arka >= 0 && a.order[i] == sy.arkaSayfa));
+    if (!sabit) g.push_back(i);
+  }
+  return g;
+}
+
+// The quantity `deger` (floored) given to the entries `hedef`: below 1 they print none, refused
+// when no other entry would print; 1 is stored as no key; the rest capped.
+YamaSonucu adetleri_yaz(const json& ayarlar, const Ayar& a, const std::vector<int>& hedef, double deger, Birim birim) {
+  const double q = std::floor(deger);
+  json adetler = ayarlar.contains("quantities") && ayarlar["quantities"].is_object() ? ayarlar["quantities"] : json::object();
+  if (q < 1) {
+    bool baskasiBasilir = false;
+    for (int i : adet_girdileri(a))
+      if (std::find(hedef.begin(), hedef.end(), i) == hedef.end() && adet(a, i) > 0) baskasiBasilir = true;
+    if (!baskasiBasilir) return {ayarlar, false, {kHepsiSifir}};
+  }
+  for (int i : hedef) {
+    if (q == 1) {
+      adetler.erase(std::to_string(i));
+    } else {
+      adetler[std::to_string(i)] = q < 1 ? 0 : static_cast<int>(std::min<double>(q, kEnCokAdet));
+    }
+  }
+  json yama = {{"quantities", std::move(adetler)}};
+  // One design on a repeating sheet would print a whole sheet of it; asking for a count means
+  // the sheets should fill with copies instead.
+  const int n = static_cast<int>(a.order.size());
+  if (q > 1 && a.mode == Kip::cok && a.pattern == Montaj::tekrar && (n == 1 || (kartli(a) && n <= 2)))
+    yama["pattern"] = "unique";
+  return applySettingsPatch(ayarlar, yama, birim);
+}
 
 }  // namespace
 
@@ -158,6 +202,36 @@ YamaSonucu sayfa_ekle(const json& ayarlar, int ilk, int adet) {
   for (int i = 0; i < adet; ++i) sira.push_back(ilk + i);
   a["order"] = sira;
   return {std::move(a), true, {}};
+}
+
+YamaSonucu adet_ayarla(const json& ayarlar, int konum, double deger, Birim birim) {
+  const Ayar a = ayar_oku(ayarlar);
+  const auto girdiler = adet_girdileri(a);
+  if (!std::isfinite(deger) || std::find(girdiler.begin(), girdiler.end(), konum) == girdiler.end())
+    return {ayarlar, false, {}};
+  return adetleri_yaz(ayarlar, a, {konum}, deger, birim);
+}
+
+YamaSonucu hepsine(const json& ayarlar, std::string_view metin, Birim birim) {
+  std::string sayi;
+  for (char c : metin)
+    if (c != '.') sayi += c == ',' ? '.' : c;
+  double deger = 0;
+  if (!sayi_oku(sayi, deger)) return {ayarlar, false, {}};
+  const Ayar a = ayar_oku(ayarlar);
+  return adetleri_yaz(ayarlar, a, adet_girdileri(a), deger, birim);
+}
+
+YamaSonucu adedi_listeye_ac(const json& ayarlar) {
+  auto acilan = expandQuantities(ayar_oku(ayarlar));
+  if (!acilan) return {ayarlar, false, {}};
+  std::vector<Kaynak> k;
+  for (int eski : *acilan) k.push_back({eski, true});  // every copy keeps its page's rotation and override
+  while (k.size() > 1 && k.back().eski < 0) k.pop_back();  // a lone last card's blank partner
+  if (static_cast<int>(k.size()) > kAcilacakEnCok) return {ayarlar, false, {}};
+  auto sonuc = yeniden_diz(ayarlar, k, {tr_tamsayi(static_cast<long long>(k.size())) + " sayfa listeye açıldı. Shift ile aralık seç."});
+  sonuc.ayarlar["quantities"] = json::object();
+  return sonuc;
 }
 
 }  // namespace kolvex::dizgi

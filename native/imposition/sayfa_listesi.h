@@ -25,4 +25,19 @@ YamaSonucu kartlari_sil(const json& ayarlar, const std::set<int>& kartlar);
 // Source pages `ilk` … `ilk + adet − 1` appended (a PDF added to the job).
 YamaSonucu sayfa_ekle(const json& ayarlar, int ilk, int adet);
 
+// Quantities ("adet"), one per entry of the list: a position, or in card mode the card's front
+// position. Fixed front and back pages have none. A quantity of 1 is stored as no key.
+inline constexpr const char* kHepsiSifir = "En az bir sayfa basılmalı; hepsinin adedi 0 olamaz.";
+inline constexpr int kEnCokAdet = 100000;
+inline constexpr int kAcilacakEnCok = 2000;  // "Adedi listeye aç" is offered up to this many entries
+// One entry's quantity: floored and capped; 0 refused when every other entry is already 0. A
+// quantity above 1 on a "multi" "repeat" job of one design switches it to "unique" in the same change.
+YamaSonucu adet_ayarla(const json& ayarlar, int konum, double deger, Birim birim = Birim::mm);
+// "Hepsine": the typed text (points as thousands separators, a decimal comma) floored and given to
+// every entry; text that is no number changes nothing.
+YamaSonucu hepsine(const json& ayarlar, std::string_view metin, Birim birim = Birim::mm);
+// "Adedi listeye aç": the page list replaced by its quantity-expanded list without quantities,
+// when that differs and has at most kAcilacakEnCok entries.
+YamaSonucu adedi_listeye_ac(const json& ayarlar);
+
 }  // namespace kolvex::dizgi

@@ -19,11 +19,7 @@ using nlohmann::json;
 Sonuc<std::vector<json>> isleri_yukle(Kutuphane& k) {
   auto isler = k.listJobs();
   if (!isler) return Basarisiz{kYuklenemedi};
-  for (json& is : *isler) {
-    if (!is.contains("config") || !is["config"].is_object()) is["config"] = json::object();
-    is["config"] = dizgi::kayitli_ayarlari_ac(is["source"], is["config"]);
-    is["config"].erase("pageGeometries");
-  }
+  for (json& is : *isler) is["config"] = acik_ayarlar(is);
   (void)k.numarala(*isler);  // a failed write numbers them again at the next start
   return isler;
 }
@@ -163,7 +159,6 @@ Silme deleteJobs(Kutuphane& k, const std::vector<std::string>& idler) {
       continue;
     }
     (void)k.removeJobImages(id);
-    (void)k.gecmis_sil(id);
     sonuc.silinen.push_back(id);
   }
   std::size_t n = sonuc.silinen.size();

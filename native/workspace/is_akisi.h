@@ -42,7 +42,7 @@ struct Silme {
   std::optional<std::string> hata;
   std::string bildirim;
 };
-// Each job's records and PDF, then its images and undo history (those never fail the deletion).
+// Each job's records, undo history and PDF, then its images (those never fail the deletion).
 Silme deleteJobs(Kutuphane& k, const std::vector<std::string>& idler);
 
 // `ad` with ".pdf" appended unless it already ends so (in any case).

@@ -109,6 +109,14 @@ json kayitlari_birlestir(json tam, const json* hafif) {
   return tam;
 }
 
+json acik_ayarlar(const json& is) {
+  const json bos = json::object();
+  auto alan = [&](const char* ad) -> const json& { return is.contains(ad) && is[ad].is_object() ? is[ad] : bos; };
+  json a = dizgi::kayitli_ayarlari_ac(alan("source"), alan("config"));
+  a.erase("pageGeometries");
+  return a;
+}
+
 void isi_normallestir(json& is) {
   if (!is.contains("updated") || !is["updated"].is_number()) is["updated"] = zaman(is, "created");
   is["pinned"] = is.contains("pinned") && is["pinned"] == true;

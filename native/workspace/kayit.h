@@ -36,6 +36,9 @@ json hafiften_is(json hafif);
 // A full record merged with a light record (or an in-memory job) when that one is newer; then a
 // page list that names pages beyond the source's page count is mended.
 json kayitlari_birlestir(json tam, const json* hafif);
+// The job's settings as an open job has them: laid over fresh defaults for its source, without
+// the page geometries.
+json acik_ayarlar(const json& is);
 // `updated` defaults to `created`, `pinned` is true only when stored so, the pattern is valid.
 void isi_normallestir(json& is);
 

@@ -6,6 +6,7 @@
 
 #include "imposition/geometri.h"
 #include "store/kaynak_depo.h"
+#include "workspace/gecmis_deposu.h"
 #include "workspace/is_no.h"
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
@@ -330,6 +331,15 @@ Sonuc<json> Kutuphane::isi_oku(std::string_view id) {
   return std::move(**is);
 }
 
+Sonuc<std::optional<std::int64_t>> Kutuphane::surum_oku(std::string_view id) {
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::int64_t> {
+    Ifade s(db, "SELECT surum FROM jobs WHERE id = ?");
+    s.bagla(1, id);
+    if (!s.adim()) return std::nullopt;
+    return s.sayi(0);
+  }));
+}
+
 Sonuc<std::optional<std::string>> Kutuphane::whereIsPdf(std::string_view id) {
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::string> {
     auto s = satir(db, id);
@@ -359,6 +369,7 @@ Sonuc<void> Kutuphane::removeJob(std::string_view id) {
   auto silindi = yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     Ifade(db, "DELETE FROM meta WHERE id = ?").bagla(1, id).calistir();
     Ifade(db, "DELETE FROM jobs WHERE id = ?").bagla(1, id).calistir();
+    gecmisi_sil(db, id);
     Ifade(db, "INSERT OR IGNORE INTO silinecek_pdfler (id) VALUES (?)").bagla(1, id).calistir();
   }));
   if (!silindi) return silindi;
@@ -426,24 +437,33 @@ Sonuc<void> Kutuphane::gorselleri_kopyala(std::string_view kaynakId, std::string
   }));
 }
 
-Sonuc<std::optional<json>> Kutuphane::gecmis_oku(std::string_view id) {
-  return okuma(
-      vt_.islem(Tur::Okuma, [&](sqlite3* db) { return json_satiri(db, "SELECT kayit FROM history WHERE id = ?", id); }));
+Sonuc<std::optional<GecmisPenceresi>> Kutuphane::gecmis_oku(std::string_view id) {
+  return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return gecmisi_oku(db, id); }));
 }
 
-Sonuc<void> Kutuphane::gecmis_yaz(std::string_view id, const json& gecmis) {
-  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
-    Ifade(db, "INSERT INTO history (id, kayit) VALUES (?, ?) ON CONFLICT (id) DO UPDATE SET kayit = excluded.kayit")
-        .bagla(1, id)
-        .bagla(2, gecmis.dump())
-        .calistir();
-  }));
+Sonuc<void> Kutuphane::gecmis_yaz(std::string_view id, const GecmisPenceresi& pencere) {
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) { gecmisi_yaz(db, id, pencere); }));
 }
 
-Sonuc<void> Kutuphane::gecmis_sil(std::string_view id) {
-  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
-    Ifade(db, "DELETE FROM history WHERE id = ?").bagla(1, id).calistir();
+Sonuc<Yazim> Kutuphane::ayarlari_kaydet(std::string_view id, const json& ayarlar, const json& onceki,
+                                        const GecmisPenceresi& pencere, std::int64_t zaman, Temel temel) {
+  bool yok = false;
+  auto y = yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) -> Yazim {
+    auto s = satir(db, id);
+    auto is = s ? kayitli_is(db, id, *s) : std::nullopt;
+    if (!is) {
+      yok = true;
+      return {};
+    }
+    if (temel && s->surum > *temel && acik_ayarlar(*is) != onceki) return Yazim{s->surum, is, cakisma_iletisi(*is)};
+    (*is)["config"] = ayarlar;
+    hafif_yaz(db, id, hafif_kayit(*is, zaman));
+    Ifade(db, "UPDATE jobs SET surum = surum + 1 WHERE id = ?").bagla(1, id).calistir();
+    gecmisi_yaz(db, id, pencere);
+    return Yazim{s->surum + 1, std::nullopt, {}};
   }));
+  if (y && yok) return Basarisiz{"İşin kaydı bulunamadı."};
+  return y;
 }
 
 constexpr const char* kGecersizAnahtar = "Geçersiz kayıt anahtarı.";

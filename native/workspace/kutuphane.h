@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/sonuc.h"
+#include "workspace/gecmis.h"
 #include "workspace/veritabani.h"
 
 namespace kolvex::isler {
@@ -74,11 +75,14 @@ class Kutuphane {
   Sonuc<json> readJobRecord(const json& is, bool taze);
   // The stored job as the list shows it (the full record merged with its light record).
   Sonuc<json> isi_oku(std::string_view id);
+  // The job's stored revision; nothing when there is no such job.
+  Sonuc<std::optional<std::int64_t>> surum_oku(std::string_view id);
   // "disk" or nothing.
   Sonuc<std::optional<std::string>> whereIsPdf(std::string_view id);
   // The original's PDF copied under the new job's id, then the new job stored (numbered).
   Sonuc<json> copyJob(std::string_view kaynakId, const json& yeniIs, std::int64_t zaman);
-  // The records go at once; the PDF after them, and at the next start when it could not.
+  // The records and the undo history go at once; the PDF after them, and at the next start when it
+  // could not.
   Sonuc<void> removeJob(std::string_view id);
 
   Sonuc<std::vector<Gorsel>> jobImages(std::string_view id, Baytlar baytlar);
@@ -87,9 +91,16 @@ class Kutuphane {
   Sonuc<void> removeJobImages(std::string_view id);
   Sonuc<void> gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId);
 
-  Sonuc<std::optional<json>> gecmis_oku(std::string_view id);
-  Sonuc<void> gecmis_yaz(std::string_view id, const json& gecmis);
-  Sonuc<void> gecmis_sil(std::string_view id);
+  // The job's stored undo history (gecmis_deposu.h); nothing when there is none or it is unreadable.
+  Sonuc<std::optional<GecmisPenceresi>> gecmis_oku(std::string_view id);
+  Sonuc<void> gecmis_yaz(std::string_view id, const GecmisPenceresi& pencere);
+  // An edit of an open editor: the job's settings `ayarlar` (its light record, like
+  // saveJobRecordOnly) and its history in one transaction, so the two never disagree. Refused with
+  // the newer stored job when another window wrote other settings since revision `temel`; a newer
+  // revision whose settings still equal `onceki` (the editor's before this edit: the name or the
+  // job information changed) is no conflict.
+  Sonuc<Yazim> ayarlari_kaydet(std::string_view id, const json& ayarlar, const json& onceki, const GecmisPenceresi& pencere,
+                               std::int64_t zaman, Temel temel);
 
   // Stored "kolvex-…" entries: any JSON value.
   Sonuc<std::optional<json>> deger_oku(std::string_view anahtar);

@@ -44,6 +44,20 @@ constexpr std::array kGocler = {
        CREATE TABLE silinecek_pdfler (
          id TEXT PRIMARY KEY
        ) WITHOUT ROWID;)",
+    // 2: undo histories as steps of shared parts (gecmis_deposu.h); the one-record histories of
+    // version 1 are dropped. Parts can be large, so their table keeps its row ids.
+    R"(DROP TABLE history;
+       CREATE TABLE gecmis (
+         job TEXT PRIMARY KEY,
+         imlec INTEGER NOT NULL,
+         adimlar TEXT NOT NULL
+       ) WITHOUT ROWID;
+       CREATE TABLE gecmis_parcalari (
+         job TEXT NOT NULL,
+         ozet TEXT NOT NULL,
+         deger TEXT NOT NULL,
+         PRIMARY KEY (job, ozet)
+       );)",
 };
 
 int surum(sqlite3* db) {

@@ -70,5 +70,64 @@ TEST(SayfaListesi, BildirimlerVeSinirlar) {
   EXPECT_EQ(sayfa_ekle(isaretli(3), 4, 2).ayarlar["order"], (json{1, 2, 3, 4, 5}));
 }
 
+TEST(SayfaListesi, Adetler) {
+  json iki = is_ayarlari(2, 90, 50);
+  json tekrar = is_ayarlari(1, 90, 50, {{"mode", "multi"}, {"pattern", "repeat"}, {"cols", 2}, {"rows", 2}});
+  json kart = is_ayarlari(4, 90, 50, {{"duplex", true}, {"mode", "multi"}});
+  json sabit = is_ayarlari(3, 90, 50, {{"duplex", true}, {"mode", "multi"}, {"fixedBack", 3}});
+  struct Durum {
+    const char* ad;
+    YamaSonucu sonuc;
+    bool degisti;
+    json adetler;  // null: not looked at
+    std::vector<std::string> bildirimler;
+  } durumlar[] = {
+      {"son basilan 0 olamaz", adet_ayarla(ile(iki, {{"quantities", {{"1", 0}}}}), 0, 0), false, nullptr, {kHepsiSifir}},
+      {"baska basilan varken 0", adet_ayarla(iki, 0, 0), true, {{"0", 0}}, {}},
+      {"1 anahtari siler", adet_ayarla(ile(iki, {{"quantities", {{"0", 5}, {"1", 0}}}}), 0, 1), true, {{"1", 0}}, {}},
+      {"asagi yuvarlanir", adet_ayarla(iki, 1, 7.9), true, {{"1", 7}}, {}},
+      {"ust sinir", adet_ayarla(iki, 1, 250000), true, {{"1", 100000}}, {}},
+      {"kartin arkasinin adedi yok", adet_ayarla(kart, 1, 4), false, nullptr, {}},
+      {"kartin onu", adet_ayarla(kart, 2, 4), true, {{"2", 4}}, {}},
+      {"sabit arkanin adedi yok", adet_ayarla(sabit, 2, 4), false, nullptr, {}},
+      {"sabit arka sayilmaz", adet_ayarla(ile(sabit, {{"quantities", {{"1", 0}}}}), 0, 0), false, nullptr, {kHepsiSifir}},
+      {"hepsine binlik nokta", hepsine(iki, " 1.000 "), true, {{"0", 1000}, {"1", 1000}}, {}},
+      {"hepsine virgullu", hepsine(iki, "2,7"), true, {{"0", 2}, {"1", 2}}, {}},
+      {"hepsine 1", hepsine(ile(iki, {{"quantities", {{"0", 4}}}}), "1"), true, json::object(), {}},
+      {"hepsine 0", hepsine(iki, "0"), false, nullptr, {kHepsiSifir}},
+      {"hepsine sayi degil", hepsine(iki, "on"), false, nullptr, {}},
+      {"hepsine bos", hepsine(iki, ""), false, nullptr, {}},
+  };
+  for (const auto& d : durumlar) {
+    EXPECT_EQ(d.sonuc.degisti, d.degisti) << d.ad;
+    if (!d.adetler.is_null()) {
+      EXPECT_EQ(d.sonuc.ayarlar["quantities"], d.adetler) << d.ad;
+    }
+    EXPECT_EQ(d.sonuc.bildirimler, d.bildirimler) << d.ad;
+  }
+
+  // One design on a repeating sheet: a count above 1 fills the sheets with copies instead.
+  EXPECT_EQ(adet_ayarla(tekrar, 0, 3).ayarlar["pattern"], "unique");
+  EXPECT_EQ(adet_ayarla(tekrar, 0, 1).ayarlar["pattern"], "repeat");
+  EXPECT_EQ(adet_ayarla(ile(tekrar, {{"order", {1, 1}}}), 0, 3).ayarlar["pattern"], "repeat") << "two designs";
+}
+
+TEST(SayfaListesi, AdediListeyeAc) {
+  json a = ile(isaretli(3), {{"quantities", {{"0", 2}, {"1", 1}, {"2", 0}}}});
+  auto s = adedi_listeye_ac(a);
+  ASSERT_TRUE(s.degisti);
+  EXPECT_EQ(s.ayarlar["order"], (json{1, 1, 2}));
+  EXPECT_EQ(s.ayarlar["quantities"], json::object());
+  EXPECT_EQ(s.ayarlar["rotations"], (json{{"page:2", 90}, {"cell:0:0:0", 180}})) << "page 2's rotation stays with it";
+  EXPECT_EQ(s.bildirimler, std::vector<std::string>{"3 sayfa listeye açıldı. Shift ile aralık seç."});
+
+  json kart = is_ayarlari(3, 90, 50, {{"duplex", true}, {"quantities", {{"2", 2}}}});
+  EXPECT_EQ(adedi_listeye_ac(kart).ayarlar["order"], (json{1, 2, 3, nullptr, 3})) << "a lone card's back stays blank";
+
+  EXPECT_FALSE(adedi_listeye_ac(is_ayarlari(2, 90, 50)).degisti) << "nothing to open";
+  EXPECT_FALSE(adedi_listeye_ac(is_ayarlari(1, 90, 50, {{"quantities", {{"0", 2001}}}})).degisti) << "over 2,000 entries";
+  EXPECT_TRUE(adedi_listeye_ac(is_ayarlari(1, 90, 50, {{"quantities", {{"0", 2000}}}})).degisti);
+}
+
 }  // namespace
 }  // namespace kolvex::dizgi

@@ -217,7 +217,7 @@ TEST_F(IsAkisi, CogaltmaVeSilme) {
   a["info"] = {{"customer", "Ayşe"}};
   ASSERT_TRUE(k.saveJobRecordOnly(a, mart(2026) + 100, std::nullopt));
   ASSERT_TRUE(k.putJobImages("a", {{"logo", "logo.png", "png", "P"}}));
-  ASSERT_TRUE(k.gecmis_yaz("a", json::array()));
+  ASSERT_TRUE(k.gecmis_yaz("a", {{Adim::yap({{"cols", 1}}), Adim::yap({{"cols", 2}})}, 1}));
 
   auto c = duplicateJobs(k, {"a", "a", "yok"});
   ASSERT_EQ(c.kopyalar.size(), 2u);

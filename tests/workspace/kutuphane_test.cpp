@@ -183,11 +183,6 @@ TEST_F(KutuphaneTesti, GorsellerGecmisVeDegerler) {
   EXPECT_TRUE(k.jobImages("a", Baytlar::Hayir)->empty());
   EXPECT_EQ(k.jobImages("b", Baytlar::Hayir)->size(), 1u);
 
-  ASSERT_TRUE(k.gecmis_yaz("a", {{"adimlar", {1, 2}}}));
-  EXPECT_EQ((**k.gecmis_oku("a"))["adimlar"], (json{1, 2}));
-  ASSERT_TRUE(k.gecmis_sil("a"));
-  EXPECT_FALSE(*k.gecmis_oku("a"));
-
   ASSERT_TRUE(k.deger_yaz("kolvex-isler-sira", "teslim"));
   EXPECT_EQ(**k.deger_oku("kolvex-isler-sira"), "teslim");
   EXPECT_FALSE(*k.deger_oku("kolvex-isler-gorunum"));

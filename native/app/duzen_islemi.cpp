@@ -1,0 +1,148 @@
+#include "app/duzen_islemi.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "imposition/ayar.h"
+#include "imposition/ayarlar.h"
+#include "imposition/dogrulama.h"
+#include "imposition/sayfa_listesi.h"
+#include "imposition/sigdirma.h"
+
+namespace kolvex::kopru {
+
+using nlohmann::json;
+namespace d = kolvex::dizgi;
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, IslemTuru>, 8> kTurler = {{
+    {"yama", IslemTuru::yama},
+    {"kip", IslemTuru::kip},
+    {"is_tipi", IslemTuru::is_tipi},
+    {"is_yonu", IslemTuru::is_yonu},
+    {"sayfa_listesi", IslemTuru::sayfa_listesi},
+    {"adet", IslemTuru::adet},
+    {"hepsine", IslemTuru::hepsine},
+    {"adedi_ac", IslemTuru::adedi_ac},
+}};
+
+int tam(const Argumanlar& a, const char* ad) {
+  auto v = a.sayi_secimli(ad);
+  if (!v || std::floor(*v) != *v || std::fabs(*v) > 1e9) throw ArgumanHatasi(std::string("field `") + ad + "`: expected an integer");
+  return static_cast<int>(*v);
+}
+
+void sayfa_listesi_oku(const Argumanlar& a, DuzenIslemi& s) {
+  s.ad = a.metin("islem");
+  if (s.ad == "tasi" || s.ad == "kart_tasi") {
+    s.nereden = tam(a, "nereden");
+    s.nereye = tam(a, "nereye");
+  } else if (s.ad == "bos_ekle") {
+    s.konum = tam(a, "konum");
+    s.alta = a.mantik_secimli("alta").value_or(false);
+  } else if (s.ad == "cogalt" || s.ad == "kart_cogalt") {
+    s.konum = tam(a, "konum");
+  } else if (s.ad == "sil" || s.ad == "kart_sil") {
+    for (double k : a.sayilar("konumlar")) s.konumlar.insert(static_cast<int>(k));
+  } else if (s.ad == "ekle") {
+    s.ilk = tam(a, "ilk");
+    s.adet = tam(a, "adet");
+  } else {
+    throw ArgumanHatasi("field `islem`: unknown operation");
+  }
+}
+
+d::YamaSonucu sayfa_listesi_uygula(const json& s, const DuzenIslemi& i) {
+  if (i.ad == "tasi") return d::sayfa_tasi(s, i.nereden, i.nereye);
+  if (i.ad == "kart_tasi") return d::kart_tasi(s, i.nereden, i.nereye);
+  if (i.ad == "bos_ekle") return d::bos_sayfa_ekle(s, i.konum, i.alta);
+  if (i.ad == "cogalt") return d::sayfa_cogalt(s, i.konum);
+  if (i.ad == "kart_cogalt") return d::kart_cogalt(s, i.konum);
+  if (i.ad == "sil") return d::sayfalari_sil(s, i.konumlar);
+  if (i.ad == "kart_sil") return d::kartlari_sil(s, i.konumlar);
+  return d::sayfa_ekle(s, i.ilk, i.adet);
+}
+
+// "İşin yönü": rotation 0 or 90 with the grid that fits it; no direction turns the job a quarter.
+d::YamaSonucu is_yonu_uygula(const json& ayarlar, std::optional<int> yon, Birim birim) {
+  json yama;
+  if (!yon) {
+    yama = d::cevir_yamasi(ayarlar);
+  } else {
+    if (auto m = d::validateSettings(ayarlar, birim); !m.empty()) return {ayarlar, false, {m.front()}};
+    yama = d::yon_yamasi(d::ayar_oku(ayarlar), *yon);
+  }
+  return d::applySettingsPatch(ayarlar, yama, birim);
+}
+
+}  // namespace
+
+DuzenIslemi DuzenIslemi::oku(const Argumanlar& a, IslemTuru tur) {
+  DuzenIslemi s;
+  s.tur = tur;
+  switch (tur) {
+    case IslemTuru::yama:
+      s.yama = &a.nesne("yama");
+      break;
+    case IslemTuru::kip:
+      s.ad = a.metin("kip");
+      if (!d::kip_oku(s.ad)) throw ArgumanHatasi("field `kip`: expected a layout mode");
+      s.yama = a.nesne_secimli("ek");
+      break;
+    case IslemTuru::is_tipi:
+      s.ad = a.metin("tip");
+      break;
+    case IslemTuru::is_yonu:
+      if (auto y = a.sayi_secimli("yon")) {
+        if (*y != 0 && *y != 90) throw ArgumanHatasi("field `yon`: expected 0 or 90");
+        s.yon = static_cast<int>(*y);
+      }
+      break;
+    case IslemTuru::sayfa_listesi:
+      sayfa_listesi_oku(a, s);
+      break;
+    case IslemTuru::adet:
+      s.konum = tam(a, "konum");
+      s.deger = a.sayi("deger");
+      break;
+    case IslemTuru::hepsine:
+      s.ad = a.metin("metin");
+      break;
+    case IslemTuru::adedi_ac:
+      break;
+  }
+  return s;
+}
+
+DuzenIslemi DuzenIslemi::oku(const Argumanlar& a) {
+  const std::string tur = a.metin("tur");
+  for (const auto& [ad, t] : kTurler)
+    if (ad == tur) return oku(a, t);
+  throw ArgumanHatasi("field `tur`: unknown edit");
+}
+
+d::YamaSonucu islemi_uygula(const json& ayarlar, const DuzenIslemi& i, const IslemOrtami& o) {
+  switch (i.tur) {
+    case IslemTuru::yama:
+      return d::applySettingsPatch(ayarlar, *i.yama, o.birim);
+    case IslemTuru::kip:
+      return d::switchLayoutMode(ayarlar, i.ad, i.yama ? *i.yama : json::object(), o.tercihler, o.kaynak, o.birim);
+    case IslemTuru::is_tipi:
+      return d::is_tipi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
+    case IslemTuru::is_yonu:
+      return is_yonu_uygula(ayarlar, i.yon, o.birim);
+    case IslemTuru::sayfa_listesi:
+      return sayfa_listesi_uygula(ayarlar, i);
+    case IslemTuru::adet:
+      return d::adet_ayarla(ayarlar, i.konum, i.deger, o.birim);
+    case IslemTuru::hepsine:
+      return d::hepsine(ayarlar, i.ad, o.birim);
+    case IslemTuru::adedi_ac:
+      return d::adedi_listeye_ac(ayarlar);
+  }
+  return {ayarlar, false, {}};
+}
+
+}  // namespace kolvex::kopru

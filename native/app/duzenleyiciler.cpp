@@ -1,0 +1,185 @@
+#include "app/duzenleyiciler.h"
+
+#include <utility>
+
+#include "imposition/ayarlar.h"
+#include "imposition/geometri.h"
+#include "imposition/tercihler.h"
+#include "store/kaynak_depo.h"
+#include "workspace/kayit.h"
+#include "workspace/kutuphane.h"
+
+namespace kolvex::kopru {
+
+using nlohmann::json;
+using isler::Adim;
+using isler::Gecmis;
+namespace d = kolvex::dizgi;
+
+namespace {
+
+json durum(const AcikDuzenleyici& e, bool degisti, std::vector<std::string> bildirimler) {
+  json ayarlar = e.gecmis->simdiki().ayarlar();
+  d::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
+  return {{"ayarlar", std::move(ayarlar)},
+          {"gecmis", {{"imlec", e.gecmis->imlec()}, {"uzunluk", e.gecmis->uzunluk()}}},
+          {"surum", e.surum},
+          {"degisti", degisti},
+          {"bildirimler", std::move(bildirimler)}};
+}
+
+// Steps stored by an older program lack the keys added since: they get their defaults, as the
+// settings of an opened job do.
+void eksikleri_tamamla(isler::GecmisPenceresi& p, const json& kaynak) {
+  const json varsayilan = d::kaynaktan_ayarlar(kaynak);
+  std::map<std::string, isler::ParcaPtr> parcalar;
+  for (Adim& a : p.adimlar) {
+    Adim::Parcalar tam = a.parcalar();
+    for (auto it = varsayilan.begin(); it != varsayilan.end(); ++it) {
+      if (tam.count(it.key()) || it.key() == "pageGeometries") continue;
+      auto& parca = parcalar[it.key()];
+      if (!parca) parca = isler::parca_yap(it.value());
+      tam.emplace(it.key(), parca);
+    }
+    if (tam.size() != a.parcalar().size()) a = Adim(std::move(tam));
+  }
+}
+
+// The editor of a stored job: its settings as an opened job has them, reconciled with its stored
+// history; the history is stored again at once when it has more than one step.
+Sonuc<void> editoru_ac(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e) {
+  auto is = k.isi_oku(id);
+  if (!is) return Basarisiz{is.hata()};
+  if (!d::geometri_guncel(is->value("source", json::object()))) {
+    // Geometries made by older rules are read again from the stored PDF, as opening a tab does.
+    auto yeni = k.loadJobPdf(*is, false);
+    if (!yeni) return Basarisiz{yeni.hata()};
+    is = std::move(yeni);
+  }
+  e.kaynak = is->value("source", json::object());
+  e.surum = is->value("surum", std::int64_t{0});
+  auto saklanan = k.gecmis_oku(id);
+  std::optional<isler::GecmisPenceresi> pencere = saklanan ? std::move(*saklanan) : std::nullopt;  // unreadable: ignored
+  if (pencere) eksikleri_tamamla(*pencere, e.kaynak);
+  e.gecmis = Gecmis::ac(Adim::yap(isler::acik_ayarlar(*is)), std::move(pencere));
+  if (e.gecmis->uzunluk() > 1) (void)k.gecmis_yaz(id, e.gecmis->saklanacak());  // a failed write is ignored
+  return {};
+}
+
+// Another writer moved the job on (a new source, pages added, its name changed): the source is read
+// again. Whether its settings changed too is checked when this editor writes.
+Sonuc<void> kaynagi_tazele(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e) {
+  auto surum = k.surum_oku(id);
+  if (!surum) return Basarisiz{surum.hata()};
+  if (!*surum || **surum == e.surum) return {};
+  auto is = k.isi_oku(id);
+  if (!is) return Basarisiz{is.hata()};
+  e.kaynak = is->value("source", json::object());
+  return {};
+}
+
+// The settings at the new history's cursor and the history stored in one transaction; the editor
+// takes the new history only when they were.
+Sonuc<json> yaz(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, Gecmis yeni,
+                std::vector<std::string> bildirimler) {
+  auto y = k.ayarlari_kaydet(id, yeni.simdiki().ayarlar(), e.gecmis->simdiki().ayarlar(), yeni.saklanacak(),
+                             isler::simdi_ms(), e.surum);
+  if (!y) return Basarisiz{y.hata()};
+  if (y->cakisan) {
+    json c = durum(e, false, std::move(bildirimler));
+    c["cakisma"] = {{"ileti", y->ileti}};
+    return c;
+  }
+  e.gecmis = std::move(yeni);
+  e.surum = y->surum;
+  return durum(e, true, std::move(bildirimler));
+}
+
+Birim mesaj_birimi(const json& tercihler, std::optional<Birim> istenen) {
+  if (istenen) return *istenen;
+  return kolvex::birim_oku(tercihler.value("birim", std::string("mm"))).value_or(Birim::mm);
+}
+
+}  // namespace
+
+std::shared_ptr<AcikDuzenleyici> Duzenleyiciler::al(const std::string& id) {
+  std::lock_guard l(kilit_);
+  auto& e = acik_[id];
+  if (!e) e = std::make_shared<AcikDuzenleyici>();
+  return e;
+}
+
+void Duzenleyiciler::birak(const std::string& id, AcikDuzenleyici& e) {
+  e.kapandi = true;
+  std::lock_guard l(kilit_);
+  auto it = acik_.find(id);
+  if (it != acik_.end() && it->second.get() == &e) acik_.erase(it);
+}
+
+template <class F>
+Sonuc<json> Duzenleyiciler::editorde(isler::Kutuphane& k, const std::string& id, F is) {
+  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  for (;;) {
+    auto e = al(id);
+    std::lock_guard l(e->kilit);
+    if (e->kapandi) continue;
+    if (!e->gecmis) {
+      if (auto a = editoru_ac(k, id, *e); !a) {
+        birak(id, *e);
+        return Basarisiz{a.hata()};
+      }
+    }
+    return is(*e);
+  }
+}
+
+Sonuc<json> Duzenleyiciler::ac(isler::Kutuphane& k, const std::string& id) {
+  return editorde(k, id, [&](AcikDuzenleyici& e) -> Sonuc<json> {
+    if (auto t = kaynagi_tazele(k, id, e); !t) return Basarisiz{t.hata()};
+    return durum(e, false, {});
+  });
+}
+
+Sonuc<json> Duzenleyiciler::duzenle(isler::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
+                                    const std::optional<isler::KutuGirdisi>& kutu, std::optional<Birim> birim) {
+  return editorde(k, id, [&](AcikDuzenleyici& e) -> Sonuc<json> {
+    if (auto t = kaynagi_tazele(k, id, e); !t) return Basarisiz{t.hata()};
+    auto saklanan = k.deger_oku("kolvex-preferences");
+    const json tercihler = d::readPreferences(saklanan && *saklanan ? **saklanan : json::object());
+    json ayarlar = e.gecmis->simdiki().ayarlar();
+    d::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
+    d::YamaSonucu s = islemi_uygula(ayarlar, islem, {tercihler, e.kaynak, mesaj_birimi(tercihler, birim)});
+    Gecmis yeni = *e.gecmis;
+    if (!s.degisti || !yeni.kaydet(Adim::yap(std::move(s.ayarlar), &e.gecmis->simdiki()), kutu))
+      return durum(e, false, std::move(s.bildirimler));
+    return yaz(k, id, e, std::move(yeni), std::move(s.bildirimler));
+  });
+}
+
+Sonuc<json> Duzenleyiciler::adim_at(isler::Kutuphane& k, const std::string& id, bool geri) {
+  return editorde(k, id, [&](AcikDuzenleyici& e) -> Sonuc<json> {
+    if (auto t = kaynagi_tazele(k, id, e); !t) return Basarisiz{t.hata()};
+    Gecmis yeni = *e.gecmis;
+    if (!(geri ? yeni.geri_al() : yeni.yinele())) return durum(e, false, {});
+    return yaz(k, id, e, std::move(yeni), {});
+  });
+}
+
+Sonuc<json> Duzenleyiciler::geri_al(isler::Kutuphane& k, const std::string& id) { return adim_at(k, id, true); }
+
+Sonuc<json> Duzenleyiciler::yinele(isler::Kutuphane& k, const std::string& id) { return adim_at(k, id, false); }
+
+void Duzenleyiciler::kapat(const std::string& id, bool unut) {
+  std::shared_ptr<AcikDuzenleyici> e;
+  {
+    std::lock_guard l(kilit_);
+    auto it = acik_.find(id);
+    if (it == acik_.end()) return;
+    e = it->second;
+  }
+  // Waits for a command of the job that is still running.
+  std::lock_guard l(e->kilit);
+  if (unut) birak(id, *e);
+}
+
+}  // namespace kolvex::kopru

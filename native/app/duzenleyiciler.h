@@ -1,0 +1,65 @@
+// The open job editors of this program run, by job id. An editor holds the job's undo history,
+// its source record (for the page geometries attached while it is open) and the revision of the
+// job it last read or wrote. Every change of settings is stored with the history in one
+// transaction before it is answered, so nothing is ever pending.
+//
+// Locks: the map has its own, never held while an editor works; each editor has one that runs the
+// commands of its job one after another. An editor is locked before the map, never the other way.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/duzen_islemi.h"
+#include "common/sonuc.h"
+#include "common/uzunluk.h"
+#include "workspace/gecmis.h"
+
+namespace kolvex::isler {
+class Kutuphane;
+}
+
+namespace kolvex::kopru {
+
+// One open editor; reached only under its lock.
+struct AcikDuzenleyici {
+  std::mutex kilit;
+  bool kapandi = false;  // dropped from the map while a command waited for it
+  std::optional<isler::Gecmis> gecmis;
+  nlohmann::json kaynak;
+  std::int64_t surum = 0;
+};
+
+class Duzenleyiciler {
+ public:
+  // Every answer is the editor's state: {ayarlar (with pageGeometries), gecmis {imlec, uzunluk},
+  // surum, degisti, bildirimler, cakisma? {ileti}}. `birim` is the request's display unit; without
+  // one the stored preference's.
+  Sonuc<nlohmann::json> ac(isler::Kutuphane& k, const std::string& id);
+  Sonuc<nlohmann::json> duzenle(isler::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
+                                const std::optional<isler::KutuGirdisi>& kutu, std::optional<Birim> birim);
+  Sonuc<nlohmann::json> geri_al(isler::Kutuphane& k, const std::string& id);
+  Sonuc<nlohmann::json> yinele(isler::Kutuphane& k, const std::string& id);
+  // `unut`: the history is dropped (tab closed, job deleted); otherwise kept for the next `ac`.
+  void kapat(const std::string& id, bool unut);
+
+ private:
+  // Runs `is` on the job's editor under its lock, opening it from the library first when needed.
+  template <class F>
+  Sonuc<nlohmann::json> editorde(isler::Kutuphane& k, const std::string& id, F is);
+  Sonuc<nlohmann::json> adim_at(isler::Kutuphane& k, const std::string& id, bool geri);
+  std::shared_ptr<AcikDuzenleyici> al(const std::string& id);
+  // With the editor locked: out of the map for good.
+  void birak(const std::string& id, AcikDuzenleyici& e);
+
+  std::mutex kilit_;
+  std::map<std::string, std::shared_ptr<AcikDuzenleyici>> acik_;
+};
+
+}  // namespace kolvex::kopru
