@@ -135,3 +135,13 @@ export const resimOrnegi = (img, x, y) =>
     },
     [x, y],
   );
+
+// A fresh window on the program with its stored job named `ad` opened in its tab.
+export async function kayitliIsiAc(program, tarayici, ad) {
+  const sayfa = await (await tarayici.newContext()).newPage();
+  await sayfa.goto(program.adres);
+  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
+  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
+  await sayfa.getByRole('tab', { name: ad }).waitFor();
+  return sayfa;
+}

@@ -8,6 +8,7 @@ import { DISA_ILERLEME_OLAYI, engineCommand, pdfDisaAktar, storeCommand } from '
 import { olayDinle } from '../bridge/olaylar';
 import { pencereIlerlemesi } from '../bridge/pencere';
 import { aktifIs, bildir, mesgulSayilari } from '../workspace/calismaAlani';
+import { duzenleyiciAl } from '../workspace/duzenleyici';
 import { type IsKaydi, yuklenenIsler } from '../workspace/isAkisi';
 import { profilAdi, sigmamaSatirlari } from './disaMetinleri';
 
@@ -149,6 +150,13 @@ export function disaAktarimiKapat(): void {
 // A changed split interval is kept in the job's settings, as the user typed it in the dialog. When
 // it cannot be kept the export still runs with it, and the reason is told with the result.
 async function araligiSakla(is: IsKaydi, aralik: number): Promise<{ ayarlar: Ayarlar; uyari?: string }> {
+  // With the job's editor open the interval is one of its edits (an undo step), so the editor's
+  // stored revision stays its own; the editor tells a refusal itself.
+  const duzenleyici = duzenleyiciAl(is.id);
+  if (duzenleyici) {
+    await duzenleyici.yama({ splitEvery: aralik });
+    return { ayarlar: { ...duzenleyici.ayarlar.peek(), splitEvery: aralik } };
+  }
   try {
     const { ayarlar } = await engineCommand<{ ayarlar: Ayarlar }>('ayar_degistir', {
       ayarlar: is.config,

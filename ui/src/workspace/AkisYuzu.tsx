@@ -1,5 +1,7 @@
+import type { ComponentChildren } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
+import type { YuzBilgisi } from './onizleme';
 import { akisDetayi } from './yuzAkisi';
 import { useYuzGorunumu } from './yuzGorunumu';
 import { Kilavuzlar } from './YuzOnizleme';
@@ -21,6 +23,8 @@ export function AkisYuzu(props: {
   yok: boolean;
   oran: Olcu; // the shown face's size, until this face's own is known
   sec: (yuz: number) => void;
+  genislik?: number; // the shown face's paper width on screen
+  katman?: (b: YuzBilgisi) => ComponentChildren; // drawn over the guides (the measuring layer)
 }) {
   const kutu = useRef<HTMLElement>(null);
   const [yakin, setYakin] = useState(false);
@@ -43,7 +47,13 @@ export function AkisYuzu(props: {
     };
   }, []);
   return (
-    <figure ref={kutu} class="akis-yuzu" data-yuz={props.yuz} onClick={() => props.sec(props.yuz)}>
+    <figure
+      ref={kutu}
+      class="akis-yuzu"
+      data-yuz={props.yuz}
+      style={props.genislik ? { width: `${props.genislik}px` } : undefined}
+      onClick={() => props.sec(props.yuz)}
+    >
       <div class="kagit" style={{ aspectRatio: `${olcu.en} / ${olcu.boy}` }}>
         {yakin && genislik > 0 ? (
           <AkisResmi {...props} olcu={olcu} setOlcu={setOlcu} genislik={genislik} oncelik={(gorunur ? 0 : GORUNMEYEN) + props.yuz} setBaslik={setBaslik} />
@@ -66,6 +76,7 @@ function AkisResmi(p: {
   genislik: number;
   oncelik: number;
   setBaslik: (b: string) => void;
+  katman?: (b: YuzBilgisi) => ComponentChildren;
 }) {
   const detay = akisDetayi(p.genislik, p.olcu.en, p.olcu.boy, window.devicePixelRatio || 1);
   const durum = useYuzGorunumu(p.kimlik, p.ayarlar, p.yuz, detay, true, p.oncelik);
@@ -81,6 +92,7 @@ function AkisResmi(p: {
     <>
       <img src={durum.kare!.url} alt={b.alt} draggable={false} />
       {!p.yok && <Kilavuzlar b={b} yalin />}
+      {p.katman?.(b)}
     </>
   );
 }

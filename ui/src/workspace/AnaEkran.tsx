@@ -8,6 +8,7 @@ import { DisaSonucu } from '../imposition/DisaSonucu';
 import { BildirimSatiri } from './BildirimSatiri';
 import { acikPencere, aktif, aktifIs, kapatmaEngeli, kapatmaSorusu, pencereyiBagla } from './calismaAlani';
 import { BirakmaOrtusu, birakmayiKur } from './BirakmaOrtusu';
+import { kapananSekmeleriIzle } from './duzenleyici';
 import { EklemeSorusu } from './EklemeSorusu';
 import { EvEkrani } from './EvEkrani';
 import { IsAlani } from './IsAlani';
@@ -30,6 +31,7 @@ export function AnaEkran() {
       eklemeOlaylariniDinle(),
       yerlesimiIzle(),
       pencereleriDinle(),
+      kapananSekmeleriIzle(),
     ];
     void isleriYukle();
     return () => birakilacaklar.forEach((b) => b());

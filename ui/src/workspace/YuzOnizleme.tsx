@@ -1,3 +1,4 @@
+import type { ComponentChildren } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
 
 import { cevirmeParcalari } from './cevirme';
@@ -35,6 +36,8 @@ export function YuzOnizleme({
   hucreSec,
   cevirme,
   tasma = 0,
+  genislik,
+  katman,
 }: {
   durum: YuzDurumu;
   hazirlaniyor?: string;
@@ -43,6 +46,8 @@ export function YuzOnizleme({
   hucreSec?: (h: Hucre) => void;
   cevirme?: Cevirme;
   tasma?: number; // the job's bleed in mm, named in the note on clipped bleed
+  genislik?: (b: YuzBilgisi) => number; // the paper's width on screen for the face shown
+  katman?: (b: YuzBilgisi) => ComponentChildren; // drawn over the guides (the measuring layer)
 }) {
   const { kare, pending, sharpening, error } = durum;
   if (error) {
@@ -59,7 +64,7 @@ export function YuzOnizleme({
   const b = kare.bilgi;
   const ek = pending ? ' · Güncelleniyor…' : sharpening ? ' · Netleştiriliyor…' : '';
   return (
-    <figure class="yuz-onizleme" aria-busy={pending}>
+    <figure class="yuz-onizleme" aria-busy={pending} style={genislik ? { width: `${genislik(b)}px` } : undefined}>
       <div class="kagit" style={{ aspectRatio: `${b.width} / ${b.height}` }}>
         {cevirme ? (
           <CevirmeOrtusu cevirme={cevirme} yeni={pending || kare === cevirme.kare ? undefined : b} />
@@ -68,6 +73,7 @@ export function YuzOnizleme({
             <img src={kare.url} alt={b.alt} draggable={false} />
             {!yok && hucreSec && <HucreAlanlari b={b} secili={secili} kapali={pending} sec={hucreSec} />}
             <Kilavuzlar b={b} />
+            {katman?.(b)}
           </>
         )}
       </div>

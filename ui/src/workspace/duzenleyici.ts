@@ -3,11 +3,11 @@
 // and shows the settings at the history's cursor. What the editor shows of itself — the face, the
 // selected pages, the open section, the zoom — lives here while the window lives, so a tab that is
 // left and entered again comes back as it was.
-import { type Signal, signal } from '@preact/signals';
+import { effect, type Signal, signal } from '@preact/signals';
 
 import { engineCommand, storeCommand } from '../bridge/komutlar';
 import { tercihler } from '../imposition/disaAktarim';
-import { bildir } from './calismaAlani';
+import { acikSekmeler, bildir } from './calismaAlani';
 import { yuklenenIsler } from './isAkisi';
 import { kayitta } from './kayitlar';
 import { yaziyorMu } from './yazma';
@@ -118,6 +118,16 @@ export async function duzenleyiciKapat(id: string, unut: boolean): Promise<void>
   } catch {
     // A history that could not be written is only a lost undo list; the settings are stored.
   }
+}
+
+// A tab that closes (by its button, Ctrl+W, or because its job was deleted) forgets its editor.
+export function kapananSekmeleriIzle(): () => void {
+  let onceki = new Set(acikSekmeler.peek());
+  return effect(() => {
+    const simdi = new Set(acikSekmeler.value);
+    for (const id of onceki) if (!simdi.has(id)) void duzenleyiciKapat(id, true);
+    onceki = simdi;
+  });
 }
 
 async function ac(id: string): Promise<Duzenleyici> {
