@@ -37,6 +37,8 @@ async function siraBekle(sayfa, beklenen) {
   assert.equal(await siraOku(sayfa), beklenen);
 }
 const girdi = (sayfa, konum) => sayfa.locator(`.sayfa-listesi [data-konum="${konum}"]`);
+// Waits until the entry at `konum` is the current one of the selection.
+const seciliBekle = (sayfa, konum) => sayfa.locator(`.sayfa-listesi [data-konum="${konum}"].gecerli`).waitFor({ timeout: 5000 });
 async function geriAl(sayfa, beklenen) {
   await sayfa.keyboard.press('Control+z');
   await siraBekle(sayfa, beklenen);
@@ -65,7 +67,7 @@ describe('pages', () => {
     await sayfa.getByRole('button', { name: 'Sayfayı yukarı taşı' }).click();
     await siraBekle(sayfa, '1 2 4 3');
     // The selection follows the moved page.
-    assert.equal(await girdi(sayfa, 2).getAttribute('aria-pressed'), 'true');
+    await seciliBekle(sayfa, 2);
     await geriAl(sayfa, '1 2 3 4');
   });
 
@@ -96,7 +98,7 @@ describe('pages', () => {
     // "Sil" has the focus.
     await sayfa.keyboard.press('Enter');
     await siraBekle(sayfa, '1 4');
-    assert.equal(await girdi(sayfa, 0).getAttribute('aria-pressed'), 'true');
+    await seciliBekle(sayfa, 0);
     await geriAl(sayfa, '1 2 3 4');
 
     // The Delete key asks too; "Vazgeç" keeps the page.

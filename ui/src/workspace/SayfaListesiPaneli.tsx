@@ -37,7 +37,8 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
   // A selection left pointing past the end (an undo shortened the list) comes back inside it.
   useEffect(() => {
     const s = d.secili.peek();
-    if (s.length !== secim.length || s.some((k, i) => k !== secim[i])) d.secili.value = secim;
+    const e = etkinSecim(s, n);
+    if (s.length !== e.length || s.some((k, i) => k !== e[i])) d.secili.value = e;
   }, [n]);
   useEffect(() => {
     liste.current?.querySelector(`[data-konum="${gecerli}"]`)?.scrollIntoView({ block: 'nearest' });
