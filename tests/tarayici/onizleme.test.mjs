@@ -91,6 +91,9 @@ test('another layout mode replaces the picture; the old one is never shown as cu
 });
 
 test('"Tüm tabakalar" shows a card per face and a card opens its face', async () => {
+  // The overview is offered only with more than one face: one page per sheet gives two.
+  await sayfa.getByRole('combobox', { name: 'Yerleşim' }).selectOption('single');
+  await sayfa.getByLabel('Gösterilen yüz').filter({ hasText: '1 / 2' }).waitFor();
   await sayfa.getByRole('button', { name: 'Tüm tabakalar' }).click();
   const genel = sayfa.getByRole('region', { name: 'Tüm tabakalar' });
   await genel.waitFor();

@@ -170,7 +170,7 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
       return false;
     }
     gecmis.value = c.gecmis;
-    if (c.ayarlar !== ayarlar.peek()) {
+    if (c.degisti !== false && c.ayarlar !== ayarlar.peek()) {
       ayarlar.value = c.ayarlar;
       const is = yuklenenIsler.peek()[id];
       if (is) yuklenenIsler.value = { ...yuklenenIsler.peek(), [id]: { ...is, config: c.ayarlar, surum: c.surum ?? is.surum } };

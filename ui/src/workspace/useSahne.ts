@@ -5,7 +5,7 @@
 // is first shown and when the job type or the layout mode changes, until the user zooms; a fit
 // by the button or Ctrl+0 turns it on again.
 import { type RefObject } from 'preact';
-import { useEffect, useLayoutEffect, useRef } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
 import type { Duzenleyici } from './duzenleyici';
 import { EN_COK, OTOMATIK_SINIR, sigdir, sinirla, tekerlekle } from './yakinlastirma';
@@ -98,19 +98,32 @@ export function useSahne(
     if (ilkAnahtar.current !== otomatikAnahtar) sigdirilacak.current = true;
     ilkAnahtar.current = otomatikAnahtar;
   }, [otomatikAnahtar]);
+  // The banners above the sheet arrive with their own answers; while the zoom in force is the
+  // automatic fit's, it follows their height.
+  const [bantBoyu, setBantBoyu] = useState(0);
+  const otomatikte = useRef(false);
   useEffect(() => {
-    if (!sigdirilacak.current || !yuzOlcusu) return;
+    const b = bantlar.current;
+    if (!b) return;
+    const izle = new ResizeObserver(() => setBantBoyu(b.offsetHeight));
+    izle.observe(b);
+    return () => izle.disconnect();
+  }, []);
+  useEffect(() => {
+    if (!yuzOlcusu || !(sigdirilacak.current || otomatikte.current)) return;
     sigdirilacak.current = false;
-    if (!elleYakinlastirilan.has(d)) sigdirSinirla(OTOMATIK_SINIR);
-  }, [otomatikAnahtar, yuzOlcusu?.en, yuzOlcusu?.boy]);
+    otomatikte.current = !elleYakinlastirilan.has(d) && sigdirSinirla(OTOMATIK_SINIR);
+  }, [otomatikAnahtar, yuzOlcusu?.en, yuzOlcusu?.boy, bantBoyu]);
 
   const sahne: Sahne = {
     yakinlastir(yeni, ex, ey) {
       elleYakinlastirilan.add(d);
+      otomatikte.current = false;
       noktadan(sinirla(yeni), ex, ey);
     },
     sigdir() {
       elleYakinlastirilan.delete(d);
+      otomatikte.current = false;
       sigdirSinirla(EN_COK);
     },
   };
