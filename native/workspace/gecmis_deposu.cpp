@@ -27,9 +27,9 @@ void gecmisi_yaz(sqlite3* db, std::string_view id, const GecmisPenceresi& pencer
     while (s.adim()) kayitli.insert(s.metin(0));
   }
   Ifade ekle(db, "INSERT OR IGNORE INTO gecmis_parcalari (job, ozet, deger) VALUES (?, ?, ?)");
-  json kullanilan = json::array();
+  std::set<std::string> kullanilan;
   auto yaz = [&](const std::string& ozet, auto metin) {
-    kullanilan.push_back(ozet);
+    kullanilan.insert(ozet);
     if (!kayitli.insert(ozet).second) return;
     ekle.sifirla();
     ekle.bagla(1, id).bagla(2, ozet).bagla(3, metin());
@@ -51,7 +51,7 @@ void gecmisi_yaz(sqlite3* db, std::string_view id, const GecmisPenceresi& pencer
       .calistir();
   Ifade(db, "DELETE FROM gecmis_parcalari WHERE job = ?1 AND ozet NOT IN (SELECT value FROM json_each(?2))")
       .bagla(1, id)
-      .bagla(2, kullanilan.dump())
+      .bagla(2, json(kullanilan).dump())
       .calistir();
 }
 
