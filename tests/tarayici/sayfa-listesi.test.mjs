@@ -12,6 +12,7 @@ const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-sayfa-listesi-'));
 const renkler = (n) => Array.from({ length: n }, (_, i) => [i / n, 0.5, 1 - i / n]);
 writeFileSync(join(dosyalar, 'Dort.pdf'), renkliPdf(renkler(4)));
 writeFileSync(join(dosyalar, 'Kartlar.pdf'), renkliPdf(renkler(5)));
+writeFileSync(join(dosyalar, 'Ek.pdf'), renkliPdf([[0, 1, 0], [1, 1, 0]]));
 
 let program, tarayici;
 before(async () => {
@@ -114,6 +115,18 @@ describe('pages', () => {
     assert.equal(await sayfa.getByRole('button', { name: 'Seçili 4 sayfayı sil' }).isDisabled(), true);
     await sayfa.keyboard.press('Delete');
     assert.equal(await kutu.count(), 0);
+  });
+
+  test('pages of another PDF join the end of the list with their pictures; Ctrl+Z takes them out', async () => {
+    program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Ek.pdf')] });
+    await sayfa.getByRole('button', { name: 'PDF sayfaları ekle' }).click();
+    await siraBekle(sayfa, '1 2 3 4 5 6');
+    await seciliBekle(sayfa, 4);
+    await girdi(sayfa, 5).getByRole('img', { name: 'Sayfa 6' }).waitFor();
+    // A click shows the face of the page: the editor laid the new page out with its own size.
+    await girdi(sayfa, 5).click();
+    await sayfa.locator('.yuz-onizleme').getByRole('img', { name: 'Sayfa 6 önizlemesi' }).waitFor();
+    await geriAl(sayfa, '1 2 3 4');
   });
 
   test('the last printed page cannot be set to 0', async () => {

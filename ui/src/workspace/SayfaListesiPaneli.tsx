@@ -8,7 +8,7 @@ import type { Duzenleyici } from './duzenleyici';
 import { yaziAlaninda } from './klavye/tus';
 import { birakmaYeri, etkinSecim, kartDuzeni, satirlar as satirlariKur, type Silme, silme, sayfaSirasi } from './sayfaListesi';
 import { SayfaListesiAdetleri } from './SayfaListesiAdetleri';
-import { bosEkle, cogalt, sec, sil, tasi } from './sayfaListesiIslemleri';
+import { bosEkle, cogalt, pdfSayfalariEkle, sec, sil, tasi } from './sayfaListesiIslemleri';
 import { SayfaListesiMenusu } from './SayfaListesiMenusu';
 import * as m from './sayfaListesiMetinleri';
 import { type SatirOlaylari, SayfaListesiSatiri } from './SayfaListesiSatiri';
@@ -31,6 +31,7 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
   const [soru, setSoru] = useState<Silme | undefined>();
   const [menu, setMenu] = useState<{ x: number; y: number } | undefined>();
   const [surukle, setSurukle] = useState<{ nereden: number; hedef?: number; alta?: boolean } | undefined>();
+  const [ekleme, setEkleme] = useState<number | undefined>(); // the share done while PDF pages are added
   const liste = useRef<HTMLOListElement>(null);
   const panel = useRef<HTMLElement>(null);
 
@@ -95,6 +96,19 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
           {m.baslik(sticker)} <span class="sayfa-sayisi">{n}</span>
         </h2>
         <div class="sayfa-listesi-dugmeleri">
+          {!sticker && (
+            <button
+              title={m.PDF_EKLE}
+              aria-label={m.PDF_EKLE}
+              disabled={ekleme !== undefined}
+              onClick={() => {
+                setEkleme(0);
+                void pdfSayfalariEkle(d, setEkleme).finally(() => setEkleme(undefined));
+              }}
+            >
+              ＋
+            </button>
+          )}
           <button title={m.SECILI_COGALT} aria-label={m.SECILI_COGALT} disabled={!n || bosSecili} onClick={() => void cogalt(d, gecerli)}>
             ⧉
           </button>
@@ -116,6 +130,11 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
           </button>
         </div>
       </header>
+      {ekleme !== undefined && (
+        <p class="sayfa-ekleme" role="status">
+          {m.eklemeDurumu(ekleme)}
+        </p>
+      )}
       <ol ref={liste} class="sayfa-listesi" aria-label="Sayfa listesi">
         {satirlar.map((s, i) => (
           <SayfaListesiSatiri

@@ -1,7 +1,11 @@
 // The page list's gestures turned into edits of the open editor, and where the selection goes once
 // an edit went through. A refused edit leaves the selection as it was.
+import { storeCommand } from '../bridge/komutlar';
+import { olayDinle } from '../bridge/olaylar';
+import { bildir } from './calismaAlani';
 import type { Duzenleyici, Islem } from './duzenleyici';
-import { kartDuzeni, type Silme, tasima, tiklananSecim } from './sayfaListesi';
+import { kayitta } from './kayitlar';
+import { kartDuzeni, type Silme, sayfaSirasi, tasima, tiklananSecim } from './sayfaListesi';
 import { ilkYuz } from './sayfaListesiYuzleri';
 
 const uygula = async (d: Duzenleyici, islem: Islem, secim: number) => {
@@ -48,4 +52,25 @@ export function sil(d: Duzenleyici, s: Silme): Promise<void> {
 export async function tasi(d: Duzenleyici, konum: number, nereye: number): Promise<void> {
   const t = tasima(d.ayarlar.peek(), konum, nereye);
   if (t) await uygula(d, t.islem, t.yeniKonum);
+}
+
+// "PDF sayfaları ekle": the PDFs chosen in the native picker go behind the job's own pages in its
+// stored PDF; the new pages then join the end of the page list as one edit (in card mode after a
+// blank back for a lone last page), the first of them selected. `ilerleme` hears the share done.
+export async function pdfSayfalariEkle(d: Duzenleyici, ilerleme: (oran: number) => void): Promise<void> {
+  const birak = olayDinle('sayfa_ekleme', (veri) => {
+    const v = veri as { id?: string; bitenBayt?: number; toplamBayt?: number };
+    if (v.id === d.id && v.toplamBayt) ilerleme(Math.min(1, (v.bitenBayt ?? 0) / v.toplamBayt));
+  });
+  try {
+    const c = await kayitta(storeCommand<{ ilk: number; adet: number } | null>('pdf_sayfalari_ekle', { id: d.id }));
+    if (!c || c.adet < 1) return;
+    const n = sayfaSirasi(d.ayarlar.peek()).length;
+    const ilk = kartDuzeni(d.ayarlar.peek()) && n % 2 ? n + 1 : n;
+    await uygula(d, { tur: 'sayfa_listesi', islem: 'ekle', ilk: c.ilk, adet: c.adet }, ilk);
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  } finally {
+    birak();
+  }
 }
