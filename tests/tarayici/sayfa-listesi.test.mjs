@@ -54,6 +54,7 @@ const silmeKutusu = (sayfa) => sayfa.getByRole('dialog');
 
 describe('pages', () => {
   let sayfa;
+  const adet = (k) => sayfa.locator(`[data-adet-kutusu="${k}"]`);
   before(async () => {
     sayfa = await isliPencereAc(program, tarayici, join(dosyalar, 'Dort.pdf'));
     await siraBekle(sayfa, '1 2 3 4');
@@ -129,8 +130,36 @@ describe('pages', () => {
     await geriAl(sayfa, '1 2 3 4');
   });
 
+  test('"Hepsine" gives every page one quantity in one step; Esc leaves it unapplied', async () => {
+    const hepsine = sayfa.getByRole('textbox', { name: 'Hepsine' });
+    const adetler = () => sayfa.$$eval('[data-adet-kutusu]', (l) => l.map((k) => k.value).join(' '));
+    await hepsine.fill('1.200');
+    await hepsine.press('Enter');
+    await sayfa.waitForFunction(() => [...document.querySelectorAll('[data-adet-kutusu]')].every((k) => k.value === '1200'));
+    assert.equal(await hepsine.inputValue(), '1.200');
+    await sayfa.locator('.adet-ozeti', { hasText: 'Toplam 4.800 adet · 4.800 tabaka' }).waitFor();
+    await sayfa.keyboard.press('Control+z');
+    await sayfa.waitForFunction(() => [...document.querySelectorAll('[data-adet-kutusu]')].every((k) => k.value === '1'));
+
+    await hepsine.fill('7');
+    await hepsine.press('Escape');
+    assert.equal(await hepsine.inputValue(), '1');
+    assert.equal(await adetler(), '1 1 1 1');
+  });
+
+  test('the quantities open into the list as pages', async () => {
+    await adet(0).fill('3');
+    await adet(0).press('Enter');
+    await sayfa.getByRole('button', { name: 'Adedi listeye aç (6 sayfa)' }).click();
+    await siraBekle(sayfa, '1 1 1 2 3 4');
+    await sayfa.getByText('6 sayfa listeye açıldı. Shift ile aralık seç.').waitFor();
+    assert.equal(await sayfa.getByRole('button', { name: /Adedi listeye aç/ }).count(), 0);
+    await geriAl(sayfa, '1 2 3 4');
+    await sayfa.keyboard.press('Control+z');
+    await sayfa.waitForFunction(() => document.querySelector('[data-adet-kutusu="0"]')?.value === '1');
+  });
+
   test('the last printed page cannot be set to 0', async () => {
-    const adet = (k) => sayfa.locator(`[data-adet-kutusu="${k}"]`);
     for (const k of [0, 1, 2]) {
       await adet(k).fill('0');
       await adet(k).press('Enter');
