@@ -90,7 +90,16 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
   const sticker = ayarlar.isTipi === 'sticker';
 
   return (
-    <aside ref={panel} class="sayfa-listesi-paneli" aria-label={m.baslik(sticker)} data-is={d.id} data-sayfa-listesi>
+    <aside
+      ref={panel}
+      class="sayfa-listesi-paneli"
+      aria-label={m.baslik(sticker)}
+      data-is={d.id}
+      data-sayfa-listesi
+      // The window leaves right-clicks in the list to it: only entries have a menu, and the
+      // browser's own stays away everywhere but in the boxes.
+      onContextMenu={(e) => !yaziAlaninda(e.target as Element) && e.preventDefault()}
+    >
       <header class="sayfa-listesi-basligi">
         <h2>
           {m.baslik(sticker)} <span class="sayfa-sayisi">{n}</span>
