@@ -2,7 +2,7 @@ import type { ComponentChildren } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import type { YuzBilgisi } from './onizleme';
-import { akisDetayi } from './yuzAkisi';
+import { akisDetayi, kaydirmaAlani } from './yuzAkisi';
 import { useYuzGorunumu } from './yuzGorunumu';
 import { Kilavuzlar } from './YuzOnizleme';
 
@@ -34,8 +34,8 @@ export function AkisYuzu(props: {
   const [baslik, setBaslik] = useState('');
   useEffect(() => {
     const k = kutu.current!;
-    const yakinlik = new IntersectionObserver(([g]) => setYakin(g.isIntersecting), { rootMargin: YAKINLIK });
-    const gorunme = new IntersectionObserver(([g]) => setGorunur(g.isIntersecting));
+    const yakinlik = new IntersectionObserver(([g]) => setYakin(g.isIntersecting), { root: kaydirmaAlani(k), rootMargin: YAKINLIK });
+    const gorunme = new IntersectionObserver(([g]) => setGorunur(g.isIntersecting), { root: kaydirmaAlani(k) });
     const boy = new ResizeObserver(([g]) => setGenislik(g.contentRect.width));
     yakinlik.observe(k);
     gorunme.observe(k);

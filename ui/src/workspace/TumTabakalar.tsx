@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
+import { kaydirmaAlani } from './yuzAkisi';
 import { useYuzGorunumu } from './yuzGorunumu';
 
 const KART_DETAYI = 760;
@@ -29,8 +30,8 @@ function Kart({ kimlik, ayarlar, yuz, yok, sec }: { kimlik: string; ayarlar: unk
   const [yakin, setYakin] = useState(false);
   const [gorunur, setGorunur] = useState(false);
   useEffect(() => {
-    const yakinlik = new IntersectionObserver(([g]) => setYakin(g.isIntersecting), { rootMargin: YAKINLIK });
-    const gorunme = new IntersectionObserver(([g]) => setGorunur(g.isIntersecting));
+    const yakinlik = new IntersectionObserver(([g]) => setYakin(g.isIntersecting), { root: kaydirmaAlani(kutu.current!), rootMargin: YAKINLIK });
+    const gorunme = new IntersectionObserver(([g]) => setGorunur(g.isIntersecting), { root: kaydirmaAlani(kutu.current!) });
     yakinlik.observe(kutu.current!);
     gorunme.observe(kutu.current!);
     return () => {

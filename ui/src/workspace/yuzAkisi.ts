@@ -26,3 +26,7 @@ export function akisDetayi(genislik: number, yuzEni: number, yuzBoyu: number, dp
   const a = genislik * (Math.max(yuzEni, yuzBoyu) / yuzEni) * dpr;
   return Math.min(2800, Math.max(480, Math.ceil(a / 400) * 400));
 }
+
+// The preview's scrolling area that a face lies in: nearness to the visible part is measured in
+// it (the window's own viewport would count a face scrolled out of the area as near).
+export const kaydirmaAlani = (o: Element): Element | null => o.closest('.onizleme-sahnesi');
