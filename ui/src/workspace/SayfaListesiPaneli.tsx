@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import { Modal } from '../components/Modal';
 import { OnayDugmeleri } from '../components/OnayDugmeleri';
@@ -6,7 +6,7 @@ import { ustModal } from '../components/modal';
 import './sayfaListesi.css';
 import type { Duzenleyici } from './duzenleyici';
 import { yaziAlaninda } from './klavye/tus';
-import { birakmaYeri, etkinSecim, kartDuzeni, satirlar as satirlariKur, type Silme, silme, sayfaSirasi } from './sayfaListesi';
+import { adetOku, birakmaYeri, etkinSecim, kartDuzeni, satirlar as satirlariKur, type Silme, silme, sayfaSirasi } from './sayfaListesi';
 import { SayfaListesiAdetleri } from './SayfaListesiAdetleri';
 import { bosEkle, cogalt, pdfSayfalariEkle, sec, sil, tasi } from './sayfaListesiIslemleri';
 import { SayfaListesiMenusu } from './SayfaListesiMenusu';
@@ -26,6 +26,7 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
   const satirlar = satirlariKur(ayarlar);
   const secim = etkinSecim(d.secili.value, n);
   const gecerli = secim[0];
+  const seciliKume = new Set(secim);
   const silinecek = silme(ayarlar, secim);
   const tekSecim = secim.length === 1;
   const [soru, setSoru] = useState<Silme | undefined>();
@@ -78,6 +79,20 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
       if (yer !== undefined) void tasi(d, satirlar[surukle.nereden].anahtar, yer);
     },
   };
+
+  // The rows get one object whose calls reach the handlers of the latest render.
+  const sonOlaylar = useRef(olaylar);
+  sonOlaylar.current = olaylar;
+  const satirOlaylari = useMemo<SatirOlaylari>(
+    () => ({
+      tikla: (k, e) => sonOlaylar.current.tikla(k, e),
+      menu: (k, e) => sonOlaylar.current.menu(k, e),
+      surukle: (s) => sonOlaylar.current.surukle(s),
+      uzerinde: (h, a) => sonOlaylar.current.uzerinde(h, a),
+      birak: () => sonOlaylar.current.birak(),
+    }),
+    [],
+  );
 
   const satirNo = kart ? Math.floor(gecerli / 2) : gecerli;
   const bosSecili = sira[gecerli] === null;
@@ -151,9 +166,11 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
             d={d}
             satir={s}
             sira={i}
-            secili={secim}
+            adet={s.adetKonumu === undefined ? undefined : adetOku(ayarlar, s.adetKonumu)}
+            secili={s.girdiler.filter((g) => seciliKume.has(g.konum)).map((g) => g.konum)}
+            gecerli={s.girdiler.some((g) => g.konum === gecerli) ? gecerli : undefined}
             isaret={surukle?.hedef === i && birakmaYeri(surukle.nereden, i, surukle.alta ?? false) !== undefined ? (surukle.alta ? 'alt' : 'ust') : undefined}
-            olaylar={olaylar}
+            olaylar={satirOlaylari}
           />
         ))}
       </ol>

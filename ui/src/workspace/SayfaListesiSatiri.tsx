@@ -1,8 +1,9 @@
+import { memo } from 'preact/compat';
 import { useState } from 'preact/hooks';
 
 import { SayiKutusu } from '../components/SayiKutusu';
 import type { Duzenleyici } from './duzenleyici';
-import { adetOku, EN_COK_ADET, type Girdi, type Satir } from './sayfaListesi';
+import { EN_COK_ADET, type Girdi, type Satir } from './sayfaListesi';
 import { adetIpucu, ARKA_BOS, ARKA_BOS_IPUCU, BOS_SAYFA, sabitIpucu, sabitYazisi } from './sayfaListesiMetinleri';
 import { SayfaListesiResmi } from './SayfaListesiResmi';
 
@@ -18,16 +19,35 @@ interface Ozellikler {
   d: Duzenleyici;
   satir: Satir;
   sira: number; // the row's index: the position, or the card in card mode
-  secili: number[];
+  adet?: number; // the quantity its box shows; none for a fixed face
+  secili: number[]; // the row's positions in the selection
+  gecerli?: number; // the current position, when it is in this row
   isaret?: 'ust' | 'alt'; // where a dragged entry would land
-  olaylar: SatirOlaylari;
+  olaylar: SatirOlaylari; // the same object for every render
+}
+
+const ayniGirdiler = (a: Girdi[], b: Girdi[]) =>
+  a.length === b.length && a.every((g, i) => g.konum === b[i].konum && g.sayfa === b[i].sayfa && g.sabit === b[i].sabit);
+
+// A long list re-renders only the rows an edit or a click changed.
+function ayni(a: Ozellikler, b: Ozellikler): boolean {
+  return (
+    a.sira === b.sira &&
+    a.adet === b.adet &&
+    a.gecerli === b.gecerli &&
+    a.isaret === b.isaret &&
+    a.satir.kart === b.satir.kart &&
+    a.satir.adetKonumu === b.satir.adetKonumu &&
+    ayniGirdiler(a.satir.girdiler, b.satir.girdiler) &&
+    a.secili.length === b.secili.length &&
+    a.secili.every((k, i) => k === b.secili[i])
+  );
 }
 
 // One row of the page list: a page, or a card of front and back, with its quantity box.
-export function SayfaListesiSatiri({ d, satir, sira, secili, isaret, olaylar }: Ozellikler) {
-  const ayarlar = d.ayarlar.value;
+export const SayfaListesiSatiri = memo(function SayfaListesiSatiri(p: Ozellikler) {
+  const { d, satir, sira, adet, isaret, olaylar } = p;
   const kart = satir.kart !== undefined;
-  const adet = satir.adetKonumu === undefined ? undefined : adetOku(ayarlar, satir.adetKonumu);
   const siniflar = ['sayfa-satiri', kart && 'kart-satiri', adet === 0 && 'atlaniyor', isaret && `birak-${isaret}`];
   return (
     <li
@@ -52,7 +72,15 @@ export function SayfaListesiSatiri({ d, satir, sira, secili, isaret, olaylar }: 
     >
       <div class="sayfa-girdileri">
         {satir.girdiler.map((g, i) => (
-          <SayfaGirdisi key={g.konum} d={d} girdi={g} yuz={kart ? (i ? 'arka' : 'ön') : undefined} secili={secili} olaylar={olaylar} />
+          <SayfaGirdisi
+            key={g.konum}
+            d={d}
+            girdi={g}
+            yuz={kart ? (i ? 'arka' : 'ön') : undefined}
+            secili={p.secili.includes(g.konum)}
+            gecerli={p.gecerli === g.konum}
+            olaylar={olaylar}
+          />
         ))}
         {kart && satir.girdiler.length === 1 && (
           <span class="arka-bos" title={ARKA_BOS_IPUCU}>
@@ -69,12 +97,10 @@ export function SayfaListesiSatiri({ d, satir, sira, secili, isaret, olaylar }: 
       )}
     </li>
   );
-}
+}, ayni);
 
-function SayfaGirdisi(p: { d: Duzenleyici; girdi: Girdi; yuz?: 'ön' | 'arka'; secili: number[]; olaylar: SatirOlaylari }) {
-  const { girdi, olaylar } = p;
-  const secili = p.secili.includes(girdi.konum);
-  const gecerli = p.secili[0] === girdi.konum;
+function SayfaGirdisi(p: { d: Duzenleyici; girdi: Girdi; yuz?: 'ön' | 'arka'; secili: boolean; gecerli: boolean; olaylar: SatirOlaylari }) {
+  const { girdi, olaylar, secili, gecerli } = p;
   return (
     <div
       class={['sayfa-girdisi', secili && 'secili', gecerli && 'gecerli'].filter(Boolean).join(' ')}
