@@ -130,11 +130,11 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
                 void pdfSayfalariEkle(d, setEkleme).finally(() => setEkleme(undefined));
               }}
             >
-              ＋
+              + PDF
             </button>
           )}
           <button title={m.SECILI_COGALT} aria-label={m.SECILI_COGALT} disabled={!n || bosSecili} onClick={() => void cogalt(d, gecerli)}>
-            ⧉
+            Çoğalt
           </button>
           <button
             title={m.bosEkleEtiketi(kart)}
@@ -142,7 +142,7 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
             disabled={!n}
             onClick={() => void bosEkle(d, Math.max(...secim), true)}
           >
-            ▭
+            + Boş
           </button>
           <button
             title={m.silDugmesi(kart, secim.length)}
@@ -150,7 +150,7 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
             disabled={!silinecek}
             onClick={() => setSoru(silinecek)}
           >
-            🗑
+            Sil
           </button>
         </div>
       </header>
