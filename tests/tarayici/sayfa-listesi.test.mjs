@@ -57,6 +57,8 @@ describe('pages', () => {
   const adet = (k) => sayfa.locator(`[data-adet-kutusu="${k}"]`);
   before(async () => {
     sayfa = await isliPencereAc(program, tarayici, join(dosyalar, 'Dort.pdf'));
+    // Tall enough for every row to be in view, so a drop lands where it is aimed.
+    await sayfa.setViewportSize({ width: 1280, height: 1200 });
     await siraBekle(sayfa, '1 2 3 4');
   });
 
