@@ -7,7 +7,9 @@
 #include "imposition/dizgi.h"
 #include "imposition/duzen.h"
 #include "imposition/hucre_yerlesimi.h"
+#include "imposition/katlama.h"
 #include "imposition/kesim_isaretleri.h"
+#include "imposition/sirt_isaretleri.h"
 #include "pdf/resim.h"
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
@@ -106,14 +108,33 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   b["cells"] = std::move(hucreler);
   b["trims"] = std::move(kesimler);
   b["insets"] = std::move(icler);
-  // The crop-mark lines, without the check that they stay on the sheet (the picture shows them cut).
-  json kroslar = json::array();
-  if (!yok)
-    for (const dizgi::Parca& p : dizgi::kesim_isaretleri(dizgi::isaret_ayari_oku(ayarlar), yuz.width, yuz.height,
-                                                         l.hucreleri(yuz))
-                                     .parcalar)
-      kroslar.push_back({{"x1", p.x1}, {"y1", p.y1}, {"x2", p.x2}, {"y2", p.y2}});
+  // The crop-mark, fold-mark and spine-mark lines, without the checks that they stay on the sheet
+  // (the picture shows them cut); and guides for the eye only: fold lines across brochure pages,
+  // spine and hinge lines across covers.
+  json kroslar = json::array(), katlar = json::array(), sirtlar = json::array(), katKilavuzlari = json::array(),
+       sirtKilavuzlari = json::array();
+  auto cizgi = [](const dizgi::Parca& p) { return json{{"x1", p.x1}, {"y1", p.y1}, {"x2", p.x2}, {"y2", p.y2}}; };
+  if (!yok) {
+    const dizgi::IsaretAyari ia = dizgi::isaret_ayari_oku(ayarlar);
+    for (const dizgi::Parca& p : dizgi::kesim_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri).parcalar)
+      kroslar.push_back(cizgi(p));
+    if (auto k = dizgi::katlama_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri))
+      for (const dizgi::Parca& p : *k) katlar.push_back(cizgi(p));
+    for (const dizgi::SirtParcasi& p : dizgi::sirt_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri).parcalar)
+      sirtlar.push_back(cizgi(p.parca));
+    for (const dizgi::Parca& p : dizgi::katlama_kilavuzlari(ia, yuzHucreleri)) katKilavuzlari.push_back(cizgi(p));
+    for (const dizgi::SirtKilavuzu& k : dizgi::sirt_kilavuzlari(ia, yuzHucreleri)) {
+      json j = cizgi(k.parca);
+      j["kind"] = k.tur;
+      j["color"] = k.renk;
+      sirtKilavuzlari.push_back(std::move(j));
+    }
+  }
   b["marks"] = std::move(kroslar);
+  b["foldMarks"] = std::move(katlar);
+  b["spineMarks"] = std::move(sirtlar);
+  b["foldGuides"] = std::move(katKilavuzlari);
+  b["coverGuides"] = std::move(sirtKilavuzlari);
   b["bleedBands"] = std::move(bantlar);
   b["clippedBleedBands"] = std::move(kirpilanlar);
   return b;

@@ -85,13 +85,15 @@ std::string katlama_ipucu(const json& brosur, double w, double h, Birim birim) {
   return s + ". Ekrandaki pembe kesikli çizgiler tasarımdaki panel sınırlarına oturmalı.";
 }
 
-Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
-                                             std::span<const Hucre> hucreler) {
-  std::vector<Parca> p;
-  if (a.brosur.is_null() || (a.mode != Kip::tek && a.mode != Kip::cok)) return p;
+namespace {
+
+// Every fold line of every filled cell, in the cell's frame: `f(cerceve, u, capraz, dik)` with u
+// the fold's distance from the page centre along the fold length and `capraz` the page's size
+// across it. Fails with the panel message of the first page whose panels do not fit.
+template <typename F>
+Sonuc<void> her_kat(const IsaretAyari& a, std::span<const Hucre> hucreler, F&& f) {
   const json b = brosur_ayari(a.brosur);
   const bool dik = dikey(b);
-  const double d = std::max(a.markOffset, a.bleed), n = std::max(1.0, a.markLength);
   for (const auto& h : hucreler) {
     if (h.bos()) continue;
     double w = 0, hh = 0;
@@ -101,15 +103,32 @@ Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, d
     if (!paneller) return Basarisiz{paneller.hata()};
     const int konum = h.listIndex >= 0 ? h.listIndex : h.orderIndex;
     const HucreCercevesi c = hucre_cercevesi(h, a.mirror);
-    for (double k : katlama_konumlari(b, *paneller, L, konum)) {
-      const double u = k - L / 2, ic = capraz / 2 + d, dis = capraz / 2 + d + n;
-      Parca iki[] = {{u, -dis, u, -ic}, {u, ic, u, dis}};
-      for (Parca m : iki) {
-        if (!dik) m = {m.y1, m.x1, m.y2, m.x2};
-        p.push_back(c.uygula(m));
-      }
-    }
+    for (double k : katlama_konumlari(b, *paneller, L, konum)) f(c, k - L / 2, capraz, dik);
   }
+  return {};
+}
+
+bool katlanir(const IsaretAyari& a) { return !a.brosur.is_null() && (a.mode == Kip::tek || a.mode == Kip::cok); }
+
+// A segment given along a vertical fold, laid along the fold's real direction and onto the face.
+Parca yerlestir(const HucreCercevesi& c, Parca m, bool dik) {
+  if (!dik) m = {m.y1, m.x1, m.y2, m.x2};
+  return c.uygula(m);
+}
+
+}  // namespace
+
+Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
+                                             std::span<const Hucre> hucreler) {
+  std::vector<Parca> p;
+  if (!katlanir(a)) return p;
+  const double d = std::max(a.markOffset, a.bleed), n = std::max(1.0, a.markLength);
+  auto tamam = her_kat(a, hucreler, [&](const HucreCercevesi& c, double u, double capraz, bool dik) {
+    const double ic = capraz / 2 + d, dis = capraz / 2 + d + n;
+    p.push_back(yerlestir(c, {u, -dis, u, -ic}, dik));
+    p.push_back(yerlestir(c, {u, ic, u, dis}, dik));
+  });
+  if (!tamam) return Basarisiz{tamam.hata()};
   // Between adjacent cells the marks would print on the neighbour's art.
   std::erase_if(p, [&](const Parca& m) {
     return std::any_of(hucreler.begin(), hucreler.end(), [&](const Hucre& h) {
@@ -118,6 +137,16 @@ Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, d
   });
   for (const auto& m : p)
     if (parca_disarida(m, gen, yuk, kTolerans)) return Basarisiz{kKatlamaDisarida};
+  return p;
+}
+
+std::vector<Parca> katlama_kilavuzlari(const IsaretAyari& a, std::span<const Hucre> hucreler) {
+  std::vector<Parca> p;
+  if (!katlanir(a)) return p;
+  auto tamam = her_kat(a, hucreler, [&](const HucreCercevesi& c, double u, double capraz, bool dik) {
+    p.push_back(yerlestir(c, {u, -capraz / 2, u, capraz / 2}, dik));
+  });
+  if (!tamam) p.clear();
   return p;
 }
 

@@ -40,4 +40,8 @@ std::string katlama_ipucu(const json& brosur, double w, double h, Birim birim = 
 Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
                                              std::span<const Hucre> hucreler);
 
+// The preview's dashed guides across every filled page at its fold positions; they are never
+// printed. Nothing when the panels do not fit (the marks report that).
+std::vector<Parca> katlama_kilavuzlari(const IsaretAyari& a, std::span<const Hucre> hucreler);
+
 }  // namespace kolvex::dizgi

@@ -82,4 +82,27 @@ SirtIsaretleri sirt_isaretleri(const IsaretAyari& a, double gen, double yuk, std
   return s;
 }
 
+std::vector<SirtKilavuzu> sirt_kilavuzlari(const IsaretAyari& a, std::span<const Hucre> hucreler) {
+  std::vector<SirtKilavuzu> k;
+  const json ayar = sirt_ayarlari(a.spine);
+  if (ayar["enabled"] != json(true) || a.mode == Kip::yok) return k;
+  const auto ad = [&](const char* anahtar, const char* varsayilan) {
+    return ayar[anahtar].is_string() ? ayar[anahtar].get<std::string>() : std::string(varsayilan);
+  };
+  const std::string sirtRengi = ad("spineColor", "red"), pilyajRengi = ad("hingeColor", "cyan");
+  for (const auto& h : hucreler) {
+    if (h.bos()) continue;
+    double w = 0, hh = 0;
+    sayfa_olcusu(h, a.w, a.h, w, hh);
+    auto cizgiler = sirt_cizgileri(a.spine, w);
+    if (!cizgiler) return {};
+    const HucreCercevesi c = hucre_cercevesi(h, a.mirror);
+    for (const auto& cz : *cizgiler) {
+      const double x = cz.x - w / 2;
+      k.push_back({c.uygula(Parca{x, -hh / 2, x, hh / 2}), cz.tur, cz.tur == "pilyaj" ? pilyajRengi : sirtRengi});
+    }
+  }
+  return k;
+}
+
 }  // namespace kolvex::dizgi

@@ -28,4 +28,14 @@ struct SirtIsaretleri {
 // Nothing when the feature is off or the mode is "none".
 SirtIsaretleri sirt_isaretleri(const IsaretAyari& a, double gen, double yuk, std::span<const Hucre> hucreler);
 
+// The preview's guides across every filled cover at each of its lines; they are never printed.
+// `renk` is the setting's colour name ("red", "cyan", "magenta", "black"). Nothing when the marks
+// would be left out for an invalid size.
+struct SirtKilavuzu {
+  Parca parca;
+  std::string tur;  // "sirt", "orta" or "pilyaj"
+  std::string renk;
+};
+std::vector<SirtKilavuzu> sirt_kilavuzlari(const IsaretAyari& a, std::span<const Hucre> hucreler);
+
 }  // namespace kolvex::dizgi

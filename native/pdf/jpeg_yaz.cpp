@@ -1,12 +1,13 @@
 // The baseline JPEG encoder. The image is taken eight rows at a time: the strip is converted to
-// planar floats (YCbCr for three components, through tables of the conversion's products;
-// samples less 128 otherwise), its right edge padded
-// by repeating the last column and the bottom strip by repeating the last row; then every 8 × 8
-// block goes through the floating-point AAN DCT (rows, then columns), is quantised by one
-// multiplication per coefficient and Huffman-coded with the typical tables of the standard.
-// The DCT passes work on eight independent lanes at a time, which the compiler turns into vector
-// instructions; the block is loaded transposed so that the first pass runs along the rows. The
-// non-zero coefficients are found sixteen at a time and walked as a bit mask.
+// planar floats (YCbCr for three components, four pixels at a time; samples less 128 otherwise),
+// its right edge padded by repeating the last column and the bottom strip by repeating the last
+// row; then every 8 × 8 block goes through the floating-point AAN DCT (rows, then columns), is
+// quantised by one multiplication per coefficient (four at a time, rounded to nearest) and
+// Huffman-coded with the typical tables of the standard. The DCT passes work on eight independent
+// lanes at a time, which the compiler turns into vector instructions; the block is loaded
+// transposed so that the first pass runs along the rows. The non-zero coefficients are found
+// sixteen at a time, their mask is put in zig-zag order through a table per row, and it is walked
+// from the lowest bit.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -119,7 +120,7 @@ inline void dct_seritler(float* d) {
   }
 }
 
-// Bit k set for every non-zero zz[k], sixteen coefficients at a time (SSE2 is part of x86-64):
+// Bit k set for every non-zero q[k], sixteen coefficients at a time (SSE2 is part of x86-64):
 // packing to bytes saturates, so a non-zero value stays non-zero.
 inline std::uint64_t sifir_olmayanlar(const std::int16_t* zz) {
   std::uint64_t m = 0;
@@ -133,6 +134,24 @@ inline std::uint64_t sifir_olmayanlar(const std::int16_t* zz) {
   return m;
 }
 
+// A natural-order bit mask in zig-zag order: each byte of it (one row of the block) looked up in
+// the table of where its eight bits go.
+inline std::uint64_t zikzak_sirasi(std::uint64_t dogal) {
+  static const auto tablo = [] {
+    std::array<std::array<std::uint64_t, 256>, 8> t{};
+    std::array<int, 64> sira{};
+    for (int k = 0; k < 64; ++k) sira[kZikzak[k]] = k;
+    for (int satir = 0; satir < 8; ++satir)
+      for (int v = 0; v < 256; ++v)
+        for (int bit = 0; bit < 8; ++bit)
+          if (v >> bit & 1) t[satir][v] |= std::uint64_t{1} << sira[satir * 8 + bit];
+    return t;
+  }();
+  std::uint64_t z = 0;
+  for (int satir = 0; satir < 8; ++satir) z |= tablo[satir][(dogal >> (8 * satir)) & 0xFF];
+  return z;
+}
+
 inline void devrik(const float* a, float* b) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) b[x * 8 + y] = a[y * 8 + x];
@@ -140,7 +159,7 @@ inline void devrik(const float* a, float* b) {
 
 // Everything one component codes with: its divisors (natural order) and its Huffman codes.
 struct Bilesen {
-  std::array<float, 64> bolen;
+  alignas(16) std::array<float, 64> bolen;
   const Kodlar* dc;
   const Kodlar* ac;
   int oncekiDc = 0;
@@ -157,13 +176,14 @@ class Kodlayici {
     devrik(blok, satirlar);
     dct_seritler(satirlar);  // along the columns; now in natural order
 
-    alignas(16) std::int32_t q[64];
-    for (int k = 0; k < 64; ++k) {
-      // Halves away from zero; in double, where adding one half to a float is exact.
-      // Without a branch: the sign of a coefficient is as good as random, and a mispredicted
-      // branch per coefficient costs more than the rest of the block.
-      const double v = static_cast<double>(satirlar[k] * b.bolen[k]);
-      q[k] = static_cast<std::int32_t>(v + std::copysign(0.5, v));
+    // Quantised four at a time, rounded to nearest by the processor's conversion, packed to 16
+    // bits and limited to what a baseline size category holds.
+    alignas(16) std::int16_t q[64];
+    const __m128i enCok = _mm_set1_epi16(1023), enAz = _mm_set1_epi16(-1023);
+    for (int k = 0; k < 64; k += 8) {
+      const __m128i a = _mm_cvtps_epi32(_mm_mul_ps(_mm_load_ps(satirlar + k), _mm_load_ps(b.bolen.data() + k)));
+      const __m128i c = _mm_cvtps_epi32(_mm_mul_ps(_mm_load_ps(satirlar + k + 4), _mm_load_ps(b.bolen.data() + k + 4)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(q + k), _mm_max_epi16(_mm_min_epi16(_mm_packs_epi32(a, c), enCok), enAz));
     }
 
     const int dc = q[0];
@@ -171,12 +191,9 @@ class Kodlayici {
     b.oncekiDc = dc;
     buyukluk_yaz(*b.dc, 0, fark);
 
-    // The AC coefficients in zig-zag order, limited to what a baseline size category holds, and
-    // the non-zero ones as a bit mask walked from the lowest bit.
-    for (int k = 0; k < 64; ++k) q[k] = std::clamp(q[k], -1023, 1023);
-    alignas(16) std::int16_t zz[64];
-    for (int k = 0; k < 64; ++k) zz[k] = static_cast<std::int16_t>(q[kZikzak[k]]);
-    const std::uint64_t dolu = sifir_olmayanlar(zz) & ~std::uint64_t{1};
+    // The AC coefficients: the non-zero ones as a bit mask in zig-zag order, walked from the
+    // lowest bit; only those are fetched from the block.
+    const std::uint64_t dolu = zikzak_sirasi(sifir_olmayanlar(q)) & ~std::uint64_t{1};
     int son = 0;
     for (std::uint64_t kalan = dolu; kalan;) {
       const int k = std::countr_zero(kalan);
@@ -187,7 +204,7 @@ class Kodlayici {
         bitler_.yaz(zrl.kod, zrl.uzunluk);
         bos -= 16;
       }
-      buyukluk_yaz(*b.ac, bos << 4, zz[k]);
+      buyukluk_yaz(*b.ac, bos << 4, q[kZikzak[k]]);
       son = k;
     }
     if (son != 63) {
@@ -274,24 +291,33 @@ void basliklar(std::string& c, std::uint32_t w, std::uint32_t h, int n, const Ni
   bayt(c, 0);
 }
 
-// The products of the colour conversion for every sample value, in double as the conversion
-// computes them: Y = 0.299R + 0.587G + 0.114B − 128, Cb = −0.168736R − 0.331264G + 0.5B,
-// Cr = 0.5R − 0.418688G − 0.081312B, summed in that order, give the same result as the formula.
-struct RenkTablosu {
-  double yR[256], yG[256], yB[256], cbR[256], cbG[256], cbB[256], crR[256], crG[256], crB[256];
-};
-const RenkTablosu& renk_tablosu() {
-  static const RenkTablosu t = [] {
-    RenkTablosu t;
-    for (int i = 0; i < 256; ++i) {
-      const double v = i;
-      t.yR[i] = 0.299 * v, t.yG[i] = 0.587 * v, t.yB[i] = 0.114 * v;
-      t.cbR[i] = -0.168736 * v, t.cbG[i] = 0.331264 * v, t.cbB[i] = 0.5 * v;
-      t.crR[i] = 0.5 * v, t.crG[i] = 0.418688 * v, t.crB[i] = 0.081312 * v;
-    }
-    return t;
-  }();
-  return t;
+// One row of RGB samples as Y − 128, Cb and Cr: Y = 0.299R + 0.587G + 0.114B − 128,
+// Cb = −0.168736R − 0.331264G + 0.5B, Cr = 0.5R − 0.418688G − 0.081312B, four pixels at a time.
+void renk_donustur(const std::uint8_t* s, std::uint32_t w, float* yy, float* cb, float* cr) {
+  const auto sabit = [](float f) { return _mm_set1_ps(f); };
+  const __m128 yR = sabit(0.299f), yG = sabit(0.587f), yB = sabit(0.114f), eksi128 = sabit(128.0f);
+  const __m128 cbR = sabit(-0.168736f), cbG = sabit(-0.331264f), yarim = sabit(0.5f);
+  const __m128 crG = sabit(-0.418688f), crB = sabit(-0.081312f);
+  const auto dort = [&](const std::uint8_t* p, float* y4, float* cb4, float* cr4) {
+    const __m128 r = _mm_cvtepi32_ps(_mm_setr_epi32(p[0], p[3], p[6], p[9]));
+    const __m128 g = _mm_cvtepi32_ps(_mm_setr_epi32(p[1], p[4], p[7], p[10]));
+    const __m128 b = _mm_cvtepi32_ps(_mm_setr_epi32(p[2], p[5], p[8], p[11]));
+    _mm_storeu_ps(y4, _mm_sub_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(yR, r), _mm_mul_ps(yG, g)), _mm_mul_ps(yB, b)), eksi128));
+    _mm_storeu_ps(cb4, _mm_add_ps(_mm_add_ps(_mm_mul_ps(cbR, r), _mm_mul_ps(cbG, g)), _mm_mul_ps(yarim, b)));
+    _mm_storeu_ps(cr4, _mm_add_ps(_mm_add_ps(_mm_mul_ps(yarim, r), _mm_mul_ps(crG, g)), _mm_mul_ps(crB, b)));
+  };
+  std::uint32_t x = 0;
+  for (; x + 4 <= w; x += 4, s += 12) dort(s, yy + x, cb + x, cr + x);
+  if (x < w) {
+    // The last one to three pixels through the same four lanes.
+    std::uint8_t son[12] = {};
+    std::memcpy(son, s, std::size_t{w - x} * 3);
+    float y4[4], cb4[4], cr4[4];
+    dort(son, y4, cb4, cr4);
+    std::copy_n(y4, w - x, yy + x);
+    std::copy_n(cb4, w - x, cb + x);
+    std::copy_n(cr4, w - x, cr + x);
+  }
 }
 
 // Eight rows of the image as planar floats, `genislik8` (a multiple of 8) samples per row.
@@ -303,13 +329,7 @@ void serit_hazirla(const std::uint8_t* p, std::uint32_t w, std::uint32_t h, int 
     float* d[4];
     for (int c = 0; c < n; ++c) d[c] = duzlem.data() + c * duzlemBoyu + std::size_t{y} * genislik8;
     if (n == 3) {
-      const RenkTablosu& t = renk_tablosu();
-      for (std::uint32_t x = 0; x < w; ++x) {
-        const std::uint8_t r = satir[3 * x], g = satir[3 * x + 1], b = satir[3 * x + 2];
-        d[0][x] = static_cast<float>(t.yR[r] + t.yG[g] + t.yB[b] - 128.0);
-        d[1][x] = static_cast<float>(t.cbR[r] - t.cbG[g] + t.cbB[b]);
-        d[2][x] = static_cast<float>(t.crR[r] - t.crG[g] - t.crB[b]);
-      }
+      renk_donustur(satir, w, d[0], d[1], d[2]);
     } else {
       for (std::uint32_t x = 0; x < w; ++x)
         for (int c = 0; c < n; ++c) d[c][x] = static_cast<float>(satir[std::size_t{x} * n + c]) - 128.0f;

@@ -122,9 +122,13 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   EXPECT_EQ(tabaka["bleedBands"].size(), 16u) << tabaka["bleedBands"];
   EXPECT_EQ(tabaka["marks"], json::array()) << "marks are off";
   cok["marks"] = true;
+  cok["spine"] = {{"enabled", true}, {"width", 2}};
   const json isaretli = tabaka_olayi(cok, 1200);
   ASSERT_TRUE(isaretli.is_object());
   EXPECT_FALSE(isaretli["marks"].empty()) << "crop-mark lines come with the picture";
+  EXPECT_FALSE(isaretli["spineMarks"].empty()) << "and so do the spine marks, for the measuring tool";
+  EXPECT_EQ(isaretli["foldMarks"], json::array()) << "no brochure folds";
+  cok.erase("spine");
 
   // Mirrored bleed with a 1 mm gap: each cell's bleed is cut 0.5 mm out, halfway to its grid
   // neighbour. The outer sides and the sides between filled cells are covered; next to the empty

@@ -154,8 +154,12 @@ TEST(Katlama, MarksOutsideTheTrimTurnWithTheCellAndSkipNeighbours) {
   p = katlama_isaretleri(a, 300, 300, std::vector<Hucre>{hucre(50, 50, 200, 100, 0), hucre(50, 150, 200, 100, 1)});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->size(), 2u);
+  // The preview's guide runs across the whole page at the fold, turned with the cell.
+  EXPECT_EQ(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(100, 50, 100, 200, 0, 90)}).size(), 1u);
+  EXPECT_TRUE(var_mi(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(100, 50, 100, 200, 0, 90)}), {100, 150, 200, 150}));
   // Off in mode "multi" without the record, and in the booklet modes.
   a.mode = Kip::kitapcik;
+  EXPECT_TRUE(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(50, 50, 200, 100)}).empty());
   EXPECT_TRUE(katlama_isaretleri(a, 300, 200, std::vector<Hucre>{hucre(50, 50, 200, 100)})->empty());
 }
 
@@ -303,6 +307,17 @@ TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
   EXPECT_TRUE(var_mi(p, {173.5, 13, 176.5, 13}));  // the T: min(3, 0.8 · 10) wide
   EXPECT_EQ(s.parcalar.front().renk.v[0], 1);      // hinge in cyan
   EXPECT_EQ(s.parcalar[1].renk.v[1], 1);           // spine in red (M + Y)
+  // The preview's guides cross the whole cover at the same five lines, each with its kind and colour.
+  const auto k = sirt_kilavuzlari(a, std::vector<Hucre>{hucre(20, 20, 310, 200)});
+  ASSERT_EQ(k.size(), 5u);
+  const std::pair<double, const char*> beklenen[] = {{164, "pilyaj"}, {170, "sirt"}, {175, "orta"}, {180, "sirt"}, {186, "pilyaj"}};
+  for (const auto& [x, tur] : beklenen) {
+    auto bu = std::find_if(k.begin(), k.end(), [&](const SirtKilavuzu& g) { return std::abs(g.parca.x1 - x) < 1e-6; });
+    ASSERT_NE(bu, k.end()) << x;
+    EXPECT_EQ(bu->tur, tur);
+    EXPECT_EQ(bu->renk, bu->tur == "pilyaj" ? "cyan" : "red");
+    EXPECT_TRUE(var_mi({bu->parca}, {x, 20, x, 220})) << x;
+  }
 
   // Turned 90° on the sheet: the fold lines run across, the marks left and right of the cover.
   a.spine = {{"enabled", true}, {"width", 10}, {"center", false}};
@@ -319,6 +334,7 @@ TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
   s = sirt_isaretleri(a, 400, 400, std::vector<Hucre>{hucre(20, 20, 10, 200)});
   EXPECT_TRUE(s.olcuHatasi);
   EXPECT_TRUE(s.parcalar.empty());
+  EXPECT_TRUE(sirt_kilavuzlari(a, std::vector<Hucre>{hucre(20, 20, 10, 200)}).empty());
   a.w = 310;
   a.spine = {{"enabled", true}, {"width", 10}};
   s = sirt_isaretleri(a, 400, 300, std::vector<Hucre>{hucre(20, 2, 310, 200)});

@@ -143,3 +143,24 @@ test('"Bu iş ne?": a card lays the job out, Ctrl+Z takes it back, and both surv
   assert.equal(await sayfa.getByRole('button', { name: 'Geri al' }).isEnabled(), true);
   assert.equal(await sayfa.getByRole('button', { name: 'Yinele' }).isEnabled(), false);
 });
+
+test('panning: a drag that starts on a cell scrolls the preview and does not choose the cell', async () => {
+  await sayfa.getByRole('slider', { name: 'Yakınlaştırma' }).fill('300');
+  await sayfa.waitForFunction(() => document.querySelector('.yakinlastirma-orani').textContent === '300%');
+  const hucre = onizleme().getByRole('button', { name: 'Hücre 1 · Sayfa 1' });
+  const kaydirma = () => sahne().evaluate((s) => [s.scrollLeft, s.scrollTop]);
+  const [x0, y0] = await kaydirma();
+  // The middle of the cell's visible part.
+  const k = await hucre.boundingBox();
+  const a = await sahne().boundingBox();
+  const x = (Math.max(a.x, k.x) + Math.min(a.x + a.width, k.x + k.width)) / 2;
+  const y = (Math.max(a.y, k.y) + Math.min(a.y + a.height, k.y + k.height)) / 2;
+  await sayfa.mouse.move(x, y);
+  await sayfa.mouse.down();
+  await sayfa.mouse.move(x + 40, y + 30, { steps: 4 });
+  await sayfa.mouse.up();
+  assert.deepEqual(await kaydirma(), [Math.max(0, x0 - 40), Math.max(0, y0 - 30)]);
+  assert.equal(await hucre.getAttribute('aria-pressed'), 'false');
+  await hucre.click();
+  assert.equal(await hucre.getAttribute('aria-pressed'), 'true');
+});

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
+import { isliPencereAc, kipSec, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
 
 // One 90 × 50 mm page whose ink (blue) stops 10 mm short of every edge: 70 × 30 mm printed.
 function kenarBosPdf() {
@@ -86,7 +86,7 @@ test('trim from the printed area: the message, and the picture cut to the ink', 
 });
 
 test('a cell area chooses its cell and its page', async () => {
-  await sayfa.getByRole('combobox', { name: 'Yerleşim' }).selectOption('multi');
+  await kipSec(sayfa, 'multi');
   await onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' }).waitFor();
   const hucre = onizleme().getByRole('button', { name: 'Hücre 1 · Sayfa 1' });
   await hucre.click();

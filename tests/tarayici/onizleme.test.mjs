@@ -1,5 +1,5 @@
 // Page previews in the page against the real program: a job's page thumbnails, the face of each
-// layout mode with its caption, a changed setting whose new picture replaces the old one without
+// layout mode with its captions, a changed setting whose new picture replaces the old one without
 // the old one ever shown as current, and the overview of all faces.
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, programiBaslat, renkliPdf, resimOrnegi, tarayiciAc } from './ortak.mjs';
+import { isliPencereAc, kipSec, programiBaslat, renkliPdf, resimOrnegi, tarayiciAc } from './ortak.mjs';
 
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-onizleme-'));
 writeFileSync(join(dosyalar, 'Renkler.pdf'), renkliPdf([[1, 0, 0], [0, 0, 1]]));
@@ -79,7 +79,7 @@ test('another layout mode replaces the picture; the old one is never shown as cu
       characterData: true,
     });
   });
-  await sayfa.getByRole('combobox', { name: 'Yerleşim' }).selectOption('multi');
+  await kipSec(sayfa, 'multi');
   const yeni = onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' });
   await yeni.waitFor();
   assert.equal(await baslik(), 'Tabaka 1 · Ön yüz');
@@ -92,7 +92,7 @@ test('another layout mode replaces the picture; the old one is never shown as cu
 
 test('"Tüm tabakalar" shows a card per face and a card opens its face', async () => {
   // The overview is offered only with more than one face: one page per sheet gives two.
-  await sayfa.getByRole('combobox', { name: 'Yerleşim' }).selectOption('single');
+  await kipSec(sayfa, 'single');
   await sayfa.getByLabel('Gösterilen yüz').filter({ hasText: '1 / 2' }).waitFor();
   await sayfa.getByRole('button', { name: 'Tüm tabakalar' }).click();
   const genel = sayfa.getByRole('region', { name: 'Tüm tabakalar' });
@@ -103,4 +103,23 @@ test('"Tüm tabakalar" shows a card per face and a card opens its face', async (
   await kart.first().click();
   await genel.waitFor({ state: 'detached' });
   await onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' }).waitFor();
+});
+
+test('every layout mode draws its faces with their captions', async () => {
+  // mode, and for its first two faces: the picture's name and the caption under it
+  const kipler = [
+    ['single', ['Tabaka 1 ön önizlemesi', 'Tabaka 1 · Ön yüz'], ['Tabaka 2 ön önizlemesi', 'Tabaka 2 · Ön yüz']],
+    ['booklet', ['Tabaka 1 ön önizlemesi', 'Tabaka 1 · Ön yüz'], ['Tabaka 1 arka önizlemesi', 'Tabaka 1 · Arka yüz']],
+    ['crossfold', ['Tabaka 1 ön önizlemesi', 'Tabaka 1 · Ön yüz'], ['Tabaka 1 arka önizlemesi', 'Tabaka 1 · Arka yüz']],
+    ['none', ['Sayfa 1 önizlemesi', 'Sayfa 1'], ['Sayfa 2 önizlemesi', 'Sayfa 2']],
+  ];
+  for (const [kip, ...yuzler] of kipler) {
+    await kipSec(sayfa, kip);
+    for (const [i, [ad, yazi]] of yuzler.entries()) {
+      if (i > 0) await sayfa.getByRole('button', { name: 'Sonraki yüz' }).click();
+      await onizleme().getByRole('img', { name: ad }).waitFor();
+      await sayfa.waitForFunction((y) => document.querySelector('.yuz-onizleme .yuz-baslik')?.textContent === y, yazi);
+    }
+    await sayfa.getByRole('button', { name: 'Önceki yüz' }).click();
+  }
 });

@@ -145,3 +145,15 @@ export async function kayitliIsiAc(program, tarayici, ad) {
   await sayfa.getByRole('tab', { name: ad }).waitFor();
   return sayfa;
 }
+
+// The settings panel's section `baslik`, opened unless it is open.
+export async function bolumAc(sayfa, baslik) {
+  const dugme = sayfa.locator('[aria-label="Ayarlar"]').getByRole('button', { name: baslik, exact: true });
+  if ((await dugme.getAttribute('aria-expanded')) !== 'true') await dugme.click();
+}
+
+// The layout mode chosen with its card in the settings panel.
+export async function kipSec(sayfa, kip) {
+  await bolumAc(sayfa, 'Düzen');
+  await sayfa.locator(`[aria-label="Ayarlar"] [data-kip-karti="${kip}"]`).click();
+}

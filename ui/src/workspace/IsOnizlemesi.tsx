@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { ustModal } from '../components/modal';
+import { DuzenIletisi } from '../imposition/DuzenIletisi';
 import { IsTipiSecici } from '../imposition/IsTipiSecici';
 import { AdimSeridi } from './AdimSeridi';
 import type { Duzenleyici } from './duzenleyici';
@@ -16,7 +17,7 @@ import { OrtakArkaOnerisi } from './OrtakArkaOnerisi';
 import { TumTabakalar } from './TumTabakalar';
 import { type Sahne, useSahne } from './useSahne';
 import { YakinlastirmaDenetimi } from './YakinlastirmaDenetimi';
-import { isiCevir, KIPLER, kipDegistir } from './yerlesimKipi';
+import { isiCevir } from './yerlesimKipi';
 import { anaDetay, mmBasinaPiksel, tusla } from './yakinlastirma';
 import { useYuzGorunumu } from './yuzGorunumu';
 import { YuzSutunu } from './YuzSutunu';
@@ -111,16 +112,6 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
               {imlecYazisi(g.imlec.value, d.birim.value)}
             </span>
           )}
-          <label>
-            Yerleşim{' '}
-            <select value={String(ayarlar.mode)} onChange={(e) => void kipDegistir(d, e.currentTarget.value)}>
-              {KIPLER.map((k) => (
-                <option key={k.deger} value={k.deger}>
-                  {k.etiket}
-                </option>
-              ))}
-            </select>
-          </label>
           <button disabled={gosterilen === 0} onClick={() => goster(gosterilen - 1)} aria-label="Önceki yüz">
             ‹
           </button>
@@ -146,6 +137,7 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
         </div>
         <div ref={alan} class={olcumAcik ? 'onizleme-sahnesi olcuyor' : 'onizleme-sahnesi'}>
           <div ref={bantlar} class="ust-bantlar">
+            <DuzenIletisi d={d} />
             <IsTipiSecici d={d} />
             <OrtakArkaOnerisi d={d} kapat={() => yenile((n) => n + 1)} />
           </div>

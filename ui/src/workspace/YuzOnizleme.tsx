@@ -5,6 +5,7 @@ import { cevirmeParcalari } from './cevirme';
 import type { Kare } from './kareDeposu';
 import {
   bosTasmaSatirlari,
+  type Cizgi,
   type Hucre,
   hucreBasligi,
   icerikAlaniBasligi,
@@ -114,6 +115,10 @@ const mm = (n: number) => n.toLocaleString('tr-TR', { maximumFractionDigits: 3 }
 
 // The guides over a face picture. A face of the column shows only the trims, the content areas and
 // the cell labels (`yalin`).
+const SIRT_RENKLERI: Record<string, string> = { red: '#e3262d', cyan: '#1f78d1', magenta: '#d6007e', black: '#1b2430' };
+const SIRT_BASLIKLARI: Record<string, string> = { sirt: 'Sırt kırımı', orta: 'Sırt ortası', pilyaj: 'Katlama pilyajı' };
+const cizgi = ({ x1, y1, x2, y2 }: Cizgi) => ({ x1, y1, x2, y2 });
+
 export function Kilavuzlar({ b, yalin = false }: { b: YuzBilgisi; yalin?: boolean }) {
   return (
     <svg class="kilavuzlar" viewBox={`0 0 ${b.width} ${b.height}`} preserveAspectRatio="none" aria-label="Kesim işaretleri önizlemesi">
@@ -135,6 +140,22 @@ export function Kilavuzlar({ b, yalin = false }: { b: YuzBilgisi; yalin?: boolea
       ))}
       {!yalin && b.marks.map((c, i) => (
         <line key={`m${i}`} {...c} class="kros" vector-effect="non-scaling-stroke" />
+      ))}
+      {!yalin && b.foldGuides.map((c, i) => (
+        <line key={`f${i}`} {...cizgi(c)} class="brosur-katlama" vector-effect="non-scaling-stroke">
+          <title>Broşür katlama</title>
+        </line>
+      ))}
+      {!yalin && b.coverGuides.map((c, i) => (
+        <line
+          key={`s${i}`}
+          {...cizgi(c)}
+          class={`sirt-kilavuzu sirt-${c.kind}`}
+          stroke={SIRT_RENKLERI[c.color] ?? SIRT_RENKLERI.red}
+          vector-effect="non-scaling-stroke"
+        >
+          <title>{SIRT_BASLIKLARI[c.kind]}</title>
+        </line>
       ))}
       {!yalin && b.bleedBands.map((k, i) => (
         <rect key={`t${i}`} {...dikdortgen(k)} fill="url(#tasma-tarama)" class="bos-tasma" vector-effect="non-scaling-stroke">

@@ -15,7 +15,7 @@ const hucre = (cell: number, x: number, y: number, w: number, h: number, positio
 });
 
 // A 320 × 225 mm face: one filled 100 × 70 cell at (10, 20) with its 90 × 50 trim centred in it,
-// an empty cell beside it, a content inset of 5 mm and one crop-mark line.
+// an empty cell beside it, a content inset of 5 mm, one crop-mark line and one fold-mark line.
 const yuz = {
   width: 320,
   height: 225,
@@ -23,20 +23,22 @@ const yuz = {
   trims: [{ x: 15, y: 30, w: 90, h: 50 }],
   insets: [{ x: 15, y: 25, w: 90, h: 60 }],
   marks: [{ x1: 15, y1: 22.0004, x2: 15, y2: 27 }],
+  foldMarks: [{ x1: 60, y1: 10, x2: 60, y2: 14 }],
+  spineMarks: [],
 } as unknown as YuzBilgisi;
 
 describe('snap targets', () => {
   it('takes sheet, filled cell, trim, bleed, inset and mark lines, rounded, once each, sorted', () => {
     expect(yapismaHedefleri(yuz, 3)).toEqual({
-      // sheet 0/320, cell 10/110, trim 15/105, bleed 12/108, inset 15/105, mark 15
-      x: [0, 10, 12, 15, 105, 108, 110, 320],
-      // sheet 0/225, cell 20/90, trim 30/80, bleed 27/83, inset 25/85, mark 22/27
-      y: [0, 20, 22, 25, 27, 30, 80, 83, 85, 90, 225],
+      // sheet 0/320, cell 10/110, trim 15/105, bleed 12/108, inset 15/105, marks 15 and 60
+      x: [0, 10, 12, 15, 60, 105, 108, 110, 320],
+      // sheet 0/225, cell 20/90, trim 30/80, bleed 27/83, inset 25/85, marks 22/27 and 10/14
+      y: [0, 10, 14, 20, 22, 25, 27, 30, 80, 83, 85, 90, 225],
     });
   });
 
   it('leaves the bleed out when the job has none', () => {
-    expect(yapismaHedefleri(yuz, 0).x).toEqual([0, 10, 15, 105, 110, 320]);
+    expect(yapismaHedefleri(yuz, 0).x).toEqual([0, 10, 15, 60, 105, 110, 320]);
   });
 });
 

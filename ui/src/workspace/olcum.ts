@@ -33,7 +33,7 @@ export function yapismaHedefleri(b: YuzBilgisi, tasma: number): Hedefler {
     if (tasma > 0) kutu(t, tasma);
   }
   for (const i of b.insets) kutu(i);
-  for (const m of b.marks) {
+  for (const m of [...b.marks, ...b.foldMarks, ...b.spineMarks]) {
     x.push(m.x1, m.x2);
     y.push(m.y1, m.y2);
   }

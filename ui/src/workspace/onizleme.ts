@@ -36,9 +36,20 @@ export interface YuzBilgisi {
   cells: Hucre[];
   trims: Kutu[];
   insets: Kutu[];
-  marks: { x1: number; y1: number; x2: number; y2: number }[];
+  marks: Cizgi[];
+  foldMarks: Cizgi[];
+  spineMarks: Cizgi[];
+  foldGuides: Cizgi[];
+  coverGuides: (Cizgi & { kind: 'sirt' | 'orta' | 'pilyaj'; color: string })[];
   bleedBands: TasmaBandi[];
   clippedBleedBands: TasmaBandi[]; // empty bleed where a narrow gap cut it halfway to the neighbour
+}
+
+export interface Cizgi {
+  x1: number;
+  y1: number;
+  x2: number;
+  y2: number;
 }
 
 export interface YuzResmi {

@@ -16,8 +16,9 @@ const gosterilen = new WeakSet<Duzenleyici>();
 
 // A press moves this far before it becomes a pan.
 const KAYDIRMA_ESIGI = 4;
-// Where a left press on the preview is not a pan: boxes, fields and buttons other than cells.
-const KAYDIRMAZ = '.alan-kutusu, .kunye-kutusu, input, select, textarea, a, button:not(.hucre-alani)';
+// Where a left press on the preview is not a pan: boxes that drag themselves (variable fields,
+// the slug) mark themselves [data-kaydirmaz]; fields, links and buttons other than cells.
+const KAYDIRMAZ = '[data-kaydirmaz], input, select, textarea, a, button:not(.hucre-alani)';
 
 type Bekleyen = { tur: 'nokta'; oge: Element; ux: number; uy: number; ex: number; ey: number } | { tur: 'sol-ust' };
 

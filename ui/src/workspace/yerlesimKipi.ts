@@ -1,5 +1,5 @@
-// The layout modes as the editor names them, and the two mode changes the preview's tool row
-// offers. Both go to the job's editor like every other change of its settings.
+// The layout modes as the editor names them, and "İşi çevir" of the preview's tool row, which goes
+// to the job's editor like every other change of its settings.
 import type { Duzenleyici } from './duzenleyici';
 
 export const KIPLER = [
@@ -11,10 +11,6 @@ export const KIPLER = [
 ] as const;
 
 export const kipAdi = (kip: string): string => KIPLER.find((k) => k.deger === kip)?.etiket ?? kip;
-
-export function kipDegistir(d: Duzenleyici, kip: string): Promise<boolean> {
-  return d.duzenle({ tur: 'kip', kip });
-}
 
 // "İşi çevir": a quarter turn of every cell, with the notices the change brings.
 export function isiCevir(d: Duzenleyici): Promise<boolean> {
