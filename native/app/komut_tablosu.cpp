@@ -8,6 +8,7 @@
 #include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
+#include "app/komutlar_sayfa_ekle.h"
 #include "app/komutlar_kayit.h"
 #include "app/komutlar_olcum.h"
 #include "app/komutlar_onizleme.h"
@@ -125,6 +126,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("isleri_cogalt", Calisma::Gorev, isleri_cogalt),
       json_komutu("isleri_sil", Calisma::Gorev, isleri_sil),
       json_komutu("orijinal_pdfleri_kaydet", Calisma::Gorev, orijinal_pdfleri_kaydet),
+      json_komutu("pdf_sayfalari_ekle", Calisma::Gorev, pdf_sayfalari_ekle),
 
       // The shell's own: window, dialogs, links.
       json_komutu("pencere_basligi", Calisma::Gorev, pencere_basligi),

@@ -112,6 +112,40 @@ YamaSonucu adetleri_yaz(const json& ayarlar, const Ayar& a, const std::vector<in
   return applySettingsPatch(ayarlar, yama, birim);
 }
 
+// Sizes are kept to three decimals; two that differ by less than this are the same.
+constexpr double kAyniOlcu = 0.01;
+
+bool olcusu(const SayfaGeometrisi& g, double w, double h) {
+  return std::abs(g.width - w) < kAyniOlcu && std::abs(g.height - h) < kAyniOlcu;
+}
+
+// What deleting `silinen` from `once` (leaving `sonra`) changes besides the list: a fixed front or
+// back page no longer in the list is switched off; when the deleted pages took the last ones of
+// the current art size with them and the pages left share one size, trim and art size become it
+// (a job whose odd-sized cover was deleted is laid out at the size of its inner pages).
+json silinenlerin_ardindan(const Ayar& once, const Ayar& sonra, const std::set<int>& silinen) {
+  json yama = json::object();
+  auto listede = [&](int sayfa) { return std::find(sonra.order.begin(), sonra.order.end(), sayfa) != sonra.order.end(); };
+  if (once.fixedFront >= 1 && !listede(once.fixedFront)) yama["fixedFront"] = 0;
+  if (once.fixedBack >= 1 && !listede(once.fixedBack)) yama["fixedBack"] = 0;
+
+  const double w = once.artGen(), h = once.artYuk();
+  bool silinendeVardi = false;
+  for (int i : silinen)
+    if (auto g = pageGeometry(once, i); g && !g->bos && olcusu(*g, w, h)) silinendeVardi = true;
+  if (!silinendeVardi) return yama;
+  std::optional<SayfaGeometrisi> ortak;
+  for (int i = 0; i < static_cast<int>(sonra.order.size()); ++i) {
+    auto g = pageGeometry(sonra, i);
+    if (!g || g->bos) continue;
+    if (olcusu(*g, w, h)) return yama;  // a page of the art size is left
+    if (!ortak) ortak = g;
+    else if (!olcusu(*g, ortak->width, ortak->height)) return yama;
+  }
+  if (ortak) yama.update({{"w", ortak->width}, {"h", ortak->height}, {"artW", ortak->width}, {"artH", ortak->height}});
+  return yama;
+}
+
 }  // namespace
 
 bool kart_duzeni(const json& ayarlar) { return kartli(ayar_oku(ayarlar)); }
@@ -184,7 +218,9 @@ YamaSonucu sayfalari_sil(const json& ayarlar, const std::set<int>& konumlar) {
   for (int i = 0; i < n; ++i)
     if (!konumlar.count(i)) k.push_back({i, false});
   if (k.empty() || static_cast<int>(k.size()) == n) return {ayarlar, false, {}};
-  return yeniden_diz(ayarlar, k);
+  YamaSonucu s = yeniden_diz(ayarlar, k);
+  json yama = silinenlerin_ardindan(ayar_oku(ayarlar), ayar_oku(s.ayarlar), konumlar);
+  return yama.empty() ? s : applySettingsPatch(s.ayarlar, yama);
 }
 
 YamaSonucu kartlari_sil(const json& ayarlar, const std::set<int>& kartlar) {

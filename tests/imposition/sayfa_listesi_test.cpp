@@ -70,6 +70,38 @@ TEST(SayfaListesi, BildirimlerVeSinirlar) {
   EXPECT_EQ(sayfa_ekle(isaretli(3), 4, 2).ayarlar["order"], (json{1, 2, 3, 4, 5}));
 }
 
+// A cover of 210 × 297 before inner pages of 148 × 210 (and, in the third job, one of 100 × 100).
+json kapakli(const json& yama = json::object(), bool ucuncuFarkli = false) {
+  json g = json::array();
+  g.push_back({{"width", 210}, {"height", 297}, {"bleed", 0}, {"bos", false}});
+  g.push_back({{"width", 148}, {"height", 210}, {"bleed", 0}, {"bos", false}});
+  g.push_back({{"width", ucuncuFarkli ? 100 : 148}, {"height", ucuncuFarkli ? 100 : 210}, {"bleed", 0}, {"bos", false}});
+  return is_ayarlari(3, 210, 297, ile({{"pageGeometries", g}}, yama));
+}
+
+TEST(SayfaListesi, SilinenlerinArdindan) {
+  struct Durum {
+    const char* ad;
+    json ayarlar;
+    std::set<int> silinen;
+    json beklenen;  // the keys checked after deleting
+  } durumlar[] = {
+      {"the cover's size goes with it", kapakli(), {0}, {{"w", 148}, {"h", 210}, {"artW", 148}, {"artH", 210}}},
+      {"the art size is what counts", kapakli({{"w", 148}, {"h", 210}, {"artW", 210}, {"artH", 297}}), {0},
+       {{"w", 148}, {"h", 210}, {"artW", 148}, {"artH", 210}}},
+      {"a page of the size is left", ile(kapakli(), {{"order", {1, 2, 1}}}), {0}, {{"w", 210}, {"h", 297}}},
+      {"the pages left differ", kapakli({}, true), {0}, {{"w", 210}, {"h", 297}}},
+      {"a page of another size deleted", kapakli(), {1}, {{"w", 210}, {"h", 297}}},
+      {"a fixed face whose page left is off", isaretli(3, {{"mode", "multi"}, {"duplex", true}, {"fixedFront", 2}, {"fixedBack", 3}}),
+       {1}, {{"fixedFront", 0}, {"fixedBack", 3}}},
+  };
+  for (const auto& d : durumlar) {
+    YamaSonucu s = sayfalari_sil(d.ayarlar, d.silinen);
+    ASSERT_TRUE(s.degisti) << d.ad;
+    for (auto it = d.beklenen.begin(); it != d.beklenen.end(); ++it) EXPECT_EQ(s.ayarlar[it.key()], it.value()) << d.ad << " " << it.key();
+  }
+}
+
 TEST(SayfaListesi, Adetler) {
   json iki = is_ayarlari(2, 90, 50);
   json tekrar = is_ayarlari(1, 90, 50, {{"mode", "multi"}, {"pattern", "repeat"}, {"cols", 2}, {"rows", 2}});

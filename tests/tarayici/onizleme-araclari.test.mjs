@@ -91,8 +91,8 @@ test('a cell area chooses its cell and its page', async () => {
   const hucre = onizleme().getByRole('button', { name: 'Hücre 1 · Sayfa 1' });
   await hucre.click();
   assert.equal(await hucre.getAttribute('aria-pressed'), 'true');
-  const seri = sayfa.getByRole('list', { name: 'Sayfalar' });
-  assert.equal(await seri.locator('li[aria-current="true"]').count(), 1);
+  const liste = sayfa.getByRole('list', { name: 'Sayfa listesi' });
+  assert.equal(await liste.locator('[data-konum="0"]').getAttribute('aria-pressed'), 'true');
   await sayfa.getByRole('button', { name: 'Bu sayfayı basılı alana göre al' }).waitFor();
 
   // The rotation settings open on the chosen cell's place on every sheet; an angle given there is

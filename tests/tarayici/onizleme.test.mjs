@@ -7,21 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, kipSec, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
-
-// A PDF of 90 × 50 mm pages, each filled with one colour (r, g, b from 0 to 1).
-function renkliPdf(renkler) {
-  const g = 255.12, y = 141.73;
-  const nesneler = ['<< /Type /Catalog /Pages 2 0 R >>'];
-  const kidler = renkler.map((_, i) => `${3 + 2 * i} 0 R`).join(' ');
-  nesneler.push(`<< /Type /Pages /Kids [${kidler}] /Count ${renkler.length} >>`);
-  renkler.forEach(([r, gr, b], i) => {
-    nesneler.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${g} ${y}] /Contents ${4 + 2 * i} 0 R >>`);
-    const icerik = `${r} ${gr} ${b} rg 0 0 ${g} ${y} re f`;
-    nesneler.push(`<< /Length ${icerik.length} >>\nstream\n${icerik}\nendstream`);
-  });
-  return pdfYap(nesneler);
-}
+import { isliPencereAc, kipSec, programiBaslat, renkliPdf, resimOrnegi, tarayiciAc } from './ortak.mjs';
 
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-onizleme-'));
 writeFileSync(join(dosyalar, 'Renkler.pdf'), renkliPdf([[1, 0, 0], [0, 0, 1]]));
@@ -45,11 +31,11 @@ after(async () => {
 });
 
 test('an opened job shows its page thumbnails and its first page', async () => {
-  const seri = sayfa.getByRole('list', { name: 'Sayfalar' });
+  const seri = sayfa.getByRole('list', { name: 'Sayfa listesi' });
   await seri.getByRole('img', { name: 'Sayfa 2' }).waitFor();
   const kucukler = seri.getByRole('img');
   assert.equal(await kucukler.count(), 2);
-  await sayfa.waitForFunction(() => [...document.querySelectorAll('.sayfa-seridi img')].every((i) => i.complete));
+  await sayfa.waitForFunction(() => [...document.querySelectorAll('.sayfa-listesi img')].every((i) => i.complete));
   assert.ok(yakin(await ortaRenk(kucukler.nth(0)), [255, 0, 0]));
   assert.ok(yakin(await ortaRenk(kucukler.nth(1)), [0, 0, 255]));
 

@@ -79,6 +79,20 @@ export function basitPdf(sayfa = 1, g = 595, y = 842) {
   return pdfYap(nesneler);
 }
 
+// A PDF of 90 × 50 mm pages, each filled with one colour (r, g, b from 0 to 1).
+export function renkliPdf(renkler) {
+  const g = 255.12, y = 141.73;
+  const nesneler = ['<< /Type /Catalog /Pages 2 0 R >>'];
+  const kidler = renkler.map((_, i) => `${3 + 2 * i} 0 R`).join(' ');
+  nesneler.push(`<< /Type /Pages /Kids [${kidler}] /Count ${renkler.length} >>`);
+  renkler.forEach(([r, gr, b], i) => {
+    nesneler.push(`<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${g} ${y}] /Contents ${4 + 2 * i} 0 R >>`);
+    const icerik = `${r} ${gr} ${b} rg 0 0 ${g} ${y} re f`;
+    nesneler.push(`<< /Length ${icerik.length} >>\nstream\n${icerik}\nendstream`);
+  });
+  return pdfYap(nesneler);
+}
+
 // A PDF of the given object bodies, numbered from 1 (object 1 is the catalog).
 export function pdfYap(nesneler) {
   let metin = '%PDF-1.7\n';

@@ -9,9 +9,11 @@ interface Ozellikler extends Sinirlar {
   etiket: string;
   gecikme?: number; // ms before a typed value is applied; 0: at once
   devreDisi?: boolean;
+  ipucu?: string;
+  ek?: Record<`data-${string}`, string>; // marks that others find the box by
 }
 
-export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ...sinir }: Ozellikler) {
+export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ipucu, ek, ...sinir }: Ozellikler) {
   const [metin, setMetin] = useState(sayiGoster(deger));
   const odakta = useRef(false);
   const bekleyen = useRef<ReturnType<typeof setTimeout>>();
@@ -38,11 +40,13 @@ export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ..
 
   return (
     <input
+      {...ek}
       ref={kutu}
       class="sayi-kutusu"
       data-kendi-kutusu
       inputMode="decimal"
       aria-label={etiket}
+      title={ipucu}
       value={metin}
       disabled={devreDisi}
       onFocus={(e) => {

@@ -14,7 +14,6 @@ import { OlcumDugmeleri } from './OlcumDugmeleri';
 import { OlcumKatmani } from './OlcumKatmani';
 import type { Hucre, YuzBilgisi } from './onizleme';
 import { OrtakArkaOnerisi } from './OrtakArkaOnerisi';
-import { SayfaSeridi } from './SayfaSeridi';
 import { TumTabakalar } from './TumTabakalar';
 import { type Sahne, useSahne } from './useSahne';
 import { YakinlastirmaDenetimi } from './YakinlastirmaDenetimi';
@@ -31,7 +30,6 @@ const azHareket = () => window.matchMedia?.('(prefers-reduced-motion: reduce)').
 // sheet and the sheet itself, zoomed and panned, with the measuring layer while the tool is on.
 export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsKaydi }) {
   const ayarlar = d.ayarlar.value;
-  const source = is.source as { pageCount?: number } | undefined;
   const yuzSayisi = d.duzen.value?.yuzToplami ?? 0;
   const [genel, setGenel] = useState(false);
   const [secili, setSecili] = useState<Hucre | undefined>();
@@ -93,9 +91,6 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
 
   return (
     <div class="is-onizlemesi">
-      {g.sayfalar.value && !g.odak.value && (
-        <SayfaSeridi kimlik={is.id} sayfaSayisi={source?.pageCount ?? 0} secili={secili?.page} />
-      )}
       <div class="onizleme-alani">
         <div class="onizleme-araclari">
           <button

@@ -1,4 +1,5 @@
 import { Modal } from '../components/Modal';
+import { OnayDugmeleri } from '../components/OnayDugmeleri';
 import { isler } from './calismaAlani';
 import { isleriSil, silinecekler } from './isAkisi';
 
@@ -8,19 +9,7 @@ export function SilmeOnayi({ idler }: { idler: string[] }) {
   return (
     <Modal baslik={ad !== undefined ? `“${ad}” silinsin mi?` : `${idler.length} iş silinsin mi?`} etiket="Silmeyi onayla" kapat={kapat}>
       <p>Bu işlem geri alınamaz. İşin PDF'i ve ayarları bu bilgisayardan silinir.</p>
-      <footer class="dugmeler">
-        <button onClick={kapat}>Vazgeç</button>
-        <button
-          class="tehlikeli"
-          data-ilk-odak
-          onClick={() => {
-            kapat();
-            void isleriSil(idler);
-          }}
-        >
-          Sil
-        </button>
-      </footer>
+      <OnayDugmeleri etiket="Sil" kapat={kapat} onayla={() => void isleriSil(idler)} />
     </Modal>
   );
 }

@@ -1,9 +1,10 @@
-// The jobs list's selection: which rows a click selects, given the rows in shown order, the
-// selection and its anchor. Pure, so the rules are tested apart from the list.
+// A list's selection (the jobs list's rows, the page list's entries): which rows a click selects,
+// given the rows in shown order, the selection and its anchor. Pure, so the rules are tested apart
+// from the lists.
 
-export interface Secim {
-  secili: string[];
-  capa: string | null;
+export interface Secim<T = string> {
+  secili: T[];
+  capa: T | null;
 }
 
 export interface Tiklama {
@@ -14,7 +15,7 @@ export interface Tiklama {
 // Shift with a shown anchor: the range from the anchor to the row (added to the selection when
 // Ctrl is held too). Ctrl: the row toggled. Otherwise only the row. Every click without Shift
 // makes the row the anchor.
-export function tiklaninca(gosterilen: string[], s: Secim, id: string, t: Tiklama): Secim {
+export function tiklaninca<T>(gosterilen: T[], s: Secim<T>, id: T, t: Tiklama): Secim<T> {
   const capaYeri = s.capa === null ? -1 : gosterilen.indexOf(s.capa);
   if (t.shift && capaYeri >= 0) {
     const yer = gosterilen.indexOf(id);

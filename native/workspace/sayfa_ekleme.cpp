@@ -1,0 +1,54 @@
+#include "workspace/sayfa_ekleme.h"
+
+#include "store/kaynak_depo.h"
+#include "workspace/kayit.h"
+#include "workspace/pdf_okuma.h"
+
+namespace kolvex::isler {
+
+using nlohmann::json;
+
+namespace {
+constexpr int kYazmaDenemesi = 3;
+constexpr const char* kAraDegisti = "İş bu sırada başka yerden değişti; sayfaları yeniden ekle.";
+}  // namespace
+
+Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id, const std::vector<BirlestirilecekPdf>& pdfler,
+                                         const BirlestirmeDinleyici& dinleyici) {
+  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  auto is = k.isi_oku(id);
+  if (!is) return Basarisiz{is.hata()};
+  const json eski = is->value("source", json::object());
+  const std::string ad = eski.value("name", is->value("name", std::string()));
+  auto yol = depo::kaynak_yolu(k.depo(), id);
+  if (!yol) return Basarisiz{yol.hata()};
+  auto boyut = depo::boyut(k.depo(), id);
+  if (!boyut || !*boyut) return Basarisiz{depo::kDiskteYok};
+
+  // The job's own pages first, so their numbers stay.
+  std::vector<BirlestirilecekPdf> hepsi{{ad, *yol, **boyut}};
+  hepsi.insert(hepsi.end(), pdfler.begin(), pdfler.end());
+  auto birlesik = pdfleri_birlestir(k.depo(), id, hepsi, dinleyici);
+  if (!birlesik) return Basarisiz{birlesik.hata()};
+
+  auto kaynak = kaynak_kaydi_oku(*yol, ad);
+  if (!kaynak) return Basarisiz{kaynak.hata()};
+  // The first page is the same: its thumbnail stays.
+  if (eski.contains("thumbnails")) (*kaynak)["thumbnails"] = eski["thumbnails"];
+  const int onceki = eski.value("pageCount", 0);
+  const int simdi = kaynak->value("pageCount", 0);
+  // Only the source changes. Settings stored meanwhile by the editor are kept: the write is
+  // based on the revision it read and tried again on the newer record.
+  json kayit = std::move(*is);
+  for (int deneme = 0;; ++deneme) {
+    kayit["source"] = *kaynak;
+    auto y = k.saveJob(kayit, simdi_ms(), kayit.value("surum", std::int64_t{0}));
+    if (!y) return Basarisiz{y.hata()};
+    if (!y->cakisan) break;
+    if (deneme == kYazmaDenemesi) return Basarisiz{std::string(kAraDegisti)};
+    kayit = std::move(*y->cakisan);
+  }
+  return EklenenSayfalar{onceki + 1, simdi - onceki};
+}
+
+}  // namespace kolvex::isler
