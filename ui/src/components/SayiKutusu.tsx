@@ -5,7 +5,9 @@ import { adimla, ayrilirkenUygula, sayiGoster, type Sinirlar, yazarkenUygula } f
 interface Ozellikler extends Sinirlar {
   deger: number;
   // The box itself comes along, so an editor can merge what is typed into it into one undo step.
-  degistir: (deger: number, kutu: HTMLInputElement) => void;
+  // It may answer with a promise; once that settles the box shows the value then in force, so a
+  // refused value does not stay on screen.
+  degistir: (deger: number, kutu: HTMLInputElement) => unknown;
   etiket: string;
   gecikme?: number; // ms before a typed value is applied; 0: at once
   devreDisi?: boolean;
@@ -18,6 +20,8 @@ export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ip
   const odakta = useRef(false);
   const bekleyen = useRef<ReturnType<typeof setTimeout>>();
   const kutu = useRef<HTMLInputElement>(null);
+  const guncel = useRef(deger);
+  guncel.current = deger;
 
   useEffect(() => {
     if (!odakta.current) setMetin(sayiGoster(deger));
@@ -31,11 +35,13 @@ export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ip
     if (gecikme > 0) bekleyen.current = setTimeout(() => degistir(x, k), gecikme);
     else degistir(x, k);
   };
-  const birak = (girdi: HTMLInputElement) => {
+  const birak = async (girdi: HTMLInputElement) => {
     clearTimeout(bekleyen.current);
     const x = ayrilirkenUygula(girdi.value, deger, sinir);
-    if (x !== null) degistir(x, girdi);
     setMetin(sayiGoster(x ?? deger));
+    if (x === null) return;
+    await degistir(x, girdi);
+    if (!odakta.current) setMetin(sayiGoster(guncel.current));
   };
 
   return (

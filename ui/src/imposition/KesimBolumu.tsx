@@ -65,7 +65,7 @@ function KesimAyarlari({ d }: { d: Duzenleyici }) {
             enAz={1}
             enCok={1000}
             adim={1}
-            degistir={(x, kutu) => void d.yama({ scalePercent: x }, kutu)}
+            degistir={(x, kutu) => d.yama({ scalePercent: x }, kutu)}
           />
         </Alan>
       )}

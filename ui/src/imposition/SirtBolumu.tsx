@@ -43,7 +43,7 @@ function SirtAyarlari({ d }: { d: Duzenleyici }) {
         etiket={etiket}
         enAz={enAz}
         enCok={enCok}
-        degistir={(mm, kutu) => void sirtYamasi(d, { [anahtar]: mm }, kutu)}
+        degistir={(mm, kutu) => sirtYamasi(d, { [anahtar]: mm }, kutu)}
       />
     </Alan>
   );
@@ -86,7 +86,7 @@ function SirtAyarlari({ d }: { d: Duzenleyici }) {
               enAz={0.05}
               enCok={2}
               adim={0.05}
-              degistir={(x, kutu) => void sirtYamasi(d, { thickness: x }, kutu)}
+              degistir={(x, kutu) => sirtYamasi(d, { thickness: x }, kutu)}
             />
           </Alan>
           {bilgi.ipuclari.map((m) => (

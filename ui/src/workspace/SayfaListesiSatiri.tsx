@@ -1,5 +1,4 @@
 import { memo } from 'preact/compat';
-import { useState } from 'preact/hooks';
 
 import { SayiKutusu } from '../components/SayiKutusu';
 import type { Duzenleyici } from './duzenleyici';
@@ -127,13 +126,11 @@ function SayfaGirdisi(p: { d: Duzenleyici; girdi: Girdi; yuz?: 'ön' | 'arka'; s
 }
 
 // The quantity of an entry (card). A refused value (the last printed entry set to 0) comes back
-// from the editor unchanged; the box then shows the value in force again once it is left.
+// from the editor unchanged, and the box shows the value in force again.
 function AdetKutusu({ d, konum, kart, adet }: { d: Duzenleyici; konum: number; kart?: number; adet: number }) {
-  const [surum, setSurum] = useState(0);
   return (
     <label class="adet">
       <SayiKutusu
-        key={surum}
         deger={adet}
         enAz={0}
         enCok={EN_COK_ADET}
@@ -141,11 +138,7 @@ function AdetKutusu({ d, konum, kart, adet }: { d: Duzenleyici; konum: number; k
         etiket={kart === undefined ? `Sayfa ${konum + 1} adedi` : `Kart ${kart + 1} adedi`}
         ipucu={adetIpucu(adet, konum, kart)}
         ek={{ 'data-adet-kutusu': String(konum) }}
-        degistir={(deger, kutu) => {
-          void d.duzenle({ tur: 'adet', konum, deger }, kutu).then((degisti) => {
-            if (!degisti && document.activeElement !== kutu) setSurum((s) => s + 1);
-          });
-        }}
+        degistir={(deger, kutu) => d.duzenle({ tur: 'adet', konum, deger }, kutu)}
       />
       <span>adet</span>
     </label>

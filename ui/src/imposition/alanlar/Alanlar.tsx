@@ -77,7 +77,7 @@ export function SayiAlani({
         degistir={(x, kutu) => {
           const n = Math.floor(x);
           yazildi?.(n);
-          void d.yama({ [anahtar]: n }, kutu);
+          return d.yama({ [anahtar]: n }, kutu);
         }}
       />
     </Alan>
