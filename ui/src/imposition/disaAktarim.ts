@@ -64,7 +64,7 @@ async function bolmeBilgisi(ayarlar: Ayarlar, aralik: number, ad: string, birim:
   return b;
 }
 
-const tabanAd = (ad: string) => ad.replace(/\.pdf$/i, '');
+export const tabanAd = (ad: string) => ad.replace(/\.pdf$/i, '');
 let aciliyor = false;
 
 // Opens the dialog for the active job once its PDF is read. A layout that cannot be made shows

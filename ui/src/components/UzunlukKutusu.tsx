@@ -1,0 +1,116 @@
+import { useEffect, useRef, useState } from 'preact/hooks';
+
+import { engineCommand } from '../bridge/komutlar';
+
+// A length in millimetres, shown and typed in the display unit. The unit rules are the native
+// side's: how a value is written in the box, how typed text is read back (text left as it was
+// shown keeps the exact value, so a round trip through cm or inch never drifts) and the arrow-key
+// step. A typed value within the limits applies at once; on leaving, out-of-range text is clamped
+// and unreadable text gives the old value back.
+interface Ozellikler {
+  deger: number;
+  degistir: (mm: number, kutu: HTMLInputElement) => void;
+  etiket: string;
+  birim: string;
+  enAz: number;
+  enCok: number;
+  adim?: number; // mm
+  devreDisi?: boolean;
+  id?: string;
+}
+
+const metinler = new Map<string, string>();
+const anahtar = (mm: number, birim: string) => `${birim}:${mm}`;
+
+async function kutuMetni(mm: number, birim: string): Promise<string> {
+  const k = anahtar(mm, birim);
+  const var_ = metinler.get(k);
+  if (var_ !== undefined) return var_;
+  const c = await engineCommand<{ sonuclar: { kutuMetni: string }[] }>('uzunluk_bicimle', { degerler: [mm], birim });
+  const metin = c.sonuclar[0]?.kutuMetni ?? '';
+  if (metinler.size > 2000) metinler.clear();
+  metinler.set(k, metin);
+  return metin;
+}
+
+async function oku(metin: string, mevcut: number, birim: string): Promise<number | null> {
+  const c = await engineCommand<{ mm: number | null }>('uzunluk_oku', { metin, mevcut, birim });
+  return c.mm;
+}
+
+export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adim = 0.1, devreDisi, id }: Ozellikler) {
+  const [metin, setMetin] = useState(metinler.get(anahtar(deger, birim)) ?? '');
+  const odakta = useRef(false);
+  const sira = useRef(0);
+
+  useEffect(() => {
+    let gecerli = true;
+    void kutuMetni(deger, birim).then((m) => gecerli && !odakta.current && setMetin(m));
+    return () => {
+      gecerli = false;
+    };
+  }, [deger, birim]);
+
+  const uygula = async (yazilan: string, kutu: HTMLInputElement, kelepce: boolean) => {
+    const n = ++sira.current;
+    const mm = await oku(yazilan, deger, birim).catch(() => null);
+    if (n !== sira.current) return;
+    if (mm === null || !Number.isFinite(mm)) {
+      if (kelepce) setMetin(await kutuMetni(deger, birim));
+      return;
+    }
+    const yeni = kelepce ? Math.min(enCok, Math.max(enAz, mm)) : mm;
+    if (yeni < enAz || yeni > enCok) return;
+    if (yeni !== deger) degistir(yeni, kutu);
+    if (kelepce) setMetin(await kutuMetni(yeni, birim));
+  };
+
+  return (
+    <input
+      id={id}
+      class="uzunluk-kutusu"
+      data-kendi-kutusu
+      inputMode="decimal"
+      aria-label={etiket}
+      value={metin}
+      disabled={devreDisi}
+      onFocus={(e) => {
+        odakta.current = true;
+        e.currentTarget.select();
+      }}
+      onBlur={(e) => {
+        odakta.current = false;
+        void uygula(e.currentTarget.value, e.currentTarget, true);
+      }}
+      onInput={(e) => {
+        setMetin(e.currentTarget.value);
+        void uygula(e.currentTarget.value, e.currentTarget, false);
+      }}
+      onKeyDown={(e) => {
+        const kutu = e.currentTarget;
+        if (e.key === 'Enter' || e.key === 'Escape') {
+          e.preventDefault();
+          kutu.blur();
+        } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+          e.preventDefault();
+          const yon = e.key === 'ArrowUp' ? 1 : -1;
+          void (async () => {
+            const yazilan = await oku(kutu.value, deger, birim).catch(() => null);
+            const c = await engineCommand<{ deger: number }>('uzunluk_adimi', {
+              mevcut: deger,
+              yazilan: yazilan ?? undefined,
+              yon,
+              kaba: e.shiftKey,
+              enAz,
+              enCok,
+              adim,
+            });
+            sira.current++;
+            setMetin(await kutuMetni(c.deger, birim));
+            if (c.deger !== deger) degistir(c.deger, kutu);
+          })();
+        }
+      }}
+    />
+  );
+}
