@@ -5,11 +5,13 @@
 
 #include "imposition/ayar.h"
 #include "imposition/duzen.h"
+#include "imposition/is_barkodu.h"
 #include "imposition/katlama.h"
 #include "imposition/kunye.h"
 #include "imposition/kunye_yeri.h"
 #include "imposition/serit.h"
 #include "imposition/yazi_tipi.h"
+#include "vdp/barkod.h"
 
 namespace kolvex::kopru {
 
@@ -34,6 +36,14 @@ json isaret_ipuclari(const json& ayarlar, const d::YuzListesi* l, Birim birim) {
     cevap["katlamaIpucu"] = d::katlama_ipucu(ia.brosur, ay.w, ay.h, birim);
   const auto [gen, yuk] = ilk_yuz(ay, l);
   cevap["kunyeKenari"] = d::kunye_kenari(ia.slug, gen, yuk);
+  const d::Alan serit = d::serit_kutusu(ia, gen, yuk);
+  cevap["seritYatay"] = serit.w >= serit.h;
+  if (l && !l->yuzler.empty()) {
+    const d::Yuz& ilk = l->yuzler[0];
+    if (auto b = d::is_barkodu(ia, ilk.sheet, ilk.back, gen, yuk, l->hucreleri(ilk), vdp::makeBarcode))
+      cevap["isBarkodu"] = *b ? json{{"icerik", (*b)->icerik}, {"notlar", (*b)->notlar}}
+                              : json{{"notlar", json::array({b->hata()})}};
+  }
   return cevap;
 }
 

@@ -29,8 +29,10 @@ struct KunyeYeriArg {
 KomutSonucu kunye_yerlestir(Uygulama& u, const KunyeYeriArg& a);
 
 // What the layout's answer carries for the marks settings: `katlamaIpucu` (the fold panels, or
-// their message, for brochures in modes "single" and "multi") and `kunyeKenari` ("long" or
-// "short": the edge the slug lies along). `l` is the layout of the settings, when it succeeded.
+// their message, for brochures in modes "single" and "multi"), `kunyeKenari` ("long" or "short":
+// the edge the slug lies along), `seritYatay` (the CMYK strip runs across the face) and
+// `isBarkodu` ({icerik, notlar}: the job barcode of the first face with its checks). `l` is the
+// layout of the settings, when it succeeded.
 nlohmann::json isaret_ipuclari(const nlohmann::json& ayarlar, const dizgi::YuzListesi* l, Birim birim);
 
 }  // namespace kolvex::kopru

@@ -16,6 +16,7 @@
 #include "pdf/resim.h"
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
+#include "vdp/barkod.h"
 
 namespace kolvex::onizleme {
 
@@ -229,6 +230,7 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   dizgi::DizgiSecenekleri secenek;
   secenek.an = 0;
   secenek.onizleme = true;
+  secenek.barkod = vdp::makeBarcode;
   auto pdf = dizgi::yuzleri_diz(*kaynak, kunyesiz(ayarlar), *liste, secim, notlar, secenek);
   if (!pdf) return Basarisiz{pdf.hata().pdf ? hata_iletisi(*pdf.hata().pdf) : pdf.hata().ileti};
 
