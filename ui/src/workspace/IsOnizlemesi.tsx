@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { ustModal } from '../components/modal';
+import { kunyeyiKaydir } from '../imposition/isaretler/isaretBilgisi';
 import { IsTipiSecici } from '../imposition/IsTipiSecici';
 import { AdimSeridi } from './AdimSeridi';
 import type { Duzenleyici } from './duzenleyici';
@@ -185,6 +186,7 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
                 tasma={tasma}
                 genislik={(b) => b.width * olcek}
                 katman={katman(gosterilen)}
+                kunyeTasi={(dx, dy) => kunyeyiKaydir(d, dx, dy)}
               />
             </YuzSutunu>
           )}
