@@ -172,6 +172,7 @@ TEST(OnizlemeKomutlari, KunyeResmeGirmezOlaylaGelir) {
   a["sh"] = 100;
   a["marks"] = false;
   a["cols"] = a["rows"] = 1;
+  a["isBarkodu"] = {{"isNo", "2026-0042"}, {"x", 150}, {"y", 5}};
   a["slug"] = {{"enabled", true}, {"template", "Tabaka {Tabaka}/{Toplam} · {Yüz}"}, {"x", 5}, {"y", 90}, {"size", 8}};
 
   std::uint64_t nesil = 10;
@@ -195,6 +196,7 @@ TEST(OnizlemeKomutlari, KunyeResmeGirmezOlaylaGelir) {
   EXPECT_NEAR(k["y"].get<double>(), 90 + 8 / kMmPt, 1e-9) << "the baseline origin";
   EXPECT_EQ(k["outside"], false);
   EXPECT_EQ(k["warnings"], json::array());
+  EXPECT_EQ(ilk["warnings"], json::array()) << "the job barcode is drawn in the preview as it is printed";
 
   // No dark pixel where the slug would be printed: the picture is 5 pixels per millimetre.
   auto resim = pdf::resim::jpeg_coz(p.komut("onizleme_resmi", {{"id", ilk["id"]}}).govde, -1);
