@@ -74,6 +74,15 @@ test('the slug is switched on, drawn over the face, dragged, and the drag undone
   await kutu.waitFor();
   assert.match(await kutu.locator('title').textContent(), /^Künye: .+ — sürükleyerek yerini değiştir$/);
 
+  // Zoomed in so that the preview pans; a drag that starts on the box must not pan it.
+  await sayfa.evaluate(() => document.activeElement?.blur());
+  for (let i = 0; i < 4; i++) await sayfa.keyboard.press('Control+=');
+  await kutu.scrollIntoViewIfNeeded();
+  const sahne = sayfa.locator('.onizleme-sahnesi');
+  const kaydirma = () => sahne.evaluate((a) => [a.scrollLeft, a.scrollTop, a.scrollWidth > a.clientWidth]);
+  const [sol, ust, kayar] = await kaydirma();
+  assert.ok(kayar, 'the zoomed face is wider than the area');
+
   // Pixels per millimetre of the face on screen.
   const olcek = await sayfa.locator('svg[aria-label="Künye"]').evaluate((s) => s.getBoundingClientRect().width / s.viewBox.baseVal.width);
   const b = await kutu.boundingBox();
@@ -87,6 +96,7 @@ test('the slug is switched on, drawn over the face, dragged, and the drag undone
   const tasindi = await ayarlar((a) => a.slug.x !== x0);
   assert.ok(Math.abs(tasindi.slug.x - (x0 + yol(80))) < 1e-6, `${tasindi.slug.x} vs ${x0} + ${yol(80)}`);
   assert.ok(Math.abs(tasindi.slug.y - (y0 + yol(-60))) < 1e-6, `${tasindi.slug.y} vs ${y0} + ${yol(-60)}`);
+  assert.deepEqual((await kaydirma()).slice(0, 2), [sol, ust], 'the preview did not pan');
 
   // The box follows: the next picture's slug stands where it was dropped.
   await sayfa.waitForFunction(
@@ -94,7 +104,6 @@ test('the slug is switched on, drawn over the face, dragged, and the drag undone
     [tasindi.slug.x],
   );
 
-  await sayfa.evaluate(() => document.activeElement?.blur());
   await sayfa.keyboard.press('Control+z');
   const geri = await ayarlar((a) => a.slug.x === x0);
   assert.deepEqual([geri.slug.x, geri.slug.y, geri.slug.enabled], [x0, y0, true]);

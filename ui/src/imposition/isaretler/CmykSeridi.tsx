@@ -2,14 +2,14 @@
 // edge, and its distance from the edge with a free shift. The side and position read as the strip
 // lies: top/bottom and left/centre/right across the face, left/right and top/middle/bottom down it.
 import type { Duzenleyici } from '../../workspace/duzenleyici';
-import { AlanCifti, Ipucu, OnayAlani, SecimAlani, UzunlukAlani } from '../alanlar/Alanlar';
+import { Alan, AlanCifti, Ipucu, OnayAlani, SecimAlani, UzunlukAlani } from '../alanlar/Alanlar';
 import { secenekler } from '../alanlar/secenekler';
 import { isaretBilgisi } from './isaretBilgisi';
 
 export function CmykSeridi({ d }: { d: Duzenleyici }) {
   const a = d.ayarlar.value;
   const yatay = isaretBilgisi(d)?.seritYatay ?? true;
-  // "right" is stored as the far side, like "bottom"; "left" as the near side, like "top".
+  // The panel stores "top" or "bottom"; "left" and "right" from elsewhere read as the same sides.
   const taraf = a.stripEdge === 'bottom' || a.stripEdge === 'right' ? 'bottom' : 'top';
   return (
     <fieldset class="alan-grubu isaret-grubu">
@@ -17,16 +17,12 @@ export function CmykSeridi({ d }: { d: Duzenleyici }) {
       {a.strip === true && (
         <>
           <SecimAlani d={d} anahtar="stripLength" etiket="Şerit kenarı" secenekler={secenekler('stripLength')} yoksa="long" />
-          <SecimAlani
-            d={d}
-            anahtar="stripEdge"
-            etiket="Taraf"
-            secenekler={[
-              { deger: 'top', etiket: yatay ? 'Üst' : 'Sol' },
-              { deger: 'bottom', etiket: yatay ? 'Alt' : 'Sağ' },
-            ]}
-            yoksa={taraf}
-          />
+          <Alan etiket="Taraf">
+            <select aria-label="Taraf" value={taraf} onChange={(e) => void d.yama({ stripEdge: e.currentTarget.value })}>
+              <option value="top">{yatay ? 'Üst' : 'Sol'}</option>
+              <option value="bottom">{yatay ? 'Alt' : 'Sağ'}</option>
+            </select>
+          </Alan>
           <SecimAlani
             d={d}
             anahtar="stripAlign"
