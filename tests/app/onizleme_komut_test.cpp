@@ -7,6 +7,7 @@
 
 #include "imposition/ayarlar.h"
 #include "imposition/dizgi.h"
+#include "imposition/is_barkodu.h"
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
@@ -232,7 +233,7 @@ TEST(OnizlemeKomutlari, KunyeResmeGirmezOlaylaGelir) {
   EXPECT_EQ(kapali["slug"], nullptr);
 }
 
-// The placement aids of the slug on the first face (200 × 100 mm, landscape).
+// The placement aids of the slug on the first face (200 × 100 mm, landscape), and the marks hints.
 TEST(OnizlemeKomutlari, KunyeYerlestirme) {
   deneme::GeciciKlasor klasor;
   deneme::Program p(klasor / "veri");
@@ -269,6 +270,17 @@ TEST(OnizlemeKomutlari, KunyeYerlestirme) {
   }
   auto ters = p.komut("kunye_yerlestir", {{"ayarlar", a}, {"islem", "kose"}, {"kose", "Orta"}});
   EXPECT_EQ(ters.durum, 400) << ters.govde;
+
+  // The layout's answer: the edge the slug lies along, the strip's direction, and the job barcode
+  // of the first sheet with its checks (here it runs past the right edge).
+  a["slug"]["rotation"] = 270;
+  a["isBarkodu"] = {{"isNo", "2026-0042"}, {"x", 190}, {"y", 5}};
+  a["cols"] = a["rows"] = 1;
+  const json c = p.komut("duzen_kur", {{"ayarlar", a}, {"kusak", 1}}).json();
+  EXPECT_EQ(c["kunyeKenari"], "short");
+  EXPECT_EQ(c["seritYatay"], true);
+  EXPECT_EQ(c["isBarkodu"], (json{{"icerik", "202600420001"}, {"notlar", {dizgi::kBarkodDisarida}}}));
+  EXPECT_FALSE(c.contains("katlamaIpucu")) << "no brochure";
 }
 
 // Page 1 has a crop box 5 mm inside its 100 × 60 mm media box and a grey box at 12.3, 8.1 mm
