@@ -4,6 +4,7 @@
 #include "app/komutlar_depo.h"
 #include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
+#include "app/komutlar_isaret.h"
 #include "app/komutlar_duzenleyici.h"
 #include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
@@ -86,6 +87,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("sirt_cizgileri", Calisma::Gorev, sirt_cizgileri),
       json_komutu("sayfa_ayar_bilgisi", Calisma::Gorev, sayfa_ayar_bilgisi),
       json_komutu("sayfa_ebadi_yamasi", Calisma::Gorev, sayfa_ebadi_yamasi),
+      json_komutu("kunye_yerlestir", Calisma::Gorev, kunye_yerlestir),
       json_komutu("uzunluk_bicimle", Calisma::Gorev, uzunluk_bicimle),
       json_komutu("uzunluk_oku", Calisma::Gorev, uzunluk_oku),
       json_komutu("uzunluk_siniri", Calisma::Gorev, uzunluk_siniri),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/komutlar_isaret.h"
 #include "app/uygulama.h"
 #include "imposition/ayar.h"
 #include "imposition/ayarlar.h"
@@ -165,6 +166,7 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
     cevap["oneriler"] = oneriler;
     cevap["aralikIpucu"] = d::aralik_ipucu(ay, a.birim);
   }
+  cevap.update(isaret_ipuclari(*a.ayarlar, y ? &*y : nullptr, a.birim));
   if (!y) {
     // The preview shows the same settings unique (a mixed-size job: one empty sheet) meanwhile.
     cevap["hata"] = y.hata();

@@ -2,9 +2,8 @@
 
 #include <openssl/rand.h>
 
+#include <chrono>
 #include <functional>
-
-#include "app/onizleme_yuzu.h"
 
 namespace kolvex::onizleme {
 
@@ -12,12 +11,14 @@ namespace {
 
 using nlohmann::json;
 
-// The cache key of a picture: the job, its settings as they stand (their serialisation's hash
-// stands for the settings revision: the same settings find the same picture, whatever route
-// they came back by), the face and the detail.
+// The cache key of a picture: the job, its settings as they stand but for the slug (their
+// serialisation's hash stands for the settings revision: the same settings find the same picture,
+// whatever route they came back by), the face and the detail.
 std::string anahtar(const YuzIstegi& i) {
-  return i.kimlik + "\n" + std::to_string(std::hash<std::string>{}(i.ayarlar.dump())) + "\n" + std::to_string(i.yuz) +
-         "\n" + std::to_string(i.detay);
+  json a = i.ayarlar;
+  if (a.is_object()) a.erase("slug");
+  return i.kimlik + "\n" + std::to_string(std::hash<std::string>{}(a.dump())) + "\n" + std::to_string(i.yuz) + "\n" +
+         std::to_string(i.detay);
 }
 
 json olay(const YuzIstegi& i) { return {{"kimlik", i.kimlik}, {"nesil", i.nesil}, {"yuz", i.yuz}, {"detay", i.detay}}; }
@@ -46,6 +47,10 @@ void Servis::duyur(const YuzIstegi& istek, const std::string& id, const Resim& r
   json o = olay(istek);
   o["id"] = id;
   o.update(r.bilgi);
+  const auto an = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  auto kunye = yuz_kunyesi(istek.ayarlar, r.kunyeYuzu, an.count());
+  o["slug"] = kunye ? std::move(*kunye) : json(nullptr);
+  if (!kunye) o["warnings"].push_back(kunye.hata());
   olaylar_.yayinla(kHazirOlayi, std::move(o));
 }
 
@@ -76,7 +81,7 @@ bool Servis::iste(YuzIstegi istek) {
         olaylar_.yayinla(kHazirOlayi, std::move(o));
       };
     }
-    auto r = std::make_shared<Resim>(Resim{std::move(sonuc->jpeg), std::move(sonuc->bilgi)});
+    auto r = std::make_shared<Resim>(Resim{std::move(sonuc->jpeg), std::move(sonuc->bilgi), std::move(sonuc->kunyeYuzu)});
     const std::string id = yeni_id();
     {
       std::lock_guard kl(kilit_);

@@ -4,6 +4,8 @@
 // "onizleme_hazir" event carrying the request's job, generation, face and detail, so the page can
 // drop what it no longer waits for. A picture already in the cache is announced without
 // rendering. Ids are random tokens that name cache entries only: nothing of them reaches a path.
+// The picture is composed without the slug and cached whatever the slug says; each announcement
+// carries the slug placed for its own request, so moving or editing the slug never renders.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/olaylar.h"
+#include "app/onizleme_yuzu.h"
 #include "render/cizim_kuyrugu.h"
 #include "render/lru_onbellek.h"
 
@@ -27,7 +30,8 @@ inline constexpr std::size_t kEsZamanli = 3;
 
 struct Resim {
   std::string jpeg;
-  nlohmann::json bilgi;  // what the event carries besides the id
+  nlohmann::json bilgi;  // what the event carries besides the id and the slug
+  KunyeYuzu kunyeYuzu;
 };
 
 struct YuzIstegi {

@@ -11,10 +11,14 @@
 #include "imposition/katlama.h"
 #include "imposition/kesim_isaretleri.h"
 #include "imposition/motor.h"
+#include "imposition/kunye.h"
+#include "imposition/serit.h"
 #include "imposition/sirt_isaretleri.h"
+#include "imposition/yazi_tipi.h"
 #include "pdf/resim.h"
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
+#include "vdp/barkod.h"
 
 namespace kolvex::onizleme {
 
@@ -154,6 +158,59 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
 
 namespace {
 
+// The face as the slug reads it, with the strip's box when the export prints the strip.
+KunyeYuzu kunye_yuzu(const json& ayarlar, const dizgi::YuzListesi& l, std::size_t i) {
+  const dizgi::Yuz& yuz = l.yuzler[i];
+  KunyeYuzu k;
+  k.gen = yuz.width;
+  k.yuk = yuz.height;
+  k.tabaka = yuz.sheet;
+  k.arka = yuz.back;
+  k.onYuzler = static_cast<int>(std::count_if(l.yuzler.begin(), l.yuzler.end(), [](const dizgi::Yuz& y) { return !y.back; }));
+  const auto hucreler = l.hucreleri(yuz);
+  k.hucreler.assign(hucreler.begin(), hucreler.end());
+  const dizgi::IsaretAyari ia = dizgi::isaret_ayari_oku(ayarlar);
+  if (ia.strip) {
+    const auto kroslar = dizgi::kesim_isaretleri(ia, k.gen, k.yuk, k.hucreler).parcalar;
+    if (auto s = dizgi::cmyk_seridi(ia, k.gen, k.yuk, k.hucreler, kroslar)) k.serit = s->kutu;
+  }
+  return k;
+}
+
+}  // namespace
+
+json kunyesiz(const json& ayarlar) {
+  json a = ayarlar;
+  if (a.contains("slug") && a["slug"].is_object()) a["slug"]["enabled"] = false;
+  return a;
+}
+
+Sonuc<json> yuz_kunyesi(const json& ayarlar, const KunyeYuzu& y, std::int64_t an) {
+  const dizgi::IsaretAyari ia = dizgi::isaret_ayari_oku(ayarlar);
+  if (dizgi::kunye_ayari(ia.slug)["enabled"] != json(true)) return json(nullptr);
+  auto yazi = dizgi::Yazi::ac();
+  if (!yazi) return Basarisiz{"Künye yazı tipi yüklenemedi: " + yazi.hata()};
+  const dizgi::KunyeBaglami b{y.tabaka, y.onYuzler, y.arka, an};
+  auto olc = [&](std::string_view t, double punto) { return (*yazi)->genislik_mm(t, punto); };
+  const auto k = dizgi::kunye(ia, b, y.gen, y.yuk, y.hucreler, y.serit, olc);
+  if (!k) return json(nullptr);
+  const bool disarida = std::ranges::find(k->notlar, std::string(dizgi::kKunyeDisarida)) != k->notlar.end();
+  const bool isUstunde = std::ranges::find(k->notlar, std::string(dizgi::kKunyeIsinUstunde)) != k->notlar.end();
+  json uyarilar = json::array();
+  if (disarida) uyarilar.push_back(kKunyeBasilmaz);
+  if (isUstunde) uyarilar.push_back(kKunyeIsUstunde);
+  return json{{"text", k->metin},
+              {"x", k->x},
+              {"y", k->y},
+              {"rotation", k->donus},
+              {"size", k->punto / kMmPt},
+              {"box", kutu(k->kutu.x, k->kutu.y, k->kutu.x + k->kutu.w, k->kutu.y + k->kutu.h)},
+              {"outside", disarida},
+              {"warnings", std::move(uyarilar)}};
+}
+
+namespace {
+
 Sonuc<std::string> jpeg(const render::Goruntu& g) {
   auto j = pdf::resim::jpeg_yaz(std::string_view(reinterpret_cast<const char*>(g.piksel.data()), g.piksel.size()),
                                 static_cast<std::uint32_t>(g.genislik), static_cast<std::uint32_t>(g.yukseklik), 3,
@@ -183,7 +240,8 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   dizgi::DizgiSecenekleri secenek;
   secenek.an = 0;
   secenek.onizleme = true;
-  auto pdf = dizgi::yuzleri_diz(*kaynak, ayarlar, *liste, secim, notlar, secenek);
+  secenek.barkod = vdp::makeBarcode;
+  auto pdf = dizgi::yuzleri_diz(*kaynak, kunyesiz(ayarlar), *liste, secim, notlar, secenek);
   if (!pdf) return Basarisiz{pdf.hata().pdf ? hata_iletisi(*pdf.hata().pdf) : pdf.hata().ileti};
 
   auto belge = render::Belge::bellekten(std::move(*pdf));
@@ -204,6 +262,7 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   r.bilgi["pixels"] = g->genislik * g->yukseklik;
   r.bilgi["warnings"] = notlar.liste();
   r.bilgi["detail"] = detay;
+  r.kunyeYuzu = kunye_yuzu(ayarlar, *liste, yuz);
   return r;
 }
 

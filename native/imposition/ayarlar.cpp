@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/sayi.h"
+#include "imposition/kunye.h"
 #include "imposition/tercihler.h"
 
 namespace kolvex::dizgi {
@@ -127,7 +128,8 @@ void sayfa_geometrilerini_ekle(json& ayarlar, const json& kaynak) {
 }
 
 const json& secenek_etiketleri() {
-  static const json tablo = {
+  static const json tablo = [] {
+    json t = {
       {"mode",
        json::array({{{"deger", "none"}, {"etiket", "Sayfa düzenlemesi yok"}, {"kisa", "Yok"}},
                     {{"deger", "single"}, {"etiket", "Sayfada tek"}, {"kisa", "Tek"}},
@@ -200,7 +202,39 @@ const json& secenek_etiketleri() {
                     {{"deger", 8}, {"etiket", "8 sayfa"}},
                     {{"deger", 16}, {"etiket", "16 sayfa"}},
                     {{"deger", 32}, {"etiket", "32 sayfa"}}})},
-  };
+      // Marks: brochure folds, the slug's turn and faces, the CMYK strip's edge.
+      {"brosurTur",
+       json::array({{{"deger", "ikili"}, {"etiket", "İkili (4 sayfa)"}, {"aciklama", "Ortadan bir katlama."}},
+                    {{"deger", "sargi"},
+                     {"etiket", "Üçlü sargı (6 sayfa)"},
+                     {"aciklama", "Mektup katlama: bir panel içe katlanır, o panel kısa."}},
+                    {{"deger", "z"}, {"etiket", "Z katlama (6 sayfa)"}, {"aciklama", "Akordeon: üç eşit panel, zikzak."}},
+                    {{"deger", "kapi"}, {"etiket", "Kapı (6 sayfa)"}, {"aciklama", "İki kanat ortada buluşur; kanatlar kısa."}},
+                    {{"deger", "akordeon4"}, {"etiket", "Dörtlü akordeon (8 sayfa)"}, {"aciklama", "Dört eşit panel, zikzak."}},
+                    {{"deger", "pencere"},
+                     {"etiket", "Kapalı kapı (8 sayfa)"},
+                     {"aciklama", "Kanat · orta · orta · kanat; kanatlar kısa."}}})},
+      {"brosurYon",
+       json::array({{{"deger", "dikey"}, {"etiket", "Paneller yan yana (dikey katlama)"}},
+                    {{"deger", "yatay"}, {"etiket", "Paneller alt alta"}}})},
+      {"slugRotation",
+       json::array({{{"deger", 0}, {"etiket", "Yatay"}},
+                    {{"deger", 90}, {"etiket", "Saat yönü 90°"}},
+                    {{"deger", 180}, {"etiket", "Ters"}},
+                    {{"deger", 270}, {"etiket", "Saat tersi 90°"}}})},
+      {"slugFaces",
+       json::array({{{"deger", "all"}, {"etiket", "Ön ve arka"}},
+                    {{"deger", "front"}, {"etiket", "Yalnız ön yüz"}},
+                    {{"deger", "back"}, {"etiket", "Yalnız arka yüz"}}})},
+      {"stripLength",
+       json::array({{{"deger", "long"}, {"etiket", "Uzun kenar"}}, {{"deger", "short"}, {"etiket", "Kısa kenar"}}})},
+    };
+    // The slug's placeholders: the key in braces and the hint of its insert button.
+    json &anahtarlar = t["kunyeAnahtari"] = json::array();
+    for (const auto& k : kKunyeAnahtarlari)
+      anahtarlar.push_back({{"deger", "{" + std::string(k.ad) + "}"}, {"etiket", std::string(k.ipucu)}});
+    return t;
+  }();
   return tablo;
 }
 

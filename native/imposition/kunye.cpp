@@ -105,32 +105,35 @@ std::string kunye_metni(const IsaretAyari& a, const KunyeBaglami& b) {
   std::tm yerel{};
   localtime_r(&t, &yerel);
   const std::string profil = a.ciktiProfili.substr(0, a.ciktiProfili.find('|'));
-  const std::pair<std::string, std::string> degerler[] = {
-      {"Müşteri", bilgi_metni("customer")},
-      {"Referans", bilgi_metni("reference")},
-      {"Not", bilgi_metni("notes")},
-      {"Dosya", bilgi_metni("name")},
-      {"Tabaka", std::to_string(b.tabaka + 1)},
-      {"Toplam", std::to_string(std::max(1, b.toplam))},
-      {"Yüz", b.arka ? "Arka yüz" : "Ön yüz"},
-      {"Adet", js_metin(a.copies)},
-      {"Tarih", iki(yerel.tm_mday) + "." + iki(yerel.tm_mon + 1) + "." + std::to_string(yerel.tm_year + 1900)},
-      {"Saat", iki(yerel.tm_hour) + ":" + iki(yerel.tm_min)},
-      {"Firma", bilgi_metni("firma")},
-      {"Telefon", bilgi_metni("telefon")},
-      {"Web", bilgi_metni("web")},
-      {"İş no", bilgi_metni("isNo")},
-      {"Kâğıt", bilgi_metni("kagit")},
-      {"Makine", bilgi_metni("makine")},
-      {"Teslim", bilgi_metni("teslim")},
-      {"Renk profili", profil},
+  // In the order of kKunyeAnahtarlari.
+  const std::string degerler[] = {
+      bilgi_metni("customer"),
+      bilgi_metni("reference"),
+      bilgi_metni("notes"),
+      bilgi_metni("name"),
+      std::to_string(b.tabaka + 1),
+      std::to_string(std::max(1, b.toplam)),
+      b.arka ? "Arka yüz" : "Ön yüz",
+      js_metin(a.copies),
+      iki(yerel.tm_mday) + "." + iki(yerel.tm_mon + 1) + "." + std::to_string(yerel.tm_year + 1900),
+      iki(yerel.tm_hour) + ":" + iki(yerel.tm_min),
+      bilgi_metni("firma"),
+      bilgi_metni("telefon"),
+      bilgi_metni("web"),
+      bilgi_metni("isNo"),
+      bilgi_metni("kagit"),
+      bilgi_metni("makine"),
+      bilgi_metni("teslim"),
+      profil,
   };
+  static_assert(sizeof degerler / sizeof degerler[0] == std::size(kKunyeAnahtarlari));
+
   return kunye_doldur(s["template"].get<std::string>(), [&](std::string_view k) -> std::optional<std::string> {
-    for (const auto& [ad, d] : degerler)
-      if (ad == k) return d;
+    for (std::size_t i = 0; i < std::size(degerler); ++i)
+      if (kKunyeAnahtarlari[i].ad == k) return degerler[i];
     const std::string gevsek = anahtar(k);
-    for (const auto& [ad, d] : degerler)
-      if (anahtar(ad) == gevsek) return d;
+    for (std::size_t i = 0; i < std::size(degerler); ++i)
+      if (anahtar(kKunyeAnahtarlari[i].ad) == gevsek) return degerler[i];
     return std::nullopt;
   });
 }

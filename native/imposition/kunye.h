@@ -22,6 +22,31 @@ inline constexpr const char* kKunyeSeritte =
 inline constexpr const char* kKunyeIsinUstunde =
     "Künye işin üzerine geliyor; kesimden sonra kartın üstünde kalır. Künyeyi boş bir kenara taşı ya da kapat.";
 
+// The placeholders of the template, in the order of their insert buttons, with each button's hint.
+struct KunyeAnahtari {
+  std::string_view ad, ipucu;
+};
+inline constexpr KunyeAnahtari kKunyeAnahtarlari[] = {
+    {"Müşteri", "İş bilgilerindeki müşteri adı"},
+    {"Referans", "İş / sipariş referansı"},
+    {"Not", "İş özellikleri ve notlar"},
+    {"Dosya", "Açık işin adı"},
+    {"Tabaka", "Kaçıncı tabaka"},
+    {"Toplam", "Toplam tabaka sayısı"},
+    {"Yüz", "Ön yüz / Arka yüz"},
+    {"Adet", "İş adedi"},
+    {"Tarih", "Bugünün tarihi (gg.aa.yyyy)"},
+    {"Saat", "Üretim saati (ss:dd)"},
+    {"Firma", "Hesap → Firma bilgilerindeki matbaa adı"},
+    {"Telefon", "Hesap → Firma bilgilerindeki telefon"},
+    {"Web", "Hesap → Firma bilgilerindeki web sitesi"},
+    {"İş no", "İşin numarası (iş emrindeki barkodla aynı)"},
+    {"Kâğıt", "İş emrine yazılan kâğıt"},
+    {"Makine", "İş emrine yazılan makine (sonraki istasyon)"},
+    {"Teslim", "İş emrine yazılan teslim tarihi"},
+    {"Renk profili", "PDF’e gömülen CMYK renk profili"},
+};
+
 // The `slug` record normalised: defaults for missing keys, size 3–72 in steps of 0.5, a quarter
 // turn, a known face choice, the corner within ±2000 mm.
 json kunye_ayari(const json& slug);

@@ -3,8 +3,11 @@
 // from the cache under the same id; an unknown id is refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "imposition/ayarlar.h"
 #include "imposition/dizgi.h"
+#include "imposition/is_barkodu.h"
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
@@ -39,14 +42,20 @@ json hazir_olayi(const std::string& akis) {
   return json::parse(akis.substr(i, akis.find('\n', i) - i), nullptr, false);
 }
 
-TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
-  deneme::GeciciKlasor klasor;
-  deneme::Program p(klasor / "veri");
+// The page above stored as job "is1"; its settings in mode "none".
+json is_yukle(deneme::Program& p) {
   const std::string pdf = kaynak();
   p.ham_komut("kaynak_yaz", pdf, "x-kimlik: is1\r\nx-konum: 0\r\n");
   p.komut("kaynak_bitir", {{"kimlik", "is1"}, {"boyut", pdf.size()}});
   json ayarlar = dizgi::defaultSettings(1, 90, 50);
   ayarlar["pageGeometries"] = {{{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}}};
+  return ayarlar;
+}
+
+TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  const json ayarlar = is_yukle(p);
   const json istek = {{"kimlik", "is1"}, {"ayarlar", ayarlar}, {"yuz", 0}, {"detay", 900}, {"nesil", 3}};
 
   auto olaylari_bekle = [&] {
@@ -150,6 +159,128 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   auto yok = p.komut("onizleme_resmi", {{"id", "../../etc/passwd"}});
   EXPECT_NE(yok.durum, 200);
   EXPECT_EQ(yok.json()["hata"], "Önizleme artık yok.");
+}
+
+// The slug is drawn over the picture, not in it: the face is composed without it, the picture is
+// cached whatever the slug says, and each announcement places the slug of its own request with
+// the generator the export uses.
+TEST(OnizlemeKomutlari, KunyeResmeGirmezOlaylaGelir) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  const json ayarlar = is_yukle(p);
+  json a = p.komut("duzen_turu_sec", {{"ayarlar", ayarlar}, {"kip", "multi"}}).json()["ayarlar"];
+  a["sw"] = 200;
+  a["sh"] = 100;
+  a["marks"] = false;
+  a["cols"] = a["rows"] = 1;
+  a["isBarkodu"] = {{"isNo", "2026-0042"}, {"x", 150}, {"y", 5}};
+  a["slug"] = {{"enabled", true}, {"template", "Tabaka {Tabaka}/{Toplam} · {Yüz}"}, {"x", 5}, {"y", 90}, {"size", 8}};
+
+  std::uint64_t nesil = 10;
+  auto olay = [&](const json& ayar) {
+    const json istek = {{"kimlik", "is1"}, {"ayarlar", ayar}, {"yuz", 0}, {"detay", 1000}, {"nesil", ++nesil}};
+    auto akis = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
+                      "\"nesil\":" + std::to_string(nesil), "event: hazir", [&] { p.komut("onizleme_iste", istek); });
+    return hazir_olayi(akis.govde);
+  };
+  const json ilk = olay(a);
+  ASSERT_TRUE(ilk.is_object());
+  const json& k = ilk["slug"];
+  ASSERT_TRUE(k.is_object()) << ilk;
+  EXPECT_EQ(k["text"], "Tabaka 1/1 · Ön yüz");
+  EXPECT_EQ(k["rotation"], 0);
+  EXPECT_NEAR(k["size"].get<double>(), 8 / kMmPt, 1e-9);
+  EXPECT_NEAR(k["box"]["x"].get<double>(), 5, 1e-9);
+  EXPECT_NEAR(k["box"]["y"].get<double>(), 90, 1e-9);
+  EXPECT_NEAR(k["box"]["h"].get<double>(), 8 / kMmPt * 1.25, 1e-9);
+  EXPECT_GT(k["box"]["w"].get<double>(), 20) << "the text measured in the program's font";
+  EXPECT_NEAR(k["y"].get<double>(), 90 + 8 / kMmPt, 1e-9) << "the baseline origin";
+  EXPECT_EQ(k["outside"], false);
+  EXPECT_EQ(k["warnings"], json::array());
+  EXPECT_EQ(ilk["warnings"], json::array()) << "the job barcode is drawn in the preview as it is printed";
+
+  // No dark pixel where the slug would be printed: the picture is 5 pixels per millimetre.
+  auto resim = pdf::resim::jpeg_coz(p.komut("onizleme_resmi", {{"id", ilk["id"]}}).govde, -1);
+  ASSERT_TRUE(resim) << resim.hata();
+  const auto* px = reinterpret_cast<const std::uint8_t*>(resim->piksel.data());
+  int enKoyu = 255;
+  for (std::uint32_t y = 450; y < 468; ++y)
+    for (std::uint32_t x = 25; x < 25 + 5 * 20; ++x) enKoyu = std::min<int>(enKoyu, px[(y * resim->genislik + x) * 3]);
+  EXPECT_GT(enKoyu, 200) << "the slug is not in the picture";
+
+  // Moved down past the sheet's edge and turned: the same cached picture, the slug placed anew.
+  a["slug"]["y"] = 98;
+  a["slug"]["rotation"] = 90;
+  const json tasan = olay(a);
+  EXPECT_EQ(tasan["id"], ilk["id"]) << "moving the slug renders nothing";
+  EXPECT_EQ(tasan["slug"]["rotation"], 90);
+  EXPECT_EQ(tasan["slug"]["outside"], true);
+  EXPECT_EQ(tasan["slug"]["warnings"],
+            json::array({"Künye tabakanın dışında kalıyor — basılmaz. Köşe seç ya da X/Y değerlerini düzelt."}));
+
+  // Over the work: the middle of the one cell.
+  const json& hucre = ilk["cells"][0];
+  a["slug"]["x"] = hucre["x"].get<double>() + hucre["w"].get<double>() / 2;
+  a["slug"]["y"] = hucre["y"].get<double>() + hucre["h"].get<double>() / 2;
+  a["slug"]["rotation"] = 0;
+  EXPECT_EQ(olay(a)["slug"]["warnings"],
+            json::array({"Künye işin üzerine geliyor; kesimden sonra kartın üstünde kalır. Köşe seç ya da boş bir "
+                         "kenara sürükle."}));
+
+  a["slug"]["enabled"] = false;
+  const json kapali = olay(a);
+  EXPECT_EQ(kapali["id"], ilk["id"]);
+  EXPECT_EQ(kapali["slug"], nullptr);
+}
+
+// The placement aids of the slug on the first face (200 × 100 mm, landscape), and the marks hints.
+TEST(OnizlemeKomutlari, KunyeYerlestirme) {
+  deneme::GeciciKlasor klasor;
+  deneme::Program p(klasor / "veri");
+  json ayarlar = dizgi::defaultSettings(1, 90, 50);
+  ayarlar["pageGeometries"] = {{{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}}};
+  json a = p.komut("duzen_turu_sec", {{"ayarlar", ayarlar}, {"kip", "multi"}}).json()["ayarlar"];
+  a["sw"] = 200;
+  a["sh"] = 100;
+  a["slug"] = {{"enabled", false}, {"template", "Tabaka {Tabaka}"}, {"x", 5}, {"y", 0}, {"size", 8}};
+  const double satir = 8 / kMmPt * 1.25;
+
+  struct Durum {
+    json istek;
+    double x, y;  // NAN: the width of the text decides
+    int donus;
+  };
+  const Durum durumlar[] = {
+      {{{"islem", "ac"}}, 5, std::round((100 - 5 - satir) * 10) / 10, 0},
+      {{{"islem", "kose"}, {"kose", "Sol üst"}}, 5, 5, 0},
+      {{{"islem", "kose"}, {"kose", "Sağ alt"}}, NAN, std::round((100 - 5 - satir) * 10) / 10, 0},
+      {{{"islem", "kenar"}, {"kenar", "short"}}, 5, NAN, 270},
+      {{{"islem", "ters"}}, 5, 0, 180},
+  };
+  for (const auto& d : durumlar) {
+    json istek = d.istek;
+    istek["ayarlar"] = a;
+    auto c = p.komut("kunye_yerlestir", istek);
+    ASSERT_EQ(c.durum, 200) << c.govde;
+    const json s = c.json()["slug"];
+    if (!std::isnan(d.x)) EXPECT_NEAR(s["x"].get<double>(), d.x, 1e-9) << d.istek;
+    if (!std::isnan(d.y)) EXPECT_NEAR(s["y"].get<double>(), d.y, 1e-9) << d.istek;
+    EXPECT_EQ(s["rotation"], d.donus) << d.istek;
+    EXPECT_EQ(s["enabled"], d.istek["islem"] == "ac") << d.istek;
+  }
+  auto ters = p.komut("kunye_yerlestir", {{"ayarlar", a}, {"islem", "kose"}, {"kose", "Orta"}});
+  EXPECT_EQ(ters.durum, 400) << ters.govde;
+
+  // The layout's answer: the edge the slug lies along, the strip's direction, and the job barcode
+  // of the first sheet with its checks (here it runs past the right edge).
+  a["slug"]["rotation"] = 270;
+  a["isBarkodu"] = {{"isNo", "2026-0042"}, {"x", 190}, {"y", 5}};
+  a["cols"] = a["rows"] = 1;
+  const json c = p.komut("duzen_kur", {{"ayarlar", a}, {"kusak", 1}}).json();
+  EXPECT_EQ(c["kunyeKenari"], "short");
+  EXPECT_EQ(c["seritYatay"], true);
+  EXPECT_EQ(c["isBarkodu"], (json{{"icerik", "202600420001"}, {"notlar", {dizgi::kBarkodDisarida}}}));
+  EXPECT_FALSE(c.contains("katlamaIpucu")) << "no brochure";
 }
 
 // Page 1 has a crop box 5 mm inside its 100 × 60 mm media box and a grey box at 12.3, 8.1 mm

@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { ustModal } from '../components/modal';
 import { DuzenIletisi } from '../imposition/DuzenIletisi';
+import { kunyeyiKaydir } from '../imposition/isaretler/isaretBilgisi';
 import { IsTipiSecici } from '../imposition/IsTipiSecici';
 import { AdimSeridi } from './AdimSeridi';
 import type { Duzenleyici } from './duzenleyici';
@@ -180,6 +181,7 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
                 tasma={tasma}
                 genislik={(b) => b.width * olcek}
                 katman={katman(gosterilen)}
+                kunyeTasi={(dx, dy) => kunyeyiKaydir(d, dx, dy)}
               />
             </YuzSutunu>
           )}

@@ -3,6 +3,7 @@ import { useEffect, useState } from 'preact/hooks';
 
 import { cevirmeParcalari } from './cevirme';
 import type { Kare } from './kareDeposu';
+import { KunyeKatmani } from './KunyeKatmani';
 import {
   bosTasmaSatirlari,
   type Cizgi,
@@ -39,6 +40,7 @@ export function YuzOnizleme({
   tasma = 0,
   genislik,
   katman,
+  kunyeTasi,
 }: {
   durum: YuzDurumu;
   hazirlaniyor?: string;
@@ -49,6 +51,7 @@ export function YuzOnizleme({
   tasma?: number; // the job's bleed in mm, named in the note on clipped bleed
   genislik?: (b: YuzBilgisi) => number; // the paper's width on screen for the face shown
   katman?: (b: YuzBilgisi) => ComponentChildren; // drawn over the guides (the measuring layer)
+  kunyeTasi?: (dx: number, dy: number) => Promise<boolean>; // the slug dragged by dx, dy mm
 }) {
   const { kare, pending, sharpening, error } = durum;
   if (error) {
@@ -74,13 +77,14 @@ export function YuzOnizleme({
             <img src={kare.url} alt={b.alt} draggable={false} />
             {!yok && hucreSec && <HucreAlanlari b={b} secili={secili} kapali={pending} sec={hucreSec} />}
             <Kilavuzlar b={b} />
+            {b.slug && <KunyeKatmani k={b.slug} en={b.width} boy={b.height} tasi={kunyeTasi} />}
             {katman?.(b)}
           </>
         )}
       </div>
       <figcaption>
         <span class="yuz-baslik">{b.caption + ek}</span>
-        {b.warnings.map((u) => (
+        {[...b.warnings, ...(b.slug?.warnings ?? [])].map((u) => (
           <span class="yuz-uyari" key={u}>
             {u}
           </span>

@@ -25,6 +25,18 @@ export interface TasmaBandi extends Kutu {
   page: number;
   side: string;
 }
+// The slug of the face, placed as the export prints it: its text, the baseline origin, the turn,
+// the font size and the box (mm), whether the box leaves the face, and the preview's warnings.
+export interface KunyeBilgisi {
+  text: string;
+  x: number;
+  y: number;
+  rotation: number;
+  size: number;
+  box: Kutu;
+  outside: boolean;
+  warnings: string[];
+}
 export interface YuzBilgisi {
   width: number;
   height: number;
@@ -46,6 +58,7 @@ export interface YuzBilgisi {
   coverGuides: (Cizgi & { kind: 'sirt' | 'orta' | 'pilyaj'; color: string })[];
   bleedBands: TasmaBandi[];
   clippedBleedBands: TasmaBandi[]; // empty bleed where a narrow gap cut it halfway to the neighbour
+  slug: KunyeBilgisi | null;
 }
 
 export interface Cizgi {
