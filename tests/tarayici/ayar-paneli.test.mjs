@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { bolumAc as ortakBolumAc, isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { bolumAc as ortakBolumAc, isliPencereAc, kayitliAyarlar, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const MM = 72 / 25.4;
 
@@ -30,18 +30,7 @@ const panel = (s = sayfa) => s.locator('[aria-label="Ayarlar"]');
 const bolumAc = (baslik, s = sayfa) => ortakBolumAc(s, baslik);
 const kutu = (etiket, s = sayfa) => panel(s).getByRole('textbox', { name: etiket, exact: true });
 
-// The stored settings of the job named `ad`, once `kosul` holds for them (asked again while the
-// edit is on its way, 200 times at the most).
-async function ayarlar(ad, kosul) {
-  let config;
-  for (let i = 0; i < 200; i++) {
-    const { isler } = await program.komut('isleri_listele');
-    ({ config } = (await program.komut('is_kaydini_oku', { is: isler.find((j) => j.name === ad) })).is);
-    if (kosul(config)) return config;
-    await new Promise((coz) => setTimeout(coz, 50));
-  }
-  assert.fail(`${ad}: ${JSON.stringify(config)}`);
-}
+const ayarlar = (ad, kosul) => kayitliAyarlar(program, ad, kosul);
 
 // Types `metin` into a box as a person would: select what it holds, type, leave.
 async function yaz(girdi, metin) {

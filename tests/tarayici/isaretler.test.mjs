@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { bolumAc, isliPencereAc, kayitliAyarlar, kipSec, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const MM = 72 / 25.4;
 const AD = 'Kartvizit.pdf';
@@ -26,25 +26,15 @@ let program, tarayici, sayfa;
 const panel = () => sayfa.locator('[aria-label="Ayarlar"]');
 const onay = (etiket) => panel().getByRole('checkbox', { name: etiket, exact: true });
 
-// The stored settings of the job, once `kosul` holds for them.
-async function ayarlar(kosul) {
-  let config;
-  for (let i = 0; i < 200; i++) {
-    const { isler } = await program.komut('isleri_listele');
-    ({ config } = (await program.komut('is_kaydini_oku', { is: isler.find((j) => j.name === AD) })).is);
-    if (kosul(config)) return config;
-    await new Promise((coz) => setTimeout(coz, 50));
-  }
-  assert.fail(JSON.stringify(config));
-}
+const ayarlar = (kosul) => kayitliAyarlar(program, AD, kosul);
 
 before(async () => {
   program = await programiBaslat();
   tarayici = await tarayiciAc();
   sayfa = await isliPencereAc(program, tarayici, join(dosyalar, AD));
-  await sayfa.locator('.onizleme-araclari select').selectOption('multi');
+  await kipSec(sayfa, 'multi');
   await ayarlar((a) => a.mode === 'multi');
-  await panel().getByRole('button', { name: 'Taşma ve işaretler', exact: true }).click();
+  await bolumAc(sayfa, 'Taşma ve işaretler');
 });
 after(async () => {
   await tarayici?.close();

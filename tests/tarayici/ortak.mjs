@@ -157,3 +157,16 @@ export async function kipSec(sayfa, kip) {
   await bolumAc(sayfa, 'Düzen');
   await sayfa.locator(`[aria-label="Ayarlar"] [data-kip-karti="${kip}"]`).click();
 }
+
+// The stored settings of the job named `ad`, once `kosul` holds for them (asked again while an
+// edit is on its way, 200 times at the most).
+export async function kayitliAyarlar(program, ad, kosul) {
+  let config;
+  for (let i = 0; i < 200; i++) {
+    const { isler } = await program.komut('isleri_listele');
+    ({ config } = (await program.komut('is_kaydini_oku', { is: isler.find((j) => j.name === ad) })).is);
+    if (kosul(config)) return config;
+    await new Promise((coz) => setTimeout(coz, 50));
+  }
+  throw new Error(`${ad}: ${JSON.stringify(config)}`);
+}
