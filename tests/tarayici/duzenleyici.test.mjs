@@ -1,5 +1,5 @@
 // The job editor's frame against the real program: zooming by keys, wheel and fit; measuring a
-// known distance; choosing a job type and undoing it; undo and redo after a restart.
+// known distance; choosing a job type and undoing it; undo and redo after a restart; the steps strip.
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -163,4 +163,16 @@ test('panning: a drag that starts on a cell scrolls the preview and does not cho
   assert.equal(await hucre.getAttribute('aria-pressed'), 'false');
   await hucre.click();
   assert.equal(await hucre.getAttribute('aria-pressed'), 'true');
+});
+
+test('steps strip: step 2 focuses the chosen mode card, step 3 the sheet width and marks the quantities', async () => {
+  const odaktaki = () => sayfa.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.dataset.kipKarti);
+  await sayfa.getByRole('button', { name: '2. adım: Sayfada çok' }).click();
+  await sayfa.waitForFunction(() => document.activeElement?.dataset.kipKarti === 'multi');
+  assert.equal(await sayfa.locator('[aria-label="Ayarlar"] [data-bolum="duzen"] button[aria-expanded="true"]').count(), 1);
+
+  await sayfa.getByRole('button', { name: '3. adım: Adet ve kâğıt' }).click();
+  await sayfa.waitForFunction(() => document.activeElement?.getAttribute('aria-label') === 'Tabaka eni');
+  assert.equal(await odaktaki(), 'Tabaka eni');
+  assert.ok((await sayfa.locator('[data-adet-kutusu].vurgulu').count()) > 0);
 });

@@ -53,6 +53,8 @@ export const yuklenenIsler = signal<Record<string, IsKaydi>>({});
 
 const isKomutu = storeCommand;
 let bekleyenler: EklenecekDosya[] = [];
+// The id of the add running now, echoed by its progress events.
+let surenEkleme: string | null = null;
 
 function isleriBasaKoy(yeni: IsKaydi[]): void {
   const kimlikler = new Set(yeni.map((i) => i.id));
@@ -106,6 +108,8 @@ export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge
     return;
   }
   bildir('');
+  const islem = crypto.randomUUID();
+  surenEkleme = islem;
   mesgulMetni.value =
     kip === 'merge' ? 'PDF’ler birleştiriliyor…' : uygun.length > 1 ? `${uygun[0].ad} kaydediliyor…` : `${uygun[0].ad} okunuyor…`;
   try {
@@ -114,6 +118,7 @@ export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge
     const c = await isKomutu<EklemeCevabi>('is_ekle', {
       dosyalar: gonderilecek,
       kip,
+      islem,
       ...(kip === 'merge' ? { ad: birlesikAd?.trim() || BIRLESIK_VARSAYILAN } : {}),
     });
     isleriBasaKoy(c.isler);
@@ -122,6 +127,7 @@ export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge
   } catch (hata) {
     iletiler.push(hata instanceof Error ? hata.message : String(hata));
   } finally {
+    surenEkleme = null;
     mesgulMetni.value = '';
     eklemeIlerlemesi.value = null;
     if (iletiler.length) bildir(iletiler.join('\n'));
@@ -245,9 +251,12 @@ export function pencereleriDinle(): () => void {
   return () => kanal.removeEventListener('message', dinle);
 }
 
+// Progress of the add in progress only: an event of an add that has already answered may still
+// be on its way, and taken late it would leave the window busy.
 export function eklemeOlaylariniDinle(): () => void {
   return olayDinle('is_ekleme', (veri) => {
-    const v = veri as { metin?: string } & NonNullable<typeof eklemeIlerlemesi.value>;
+    const v = veri as { metin?: string; islem?: string } & NonNullable<typeof eklemeIlerlemesi.value>;
+    if (!surenEkleme || v.islem !== surenEkleme) return;
     if (v.metin) mesgulMetni.value = v.metin;
     eklemeIlerlemesi.value = v;
   });
