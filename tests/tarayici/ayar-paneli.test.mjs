@@ -6,7 +6,15 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { bolumAc as ortakBolumAc, isliPencereAc, kayitliAyarlar, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import {
+  bolumAc as ortakBolumAc,
+  isliPencereAc,
+  kayitliAyarlar,
+  kutuyaYaz,
+  pdfYap,
+  programiBaslat,
+  tarayiciAc,
+} from './ortak.mjs';
 
 const MM = 72 / 25.4;
 
@@ -32,13 +40,7 @@ const kutu = (etiket, s = sayfa) => panel(s).getByRole('textbox', { name: etiket
 
 const ayarlar = (ad, kosul) => kayitliAyarlar(program, ad, kosul);
 
-// Types `metin` into a box as a person would: select what it holds, type, leave.
-async function yaz(girdi, metin) {
-  await girdi.click();
-  await girdi.press('Control+a');
-  await girdi.pressSequentially(metin);
-  await girdi.press('Enter');
-}
+const yaz = kutuyaYaz;
 
 // Waits until a box shows `metin` (its text is formatted by the native side after it appears).
 async function gosterir(girdi, metin) {
@@ -133,7 +135,8 @@ test('lengths typed in cm and in inch, and a round trip that does not drift', as
   await bolumAc('Tabaka ve ızgara', cm);
   await gosterir(kutu('Tabaka eni', cm), '21');
   await yaz(kutu('Tabaka eni', cm), '32,5');
-  assert.equal((await ayarlar('A4 cm.pdf', (a) => a.sw !== 210)).sw, 325);
+  // Applied while typing (3, 32, 32,5): the last value stays.
+  await ayarlar('A4 cm.pdf', (a) => a.sw === 325);
   await cm.close();
 
   await tercihYaz({ birim: 'in' });

@@ -170,3 +170,11 @@ export async function kayitliAyarlar(program, ad, kosul) {
   }
   throw new Error(`${ad}: ${JSON.stringify(config)}`);
 }
+
+// Types `metin` into a box as a person would: select what it holds, type, leave with Enter.
+export async function kutuyaYaz(girdi, metin) {
+  await girdi.click();
+  await girdi.press('Control+a');
+  await girdi.pressSequentially(metin);
+  await girdi.press('Enter');
+}

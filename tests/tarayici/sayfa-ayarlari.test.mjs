@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { isliPencereAc, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { bolumAc, isliPencereAc, kutuyaYaz, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const MM = 72 / 25.4;
 
@@ -45,17 +45,8 @@ after(async () => {
 });
 
 const panel = (s) => s.locator('[aria-label="Ayarlar"]');
-async function bolumAc(s, baslik) {
-  const dugme = panel(s).getByRole('button', { name: baslik, exact: true });
-  if ((await dugme.getAttribute('aria-expanded')) !== 'true') await dugme.click();
-}
 const kutu = (s, etiket) => panel(s).getByRole('textbox', { name: etiket, exact: true });
-async function yaz(girdi, metin) {
-  await girdi.click();
-  await girdi.press('Control+a');
-  await girdi.pressSequentially(metin);
-  await girdi.press('Enter');
-}
+const yaz = kutuyaYaz;
 // A box shows its value once the native side has formatted it (a refused edit draws it anew, so
 // the box is looked up again each time).
 const gosterir = (s, etiket, metin) =>
