@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
+import { kutuOlaylari } from './kutuOlaylari';
 import { adimla, ayrilirkenUygula, sayiGoster, type Sinirlar, yazarkenUygula } from './sayiKutusu';
 
 interface Ozellikler extends Sinirlar {
@@ -55,30 +56,20 @@ export function SayiKutusu({ deger, degistir, etiket, gecikme = 0, devreDisi, ip
       title={ipucu}
       value={metin}
       disabled={devreDisi}
-      onFocus={(e) => {
-        odakta.current = true;
-        e.currentTarget.select();
-      }}
-      onBlur={(e) => {
-        odakta.current = false;
-        birak(e.currentTarget);
-      }}
-      onInput={(e) => {
-        setMetin(e.currentTarget.value);
-        const x = yazarkenUygula(e.currentTarget.value, sinir);
-        if (x !== null) uygula(x);
-      }}
-      onKeyDown={(e) => {
-        if (e.key === 'Enter' || e.key === 'Escape') {
-          e.preventDefault();
-          e.currentTarget.blur();
-        } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
-          e.preventDefault();
-          const x = adimla(deger, e.key === 'ArrowUp' ? 1 : -1, e.shiftKey, sinir);
+      {...kutuOlaylari({
+        odakta,
+        yazildi: (k) => {
+          setMetin(k.value);
+          const x = yazarkenUygula(k.value, sinir);
+          if (x !== null) uygula(x);
+        },
+        birakildi: (k) => void birak(k),
+        adimla: (yon, kaba, k) => {
+          const x = adimla(deger, yon, kaba, sinir);
           setMetin(sayiGoster(x));
-          degistir(x, e.currentTarget);
-        }
-      }}
+          degistir(x, k);
+        },
+      })}
     />
   );
 }

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
+import { kutuOlaylari } from './kutuOlaylari';
 
 // A length in millimetres, shown and typed in the display unit. The unit rules are the native
 // side's: how a value is written in the box, how typed text is read back (text left as it was
@@ -78,43 +79,30 @@ export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adi
       aria-label={etiket}
       value={metin}
       disabled={devreDisi}
-      onFocus={(e) => {
-        odakta.current = true;
-        e.currentTarget.select();
-      }}
-      onBlur={(e) => {
-        odakta.current = false;
-        void uygula(e.currentTarget.value, e.currentTarget, true);
-      }}
-      onInput={(e) => {
-        setMetin(e.currentTarget.value);
-        void uygula(e.currentTarget.value, e.currentTarget, false);
-      }}
-      onKeyDown={(e) => {
-        const kutu = e.currentTarget;
-        if (e.key === 'Enter' || e.key === 'Escape') {
-          e.preventDefault();
-          kutu.blur();
-        } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
-          e.preventDefault();
-          const yon = e.key === 'ArrowUp' ? 1 : -1;
+      {...kutuOlaylari({
+        odakta,
+        yazildi: (k) => {
+          setMetin(k.value);
+          void uygula(k.value, k, false);
+        },
+        birakildi: (k) => void uygula(k.value, k, true),
+        adimla: (yon, kaba, k) =>
           void (async () => {
-            const yazilan = await oku(kutu.value, deger, birim).catch(() => null);
+            const yazilan = await oku(k.value, deger, birim).catch(() => null);
             const c = await engineCommand<{ deger: number }>('uzunluk_adimi', {
               mevcut: deger,
               yazilan: yazilan ?? undefined,
               yon,
-              kaba: e.shiftKey,
+              kaba,
               enAz,
               enCok,
               adim,
             });
             sira.current++;
             setMetin(await kutuMetni(c.deger, birim));
-            if (c.deger !== deger) degistir(c.deger, kutu);
-          })();
-        }
-      }}
+            if (c.deger !== deger) degistir(c.deger, k);
+          })(),
+      })}
     />
   );
 }
