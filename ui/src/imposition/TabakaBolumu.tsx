@@ -1,13 +1,13 @@
 // "Tabaka ve ızgara": the proposals of a many-up job, the sheet — under it, while the layout does
 // not fit, what is wrong with the one-click corrections — the grid and its direction, the gaps and
 // where the block sits on the sheet.
-import { useState } from 'preact/hooks';
+import { useEffect } from 'preact/hooks';
 
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { AlanCifti, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './AyarPaneli';
-import { useDuzenBilgisi, useOneriler, type YazilanSayi } from './ayarSorgusu';
+import { useDuzenBilgisi } from './ayarSorgusu';
 import { gorunurluk } from './panelKosullari';
 import { SigmamaKarti } from './SigmamaKarti';
 
@@ -26,12 +26,18 @@ const IZGARA = [
 const DONUSLER = [0, 90, 180, 270].map((x) => ({ deger: x, etiket: `${x}°` }));
 
 function TabakaAyarlari({ d }: { d: Duzenleyici }) {
-  const [yazilan, setYazilan] = useState<YazilanSayi>();
+  // A typed count is kept by the proposals while its fields are shown.
+  useEffect(
+    () => () => {
+      d.yazilan.value = undefined;
+    },
+    [d],
+  );
   const bilgi = useDuzenBilgisi(d);
   const g = gorunurluk(d.ayarlar.value, bilgi?.karisik ?? false);
   return (
     <>
-      {g.cok && <Oneriler d={d} yazilan={yazilan} />}
+      {g.cok && <Oneriler d={d} />}
       <AlanCifti>
         <UzunlukAlani d={d} anahtar="sw" etiket="Tabaka eni" enAz={1} enCok={2000} />
         <UzunlukAlani d={d} anahtar="sh" etiket="Tabaka boyu" enAz={1} enCok={2000} />
@@ -48,7 +54,7 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
                 etiket={etiket}
                 enAz={1}
                 enCok={100}
-                yazildi={(sayi) => setYazilan({ tur: anahtar, sayi })}
+                yazildi={(sayi) => (d.yazilan.value = { tur: anahtar, sayi })}
               />
             ))}
           </AlanCifti>
@@ -89,8 +95,8 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
 }
 
 // The proposals of a "multi" job: a click applies the grid it names.
-function Oneriler({ d, yazilan }: { d: Duzenleyici; yazilan?: YazilanSayi }) {
-  const oneriler = useOneriler(d, yazilan);
+function Oneriler({ d }: { d: Duzenleyici }) {
+  const oneriler = d.duzen.value?.oneriler;
   if (!oneriler?.length) return null;
   return (
     <div class="oneriler" role="group" aria-label="Montaj önerileri">

@@ -5,7 +5,7 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
-import type { Ayarlar, DuzenCevabi, Duzenleyici } from '../workspace/duzenleyici';
+import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
 
 // `anahtar` names what `ek` holds, so a change of it asks again.
 export function useAyarSorgusu<T>(d: Duzenleyici, ad: string, ek: Ayarlar | null, anahtar = ''): T | undefined {
@@ -38,17 +38,3 @@ export interface DuzenBilgisi {
 }
 
 export const useDuzenBilgisi = (d: Duzenleyici) => useAyarSorgusu<DuzenBilgisi>(d, 'duzen_bilgisi', {});
-
-// The count just typed into "Sütun" or "Satır", kept by a third proposal.
-export interface YazilanSayi {
-  tur: 'cols' | 'rows';
-  sayi: number;
-}
-
-// The proposals above the settings: the editor's layout has them; after a typed count they are
-// asked again with that count.
-export function useOneriler(d: Duzenleyici, yazilan: YazilanSayi | undefined): DuzenCevabi['oneriler'] {
-  const ek = yazilan ? { kusak: 0, yuzSayisi: 0, yazilan } : null;
-  const ozel = useAyarSorgusu<DuzenCevabi>(d, 'duzen_kur', ek, yazilan ? `${yazilan.tur}:${yazilan.sayi}` : '');
-  return (ozel ?? d.duzen.value)?.oneriler;
-}

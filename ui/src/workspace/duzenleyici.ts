@@ -34,6 +34,12 @@ export type Islem =
   | { tur: 'hepsine'; metin: string }
   | { tur: 'adedi_ac' };
 
+// The count just typed into "Sütun" or "Satır": the layout's proposals then keep it.
+export interface YazilanSayi {
+  tur: 'cols' | 'rows';
+  sayi: number;
+}
+
 export interface GecmisDurumu {
   imlec: number;
   uzunluk: number;
@@ -84,6 +90,7 @@ export interface Duzenleyici {
   ayarlar: Signal<Ayarlar>;
   gecmis: Signal<GecmisDurumu>;
   duzen: Signal<DuzenCevabi | undefined>;
+  yazilan: Signal<YazilanSayi | undefined>; // asked with the layout while it stands
   birim: Signal<string>;
   bildirim: Signal<string | undefined>;
   duzenle(islem: Islem, kaynak?: EventTarget | null): Promise<boolean>;
@@ -154,6 +161,7 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
   const ayarlar = signal(ilk.ayarlar);
   const gecmis = signal(ilk.gecmis);
   const duzen = signal<DuzenCevabi | undefined>(undefined);
+  const yazilan = signal<YazilanSayi | undefined>(undefined);
   const bildirim = signal<string | undefined>(undefined);
   let bildirimZamani: ReturnType<typeof setTimeout> | undefined;
   let kusak = 0;
@@ -168,7 +176,14 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
   const duzeniKur = async (a: Ayarlar) => {
     const k = ++kusak;
     try {
-      const c = await engineCommand<DuzenCevabi>('duzen_kur', { ayarlar: a, kusak: k, birim: birim.value, yuzSayisi: 0 });
+      const y = yazilan.peek();
+      const c = await engineCommand<DuzenCevabi>('duzen_kur', {
+        ayarlar: a,
+        kusak: k,
+        birim: birim.value,
+        yuzSayisi: 0,
+        ...(y ? { yazilan: y } : {}),
+      });
       if (k === kusak) duzen.value = c;
     } catch (hata) {
       if (k === kusak) duzen.value = { kusak: k, hata: hata instanceof Error ? hata.message : String(hata) };
@@ -213,12 +228,14 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
     return komut('duzenle', kutu ? { islem, kutu } : { islem });
   };
 
-  void duzeniKur(ilk.ayarlar);
+  // The layout of the first settings, and again whenever a typed count comes or goes.
+  yazilan.subscribe(() => void duzeniKur(ayarlar.peek()));
   return {
     id,
     ayarlar,
     gecmis,
     duzen,
+    yazilan,
     birim,
     bildirim,
     duzenle,

@@ -84,26 +84,31 @@ export function SayiAlani({
   );
 }
 
-// One of a list. `yama` turns the chosen value into the patch (default: the key set to it).
-export function SecimAlani({
-  d,
-  anahtar,
+// A list showing `deger`. `sec` applies a choice; once it settles the list shows `simdiki()`, so a
+// choice the native side refused does not stay on screen.
+export function Secim({
   etiket,
+  deger,
   secenekler,
-  yoksa,
-  yama = (deger) => ({ [anahtar]: deger }),
-}: Bagli & { secenekler: Secenek[]; yoksa: string | number; yama?: (deger: string | number) => Ayarlar }) {
-  const simdiki = () => String(d.ayarlar.peek()[anahtar] ?? yoksa);
+  sec,
+  simdiki,
+}: {
+  etiket: string;
+  deger: string | number;
+  secenekler: Secenek[];
+  sec: (deger: string | number) => Promise<unknown>;
+  simdiki: () => string | number;
+}) {
   return (
     <Alan etiket={etiket}>
       <select
         aria-label={etiket}
-        value={String(d.ayarlar.value[anahtar] ?? yoksa)}
+        value={String(deger)}
         onChange={(e) => {
           const kutu = e.currentTarget;
           const secilen = secenekler.find((s) => String(s.deger) === kutu.value);
           if (!secilen) return;
-          void d.yama(yama(secilen.deger)).then(() => (kutu.value = simdiki()));
+          void sec(secilen.deger).then(() => (kutu.value = String(simdiki())));
         }}
       >
         {secenekler.map((s) => (
@@ -116,20 +121,65 @@ export function SecimAlani({
   );
 }
 
-// An on/off setting; `yoksa` is its meaning when the key is absent.
-export function OnayAlani({ d, anahtar, etiket, yoksa = false }: Bagli & { yoksa?: boolean }) {
-  const acik = (a: Ayarlar) => (typeof a[anahtar] === 'boolean' ? (a[anahtar] as boolean) : yoksa);
+// One of a list bound to a key. `yama` turns the chosen value into the patch (default: the key set
+// to it).
+export function SecimAlani({
+  d,
+  anahtar,
+  etiket,
+  secenekler,
+  yoksa,
+  yama = (deger) => ({ [anahtar]: deger }),
+}: Bagli & { secenekler: Secenek[]; yoksa: string | number; yama?: (deger: string | number) => Ayarlar }) {
+  const simdiki = (a: Ayarlar) => String(a[anahtar] ?? yoksa);
+  return (
+    <Secim
+      etiket={etiket}
+      deger={simdiki(d.ayarlar.value)}
+      secenekler={secenekler}
+      sec={(x) => d.yama(yama(x))}
+      simdiki={() => simdiki(d.ayarlar.peek())}
+    />
+  );
+}
+
+// A check box showing `acik`. `degistir` applies a change; once it settles the box shows
+// `simdiki()`, so a refused change does not stay on screen.
+export function Onay({
+  etiket,
+  acik,
+  degistir,
+  simdiki,
+}: {
+  etiket: string;
+  acik: boolean;
+  degistir: (acik: boolean) => Promise<unknown>;
+  simdiki: () => boolean;
+}) {
   return (
     <label class="onay-alani">
       <input
         type="checkbox"
-        checked={acik(d.ayarlar.value)}
+        checked={acik}
         onChange={(e) => {
           const kutu = e.currentTarget;
-          void d.yama({ [anahtar]: kutu.checked }).then(() => (kutu.checked = acik(d.ayarlar.peek())));
+          void degistir(kutu.checked).then(() => (kutu.checked = simdiki()));
         }}
       />
       {etiket}
     </label>
+  );
+}
+
+// An on/off setting; `yoksa` is its meaning when the key is absent.
+export function OnayAlani({ d, anahtar, etiket, yoksa = false }: Bagli & { yoksa?: boolean }) {
+  const acik = (a: Ayarlar) => (typeof a[anahtar] === 'boolean' ? (a[anahtar] as boolean) : yoksa);
+  return (
+    <Onay
+      etiket={etiket}
+      acik={acik(d.ayarlar.value)}
+      degistir={(x) => d.yama({ [anahtar]: x })}
+      simdiki={() => acik(d.ayarlar.peek())}
+    />
   );
 }

@@ -1,9 +1,9 @@
 // A choice stored in a nested record of the settings (`brosur`, `slug`): the record is sent whole
 // with the chosen value in place. Numbers stay numbers.
-import type { Duzenleyici } from '../../workspace/duzenleyici';
-import { Alan } from '../alanlar/Alanlar';
+import type { Ayarlar, Duzenleyici } from '../../workspace/duzenleyici';
+import { Secim } from '../alanlar/Alanlar';
 import type { Secenek } from '../alanlar/secenekler';
-import { kayitYamasi } from './isaretBilgisi';
+import { kayit as kaydi, kayitYamasi } from './isaretBilgisi';
 
 export function KayitSecimi({
   d,
@@ -21,21 +21,18 @@ export function KayitSecimi({
   secenekler: Secenek[];
 }) {
   return (
-    <Alan etiket={etiket}>
-      <select
-        aria-label={etiket}
-        value={String(deger)}
-        onChange={(e) => {
-          const secilen = secenekler.find((s) => String(s.deger) === e.currentTarget.value);
-          if (secilen) void kayitYamasi(d, kayit, { [anahtar]: secilen.deger });
-        }}
-      >
-        {secenekler.map((s) => (
-          <option key={s.deger} value={String(s.deger)}>
-            {s.etiket}
-          </option>
-        ))}
-      </select>
-    </Alan>
+    <Secim
+      etiket={etiket}
+      deger={deger}
+      secenekler={secenekler}
+      sec={(x) => kayitYamasi(d, kayit, { [anahtar]: x })}
+      simdiki={() => simdikiDeger(d.ayarlar.peek(), kayit, anahtar, deger)}
+    />
   );
+}
+
+// The value the record holds now, or the one shown when it holds none.
+function simdikiDeger(a: Ayarlar, adi: string, anahtar: string, yoksa: string | number): string | number {
+  const v = kaydi(a, adi)[anahtar];
+  return typeof v === 'string' || typeof v === 'number' ? v : yoksa;
 }
