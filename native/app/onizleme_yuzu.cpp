@@ -66,7 +66,8 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   // In an even grid with automatic bleed the composer cuts each cell's bleed halfway to its grid
   // neighbour; empty bleed on such a side is the narrow gap's doing, not the PDF's, and is
   // reported apart from the rest.
-  const bool izgara = !yok && !dizgi::isMixedSize(a) && !dizgi::kitapcik_kipi(a.mode);
+  const bool karisik = dizgi::isMixedSize(a);
+  const bool izgara = !yok && !karisik && !dizgi::kitapcik_kipi(a.mode);
   const dizgi::DizgiAyari d = dizgi::dizgi_ayari_oku(ayarlar);
   const auto yuzHucreleri = l.hucreleri(yuz);
   b["sheet"] = yuz.sheet;
@@ -74,7 +75,7 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   // In a grid every cell has its slot, the key of a rotation given to that place on every sheet;
   // a back cell's slot is the front cell it is printed behind.
   std::optional<dizgi::HucreOlcusu> yuvalar;
-  if (!yok && !dizgi::isMixedSize(a)) yuvalar = dizgi::cellSize(a);
+  if (!yok && !karisik) yuvalar = dizgi::cellSize(a);
   json hucreler = json::array(), kesimler = json::array(), icler = json::array(), bantlar = json::array(),
        kirpilanlar = json::array();
   for (std::size_t hi = 0; hi < yuzHucreleri.size(); ++hi) {

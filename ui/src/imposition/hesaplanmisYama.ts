@@ -21,3 +21,14 @@ export function hesaplanmisYama(
   );
   return s;
 }
+
+// A nested record of the settings (`spine`, `slug`, `brosur`) with some keys changed: edits always
+// send the whole record, built on the record in force when the edit is sent.
+export function kayitYamasi(d: Yamalayan, anahtar: string, degisen: Ayarlar, kutu?: EventTarget | null): Promise<boolean> {
+  return hesaplanmisYama(d, (a) => ({ [anahtar]: { ...kayit(a, anahtar), ...degisen } }), kutu);
+}
+
+export const kayit = (a: Ayarlar, anahtar: string): Ayarlar => {
+  const k = a[anahtar];
+  return k && typeof k === 'object' && !Array.isArray(k) ? (k as Ayarlar) : {};
+};

@@ -5,7 +5,7 @@ import { engineCommand } from '../bridge/komutlar';
 import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
 import { yuklenenIsler } from '../workspace/isAkisi';
 import { useAyarSorgusu } from './ayarSorgusu';
-import { hesaplanmisYama } from './hesaplanmisYama';
+import { hesaplanmisYama, kayitYamasi } from './hesaplanmisYama';
 
 import './sayfaBolumleri.css';
 
@@ -73,7 +73,7 @@ export const sayfaEbadiYamasi = (d: Duzenleyici, konum: number, degisen: Ayarlar
 
 // The stored `spine` with one key changed: edits always send the whole record.
 export const sirtYamasi = (d: Duzenleyici, degisen: Ayarlar, kutu?: EventTarget | null) =>
-  hesaplanmisYama(d, (a) => ({ spine: { ...((a.spine as Ayarlar | undefined) ?? {}), ...degisen } }), kutu);
+  kayitYamasi(d, 'spine', degisen, kutu);
 
 // "Sırt konumu": the anchor changes and the spine stays where it is on the cover.
 export const sirtKonumu = (d: Duzenleyici, capa: string) =>

@@ -5,7 +5,8 @@ import type { Duzenleyici } from '../../workspace/duzenleyici';
 import { Alan, Ipucu } from '../alanlar/Alanlar';
 import { type Secenek, secenekler } from '../alanlar/secenekler';
 import { UzunlukKutusu } from '../../components/UzunlukKutusu';
-import { isaretBilgisi, kayit, kayitYamasi } from './isaretBilgisi';
+import { kayit, kayitYamasi } from '../hesaplanmisYama';
+import { isaretBilgisi } from './isaretBilgisi';
 import { KayitSecimi } from './KayitSecimi';
 
 const VARSAYILAN = { tur: 'sargi', yon: 'dikey', kisa: 2 };
@@ -51,7 +52,7 @@ export function BrosurKatlama({ d }: { d: Duzenleyici }) {
                 etiket="İçe katlanan panel ne kadar kısa"
                 enAz={0}
                 enCok={20}
-                degistir={(mm, kutu) => void kayitYamasi(d, 'brosur', { kisa: mm }, kutu)}
+                degistir={(mm, kutu) => kayitYamasi(d, 'brosur', { kisa: mm }, kutu)}
               />
             </Alan>
           )}

@@ -3,7 +3,8 @@
 import { UzunlukKutusu } from '../../components/UzunlukKutusu';
 import type { Duzenleyici } from '../../workspace/duzenleyici';
 import { Alan, AlanCifti, Ipucu } from '../alanlar/Alanlar';
-import { isaretBilgisi, kayit } from './isaretBilgisi';
+import { kayit } from '../hesaplanmisYama';
+import { isaretBilgisi } from './isaretBilgisi';
 
 const NOT =
   'Barkod (Code 128: iş no + tabaka no) her tabakanın sol alt köşesine, verilen uzaklıkta basılır; sticker diziminde o köşe boş bırakılır.';

@@ -3,7 +3,7 @@
 import type { Ayarlar, Duzenleyici } from '../../workspace/duzenleyici';
 import { Secim } from '../alanlar/Alanlar';
 import type { Secenek } from '../alanlar/secenekler';
-import { kayit as kaydi, kayitYamasi } from './isaretBilgisi';
+import { kayit as kaydi, kayitYamasi } from '../hesaplanmisYama';
 
 export function KayitSecimi({
   d,

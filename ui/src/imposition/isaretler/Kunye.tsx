@@ -9,7 +9,8 @@ import { UzunlukKutusu } from '../../components/UzunlukKutusu';
 import type { Duzenleyici } from '../../workspace/duzenleyici';
 import { Alan, AlanCifti } from '../alanlar/Alanlar';
 import { secenekler } from '../alanlar/secenekler';
-import { anahtarEkle, isaretBilgisi, kayit, kayitYamasi, kunyeYerlestir } from './isaretBilgisi';
+import { kayit, kayitYamasi } from '../hesaplanmisYama';
+import { anahtarEkle, isaretBilgisi, kunyeYerlestir } from './isaretBilgisi';
 import { KayitSecimi } from './KayitSecimi';
 
 const KOSELER = ['Sol alt', 'Sağ alt', 'Sol üst', 'Sağ üst'];
@@ -42,7 +43,7 @@ function KunyeAyarlari({ d }: { d: Duzenleyici }) {
   const s = kayit(d.ayarlar.value, 'slug');
   const kalip = String(s.template ?? '');
   const kenar = isaretBilgisi(d)?.kunyeKenari;
-  const yaz = (degisen: Record<string, unknown>, kutu?: EventTarget | null) => void kayitYamasi(d, 'slug', degisen, kutu);
+  const yaz = (degisen: Record<string, unknown>, kutu?: EventTarget | null) => kayitYamasi(d, 'slug', degisen, kutu);
   return (
     <>
       <Alan etiket="Künye metni">

@@ -4,6 +4,7 @@
 // direction, the job barcode and its checks — comes with the layout's answer.
 import { engineCommand } from '../../bridge/komutlar';
 import type { Ayarlar, Duzenleyici } from '../../workspace/duzenleyici';
+import { kayit, kayitYamasi } from '../hesaplanmisYama';
 
 export interface IsaretBilgisi {
   katlamaIpucu?: string;
@@ -13,16 +14,6 @@ export interface IsaretBilgisi {
 }
 
 export const isaretBilgisi = (d: Duzenleyici): IsaretBilgisi | undefined => d.duzen.value as IsaretBilgisi | undefined;
-
-export const kayit = (a: Ayarlar, anahtar: string): Ayarlar => {
-  const k = a[anahtar];
-  return k && typeof k === 'object' && !Array.isArray(k) ? (k as Ayarlar) : {};
-};
-
-// One or more keys of a nested record changed; `kutu` is the box typed into, if any.
-export function kayitYamasi(d: Duzenleyici, anahtar: string, degisen: Ayarlar, kutu?: EventTarget | null) {
-  return d.yama({ [anahtar]: { ...kayit(d.ayarlar.peek(), anahtar), ...degisen } }, kutu);
-}
 
 // An insert button of the slug template: the key in braces, after " · " unless the template is
 // empty or ends with a blank.
