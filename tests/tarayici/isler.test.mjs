@@ -3,7 +3,7 @@
 // keyboard, a broken PDF, and the leave warning while an add or a write runs.
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
-import { writeFile } from 'node:fs/promises';
+import { open } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -118,15 +118,16 @@ test('the page warns before leaving while an add runs', async () => {
       return olay.defaultPrevented;
     });
   assert.equal(await uyarir(), false);
-  // A picked file that is a named pipe: reading it waits until the test writes, so the add runs
-  // for as long as the test needs, however fast the machine.
+  // A picked file that is a named pipe: opening it waits until the test opens the other end, so
+  // the add runs for as long as the test needs, however fast the machine; then it fails, as the
+  // pipe is no PDF.
   const boru = join(dosyalar, 'bekleyen.pdf');
   arac('mkfifo', [boru]);
   program.yanitla({ tur: 'ac', yollar: [boru] });
   await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
   await sayfa.locator('.ekleme-ilerlemesi, .mesgul').first().waitFor();
   assert.equal(await uyarir(), true);
-  await writeFile(boru, 'bu bir PDF değil');
+  await (await open(boru, 'w')).close();
   await sayfa.getByRole('alert').waitFor();
   assert.equal(await uyarir(), false);
 });
