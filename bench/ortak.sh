@@ -1,4 +1,9 @@
-# Shared by the benchmark scripts: `olc N CMD...` runs CMD N times after one warm-up and prints
+# Shared by the benchmark scripts. The outside programs they run are checked against
+# scripts/dis-programlar.txt (`dis_program kiyas PROGRAM...`).
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/dis-program.sh"
+dis_program kiyas time
+
+# `olc N CMD...` runs CMD N times after one warm-up and prints
 # "median-wall-seconds peak-KiB" (the largest peak of the runs), read from GNU time.
 olc() {
   local n=$1; shift

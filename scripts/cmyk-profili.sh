@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/dis-program.sh
+dis_program betik colprof
 veri=/usr/share/color/icc/FOGRA39L.ti3
 [ -f "$veri" ] || { echo "$veri yok: apt-get install icc-profiles-free" >&2; exit 1; }
-command -v colprof >/dev/null || { echo "colprof yok: apt-get install argyll" >&2; exit 1; }
 
 gecici=$(mktemp -d)
 trap 'rm -rf "$gecici"' EXIT

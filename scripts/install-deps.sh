@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian, then the interface's npm packages.
+# What only the benchmarks need is installed by scripts/install-bench-deps.sh.
 # Safe to run again: installs only what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/dis-program.sh
+
+# The libraries and tools of the build; the programs the tests run come from the list.
 PAKETLER=(
   build-essential cmake ninja-build ccache pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev
@@ -11,23 +15,11 @@ PAKETLER=(
   libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev
   libfreetype-dev libharfbuzz-dev libzint-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  qpdf mupdf-tools poppler-utils ghostscript curl zbar-tools
-  chromium xvfb xauth imagemagick time
-  argyll icc-profiles-free libpodofo-utils texlive-extra-utils texlive-latex-recommended
 )
-
-eksik=()
-for p in "${PAKETLER[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
-done
+mapfile -t -O "${#PAKETLER[@]}" PAKETLER < <(dis_paketler deneme)
 # Node.js may come from elsewhere than Debian (with its own npm); only a missing command counts.
-command -v node >/dev/null && command -v npm >/dev/null || eksik+=(nodejs npm)
-if ((${#eksik[@]})); then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${eksik[@]}"
-fi
+command -v node >/dev/null && command -v npm >/dev/null || PAKETLER+=(nodejs npm)
+paketleri_kur "${PAKETLER[@]}"
 
 # npm ci only when the lock file changed since the last install.
 damga=ui/node_modules/.kolvex-kilit

@@ -37,7 +37,7 @@ void gecmisi_yaz(sqlite3* db, std::string_view id, const GecmisPenceresi& pencer
   };
   json adimlar = json::array();
   for (const Adim& a : pencere.adimlar) {
-    for (const auto& [anahtar, parca] : a.parcalar()) yaz(parca->ozet, [&] { return parca->deger.dump(); });
+    for (const auto& [anahtar, parca] : a.parcalar()) yaz(parca->ozet, [&p = parca] { return p->deger.dump(); });
     ParcaPtr kayit = parca_yap(adim_kaydi(a));
     yaz(kayit->ozet, [&] { return kayit->deger.dump(); });
     adimlar.push_back(kayit->ozet);

@@ -7,6 +7,7 @@
 
 #include "imposition/ayarlar.h"
 #include "imposition/kaynak_geometrisi.h"
+#include "ortak/arac.h"
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
 
@@ -40,10 +41,7 @@ json ayarlar(const std::string& pdf, const json& yama) {
   return dizgi::kayitli_ayarlari_ac(*kayit, yama);
 }
 
-bool qpdf_temiz(const fs::path& yol) {
-  std::string komut = "qpdf --check '" + yol.string() + "' >/dev/null 2>&1";
-  return std::system(komut.c_str()) == 0;
-}
+bool qpdf_temiz(const fs::path& yol) { return deneme::arac("qpdf", {"--check", yol.string()}).durum == 0; }
 
 class DisaAktarKomutu : public deneme::ProgramTesti {
  protected:

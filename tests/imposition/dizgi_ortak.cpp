@@ -1,17 +1,13 @@
 #include "dizgi_ortak.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "imposition/ayarlar.h"
 #include "imposition/kaynak_geometrisi.h"
 #include "ortak/pdf_yapici.h"
+#include "ortak/qpdf.h"
 
 namespace kolvex::dizgi::deneme {
 
@@ -131,20 +127,9 @@ std::string renk(const render::Goruntu& g, int x, int y) {
 }
 
 bool qpdf_temiz(const std::string& pdf, std::string* cikti) {
-  static int sayac = 0;
-  auto yol = std::filesystem::temp_directory_path() /
-             ("dizgi_qpdf_" + std::to_string(::getpid()) + "_" + std::to_string(sayac++) + ".pdf");
-  std::ofstream(yol, std::ios::binary) << pdf;
-  std::string komut = "qpdf --check '" + yol.string() + "' 2>&1", c;
-  int rc = -1;
-  if (FILE* p = popen(komut.c_str(), "r")) {
-    char t[512];
-    while (std::fgets(t, sizeof t, p)) c += t;
-    rc = pclose(p);
-  }
-  std::filesystem::remove(yol);
+  const std::string c = kolvex::deneme::qpdf_denetle(pdf);
   if (cikti) *cikti = c;
-  return rc == 0 && c.find("WARNING") == std::string::npos && c.find("No syntax or stream encoding errors") != std::string::npos;
+  return kolvex::deneme::qpdf_temiz_mi(c);
 }
 
 }  // namespace kolvex::dizgi::deneme

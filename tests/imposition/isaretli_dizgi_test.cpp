@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "dizgi_ortak.h"
+#include "ortak/arac.h"
 #include "imposition/duzen.h"
 #include "imposition/is_barkodu.h"
 #include "imposition/katlama.h"
@@ -25,16 +25,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr double kPt = 72 / 25.4;
-
-std::string komut(const std::string& k) {
-  std::string c;
-  if (FILE* p = popen(k.c_str(), "r")) {
-    char t[512];
-    while (std::fgets(t, sizeof t, p)) c += t;
-    pclose(p);
-  }
-  return c;
-}
 
 // A page rendered by mutool as a binary PPM.
 struct Resim {
@@ -58,8 +48,8 @@ Resim mutool_ciz(const std::string& pdf, int dpi) {
   std::ofstream(dizin / (ad + ".pdf"), std::ios::binary) << pdf;
   Resim r;
   r.yol = dizin / (ad + ".ppm");
-  komut("mutool draw -q -r " + std::to_string(dpi) + " -c rgb -o '" + r.yol.string() + "' '" +
-        (dizin / (ad + ".pdf")).string() + "' 1 2>&1");
+  kolvex::deneme::arac("mutool", {"draw", "-q", "-r", std::to_string(dpi), "-c", "rgb", "-o", r.yol.string(),
+                                 (dizin / (ad + ".pdf")).string(), "1"});
   fs::remove(dizin / (ad + ".pdf"));
   std::ifstream g(r.yol, std::ios::binary);
   std::string tur;
@@ -133,11 +123,11 @@ TEST(IsaretliDizgi, ExportedSheetShowsTheMarksStripSlugAndBarcode) {
 
   // The slug's text is searchable text in the embedded font; the customer is empty, so is its separator.
   std::ofstream(r.yol.string() + ".pdf", std::ios::binary) << pdf;
-  const std::string metin = komut("mutool draw -q -F txt '" + r.yol.string() + ".pdf' 1 2>/dev/null");
+  const std::string metin = kolvex::deneme::arac("mutool", {"draw", "-q", "-F", "txt", r.yol.string() + ".pdf", "1"}).cikti;
   EXPECT_NE(metin.find("Tabaka 1/1"), std::string::npos) << metin;
   EXPECT_EQ(metin.find("Tabaka 1/1 ·"), std::string::npos) << metin;
   // The job barcode reads as the job number and the sheet number.
-  EXPECT_EQ(komut("zbarimg -q --raw '" + r.yol.string() + "' 2>/dev/null"), "202600420001\n");
+  EXPECT_EQ(kolvex::deneme::arac("zbarimg", {"-q", "--raw", r.yol.string()}).cikti, "202600420001\n");
   fs::remove(r.yol.string() + ".pdf");
   fs::remove(r.yol);
 }

@@ -4,6 +4,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 kok=$(cd "$(dirname "$0")/../.." && pwd)
+source "$kok/scripts/dis-program.sh"
+dis_program deneme xvfb-run import
 cikti="$kok/test-ciktilari"
 mkdir -p "$cikti"
 gecici=$(mktemp -d)

@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include "ortak/arac.h"
 
 namespace kolvex::deneme {
 
@@ -14,15 +15,9 @@ std::string qpdf_denetle(const std::string& pdf) {
   auto yol = std::filesystem::temp_directory_path() /
              ("qpdf_denetle_" + std::to_string(::getpid()) + "_" + std::to_string(sayac++) + ".pdf");
   std::ofstream(yol, std::ios::binary) << pdf;
-  std::string komut = "qpdf --check '" + yol.string() + "' 2>&1";
-  std::string cikti;
-  if (FILE* p = popen(komut.c_str(), "r")) {
-    char t[512];
-    while (std::fgets(t, sizeof t, p)) cikti += t;
-    cikti += "\nrc=" + std::to_string(pclose(p));
-  }
+  auto s = arac("qpdf", {"--check", yol.string()}, true);
   std::filesystem::remove(yol);
-  return cikti;
+  return s.cikti + "\nrc=" + std::to_string(s.durum);
 }
 
 bool qpdf_temiz_mi(const std::string& cikti) {

@@ -2,10 +2,8 @@
 // placeholder can fail to match its source, and the three kinds of fill error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 #include "iskelet_ortak.h"
+#include "ortak/arac.h"
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
 #include "pdf/doldur.h"
@@ -28,10 +26,7 @@ std::vector<std::string> ogeler(const Nesne& n) {
   return s;
 }
 
-int qpdf_denetle(const fs::path& dosya) {
-  int durum = std::system(("qpdf --check " + dosya.string() + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
-}
+int qpdf_denetle(const fs::path& dosya) { return deneme::arac("qpdf", {"--check", dosya.string()}).durum; }
 
 TEST(Doldur, IskeletGidipGelince) {
   deneme::GeciciKlasor klasor;

@@ -51,10 +51,12 @@ std::map<int, std::string> dqt(const std::string& j) {
 }
 
 // `r` encoded by cjpeg with the settings of our encoder: no subsampling, baseline tables.
-std::string cjpeg(const deneme::GeciciKlasor& k, const Resim& r, int kalite, const std::string& ek = "") {
+std::string cjpeg(const deneme::GeciciKlasor& k, const Resim& r, int kalite, std::vector<std::string> ek = {}) {
   deneme::pnm_yaz(k / "girdi.pnm", r);
-  auto c = deneme::arac_ciktisi("cjpeg -quality " + std::to_string(kalite) + " -baseline -sample 1x1 " + ek + " " +
-                                (k / "girdi.pnm").string());
+  std::vector<std::string> argumanlar = {"-quality", std::to_string(kalite), "-baseline", "-sample", "1x1"};
+  argumanlar.insert(argumanlar.end(), ek.begin(), ek.end());
+  argumanlar.push_back((k / "girdi.pnm").string());
+  auto c = deneme::arac_ciktisi("cjpeg", argumanlar);
   EXPECT_TRUE(c) << "cjpeg";
   return c.value_or("");
 }
@@ -62,7 +64,7 @@ std::string cjpeg(const deneme::GeciciKlasor& k, const Resim& r, int kalite, con
 // What djpeg makes of a file.
 std::optional<Resim> djpeg(const deneme::GeciciKlasor& k, const std::string& jpeg) {
   deneme::dosya_yaz(k / "girdi.jpg", jpeg);
-  if (!deneme::arac_ciktisi("djpeg -pnm -outfile " + (k / "cikti.pnm").string() + " " + (k / "girdi.jpg").string()))
+  if (!deneme::arac_ciktisi("djpeg", {"-pnm", "-outfile", (k / "cikti.pnm").string(), (k / "girdi.jpg").string()}))
     return std::nullopt;
   return deneme::pnm_oku(k / "cikti.pnm");
 }
@@ -148,7 +150,7 @@ TEST(JpegYaz, DjpegOkurCjpegKadarIyi) {
   for (const auto& d : durumlar) {
     auto bizim = djpeg(k, yaz(d.r, d.kalite));
     ASSERT_TRUE(bizim) << d.ad;
-    auto onlarin = djpeg(k, cjpeg(k, d.r, d.kalite, "-dct float"));
+    auto onlarin = djpeg(k, cjpeg(k, d.r, d.kalite, {"-dct", "float"}));
     ASSERT_TRUE(onlarin) << d.ad;
     const double ps = deneme::psnr(d.r.piksel, bizim->piksel);
     EXPECT_GE(ps, d.enAz) << d.ad;

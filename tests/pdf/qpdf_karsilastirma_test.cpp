@@ -3,10 +3,8 @@
 // object. Every known disagreement is listed below with its reason; any other one fails, and so
 // does a listed one that no longer happens.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <filesystem>
 #include <map>
@@ -14,6 +12,7 @@
 #include <set>
 
 #include "fiksturler.h"
+#include "ortak/arac.h"
 #include "ortak/gecici_klasor.h"
 #include "pdf/ayr.h"
 #include "pdf/kaynak.h"
@@ -66,24 +65,11 @@ const Bilinen kBilinenler[] = {
     {"qpdf_dogrusal_akisli_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
 };
 
-std::string kabuk_tirnak(const std::string& s) {
-  std::string t = "'";
-  for (char c : s) t += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return t + "'";
-}
-
 // qpdf's JSON of a file, or none when it refuses the file.
 std::optional<json> qpdf_json(const fs::path& yol) {
-  std::string komut = "qpdf --json=2 --json-key=pages --json-key=qpdf " + kabuk_tirnak(yol.string()) + " 2>/dev/null";
-  FILE* p = popen(komut.c_str(), "r");
-  if (!p) throw std::runtime_error("qpdf çalıştırılamadı");
-  std::string cikti;
-  char tampon[65536];
-  for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, p)) > 0;) cikti.append(tampon, n);
-  const int durum = pclose(p);
-  if (!WIFEXITED(durum) || WEXITSTATUS(durum) == 127) throw std::runtime_error("qpdf bulunamadı");
-  if (WEXITSTATUS(durum) == 2) return std::nullopt;
-  json j = json::parse(cikti, nullptr, false);
+  auto q = deneme::arac("qpdf", {"--json=2", "--json-key=pages", "--json-key=qpdf", yol.string()});
+  if (q.durum == 2) return std::nullopt;
+  json j = json::parse(q.cikti, nullptr, false);
   if (j.is_discarded()) return std::nullopt;
   return j;
 }

@@ -29,9 +29,7 @@ Sonuc<std::string, Hata> cikar(const std::string& kaynak, std::uint64_t sayfa, s
 void qpdf_denetle(const std::string& pdf) {
   deneme::GeciciKlasor k;
   deneme::dosya_yaz(k / "sayfa.pdf", pdf);
-  EXPECT_TRUE(deneme::arac_ciktisi("qpdf --check " + (k / "sayfa.pdf").string() + " >/dev/null 2>&1; echo $?") ==
-              "0\n")
-      << pdf;
+  EXPECT_EQ(deneme::arac("qpdf", {"--check", (k / "sayfa.pdf").string()}).durum, 0) << pdf;
 }
 
 // Root 2 → [node 3 (Count 2) → pages 4, 5; page 6]. Page 6 has no MediaBox of its own and

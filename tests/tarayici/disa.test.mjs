@@ -1,13 +1,12 @@
 // The export dialog against the real program with scripted save and folder dialogs: one file, split
 // files into a new numbered folder, a proof, the notes that did not stop an export, and a failure.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { basitPdf, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { arac, basitPdf, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-disa-'));
 const cikti = join(dosyalar, 'cikti');
@@ -66,7 +65,7 @@ test('Ctrl+E exports the job as one file through the save dialog', async () => {
   assert.match(await bildirim(), /^4 yüzlü PDF hazır\. Dosya: \d+ KB\.$/);
   assert.match(program.gunluk(), /diyalog kaydet Broşür_duzen\.pdf \[PDF\]/);
   assert.ok(pdfMi(hedef));
-  execFileSync('qpdf', ['--check', hedef]); // throws on a damaged file
+  arac('qpdf', ['--check', hedef]); // throws on a damaged file
 });
 
 test('split files go into a new numbered folder and the interval stays with the job', async () => {

@@ -3,11 +3,12 @@
 // keyboard, a broken PDF, and the leave warning while an add or a write runs.
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
+import { open } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { basitPdf, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { arac, basitPdf, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const yil = new Date().getFullYear();
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-dosyalar-'));
@@ -117,17 +118,17 @@ test('the page warns before leaving while an add runs', async () => {
       return olay.defaultPrevented;
     });
   assert.equal(await uyarir(), false);
-  // A large upload keeps the add running long enough to ask.
-  await sayfa.evaluate(() => {
-    const aktarim = new DataTransfer();
-    aktarim.items.add(new File([new Uint8Array(96 << 20)], 'büyük.pdf', { type: 'application/pdf' }));
-    for (const tur of ['dragenter', 'drop']) {
-      window.dispatchEvent(new DragEvent(tur, { dataTransfer: aktarim, bubbles: true, cancelable: true }));
-    }
-  });
+  // A picked file that is a named pipe: opening it waits until the test opens the other end, so
+  // the add runs for as long as the test needs, however fast the machine; then it fails, as the
+  // pipe is no PDF.
+  const boru = join(dosyalar, 'bekleyen.pdf');
+  arac('mkfifo', [boru]);
+  program.yanitla({ tur: 'ac', yollar: [boru] });
+  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
   await sayfa.locator('.ekleme-ilerlemesi, .mesgul').first().waitFor();
   assert.equal(await uyarir(), true);
-  await sayfa.getByRole('alert').waitFor({ timeout: 60_000 });
+  await (await open(boru, 'w')).close();
+  await sayfa.getByRole('alert').waitFor();
   assert.equal(await uyarir(), false);
 });
 

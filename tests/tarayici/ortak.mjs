@@ -1,16 +1,43 @@
 // Browser tests run the real program in headless mode on a temporary data folder and drive
 // Debian's Chromium against it.
-import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { accessSync, constants, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { basename, join } from 'node:path';
+import { basename, delimiter, join } from 'node:path';
 import { createInterface } from 'node:readline';
 
 const require = createRequire(new URL('../../ui/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 
 export const PROGRAM = process.env.KOLVEX ?? new URL('../../build/kolvex', import.meta.url).pathname;
+
+// The path of an outside program. Only those that scripts/dis-programlar.txt lists for the tests
+// run: any other, or one that is not installed, fails with the package to list or install.
+export function disProgram(ad) {
+  const liste = readFileSync(new URL('../../scripts/dis-programlar.txt', import.meta.url), 'utf8');
+  const satir = liste
+    .split('\n')
+    .filter((s) => !s.startsWith('#'))
+    .map((s) => s.trim().split(/\s+/))
+    .find(([program]) => program === ad);
+  if (!satir || satir[2] !== 'deneme') {
+    throw new Error(`${ad} scripts/dis-programlar.txt listesinde testler için (deneme) yok: önce oraya paketiyle ekle`);
+  }
+  for (const klasor of (process.env.PATH ?? '').split(delimiter)) {
+    const yol = join(klasor, ad);
+    try {
+      accessSync(yol, constants.X_OK);
+      return yol;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${ad} yok: Debian paketi ${satir[1].replaceAll(',', ' ')} (scripts/install-deps.sh kurar)`);
+}
+
+// Runs an outside program (see `disProgram`) and returns its standard output; throws when it fails.
+export const arac = (ad, argumanlar) => execFileSync(disProgram(ad), argumanlar);
 
 // Starts `kolvex --sunucu` and resolves with its address once it printed it. Dialogs take their
 // answers from `klasor`/yanitlar.json (a JSON array, `yanitla` appends). A second program started
@@ -57,7 +84,7 @@ export async function programiBaslat(ekSecenekler = [], klasor = mkdtempSync(joi
 
 export async function tarayiciAc() {
   return chromium.launch({
-    executablePath: '/usr/bin/chromium',
+    executablePath: disProgram('chromium'),
     args: [
       '--no-sandbox',
       '--disable-gpu',
