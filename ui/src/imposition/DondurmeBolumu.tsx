@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import type { Ayarlar, Duzenleyici, SeciliHucre } from '../workspace/duzenleyici';
-import { Bolum } from './AyarPaneli';
+import { Bolum } from './Bolum';
 import { Alan, Ipucu } from './alanlar/Alanlar';
 
 // "Döndürme ve ters–düz": the angle of every cell, or of one place only — the chosen cell on this

@@ -6,7 +6,7 @@ import type { Duzenleyici } from '../workspace/duzenleyici';
 import { yuklenenIsler } from '../workspace/isAkisi';
 import { Alan, AlanCifti, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
-import { Bolum } from './AyarPaneli';
+import { Bolum } from './Bolum';
 import { type DuzenBilgisi, useAyarSorgusu, useDuzenBilgisi } from './ayarSorgusu';
 import { tabanAd } from './disaAktarim';
 import { KaymaHesabi } from './KaymaHesabi';

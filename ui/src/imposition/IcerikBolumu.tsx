@@ -4,7 +4,7 @@ import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
 import { AlanCifti, Ipucu, OnayAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { SecenekListesi } from './alanlar/SecenekListesi';
 import { secenekler } from './alanlar/secenekler';
-import { Bolum } from './AyarPaneli';
+import { Bolum } from './Bolum';
 import { kutuSec, useSayfaAyarBilgisi } from './sayfaAyarlari';
 
 export function IcerikBolumu({ d }: { d: Duzenleyici }) {

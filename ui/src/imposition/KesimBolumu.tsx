@@ -4,7 +4,7 @@ import { SayiKutusu } from '../components/SayiKutusu';
 import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
 import { Alan, AlanCifti, Ipucu, OnayAlani, sayiAyari, UzunlukAlani } from './alanlar/Alanlar';
 import { SecenekListesi } from './alanlar/SecenekListesi';
-import { Bolum } from './AyarPaneli';
+import { Bolum } from './Bolum';
 import { useSayfaAyarBilgisi } from './sayfaAyarlari';
 import { SeciliSayfaEbadi } from './SeciliSayfaEbadi';
 

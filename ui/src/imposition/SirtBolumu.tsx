@@ -6,7 +6,7 @@ import { UzunlukKutusu } from '../components/UzunlukKutusu';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { Alan, AlanCifti, Ipucu } from './alanlar/Alanlar';
 import { SecenekListesi } from './alanlar/SecenekListesi';
-import { Bolum } from './AyarPaneli';
+import { Bolum } from './Bolum';
 import { sirtKonumu, sirtYamasi, useSayfaAyarBilgisi } from './sayfaAyarlari';
 
 export function SirtBolumu({ d }: { d: Duzenleyici }) {

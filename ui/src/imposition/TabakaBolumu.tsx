@@ -6,7 +6,7 @@ import { useEffect } from 'preact/hooks';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { AlanCifti, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
-import { Bolum } from './AyarPaneli';
+import { Bolum } from './Bolum';
 import { useDuzenBilgisi } from './ayarSorgusu';
 import { gorunurluk } from './panelKosullari';
 import { SigmamaKarti } from './SigmamaKarti';
