@@ -10,6 +10,7 @@ import { pencereIlerlemesi } from '../bridge/pencere';
 import { aktifIs, bildir, mesgulSayilari } from '../workspace/calismaAlani';
 import { duzenleyiciAl } from '../workspace/duzenleyici';
 import { type IsKaydi, yuklenenIsler } from '../workspace/isAkisi';
+import { tercihler, tercihYaz } from '../workspace/tercihler';
 import { profilAdi, sigmamaSatirlari } from './disaMetinleri';
 
 type Ayarlar = Record<string, unknown>;
@@ -45,14 +46,7 @@ export const disaSonucu = signal<DisaSonucu | null>(null);
 // The size report of the last export of this window, for the dialog's "Son kayıt".
 export const sonRapor = signal('');
 
-const TERCIH_ANAHTARI = 'kolvex-preferences';
 const hataMetni = (hata: unknown) => (hata instanceof Error ? hata.message : String(hata));
-
-export async function tercihler(): Promise<{ saklanan: Ayarlar; okunan: Ayarlar }> {
-  const saklanan = ((await storeCommand<Ayarlar | null>('deger_oku', { anahtar: TERCIH_ANAHTARI })) ?? {}) as Ayarlar;
-  const okunan = await engineCommand<Ayarlar>('tercihleri_oku', { saklanan });
-  return { saklanan, okunan };
-}
 
 async function bolmeBilgisi(ayarlar: Ayarlar, aralik: number, ad: string, birim: string): Promise<Bolme> {
   const b = await engineCommand<Bolme & { hata?: string }>('bolme_bilgisi', {
@@ -136,8 +130,7 @@ export const provayiDegistir = (prova: boolean, provaTabaka: number) => degistir
 export async function tercihiDegistir(anahtar: 'pdfx4' | 'boyutKucult', deger: boolean): Promise<void> {
   degistir({ [anahtar]: deger });
   try {
-    const { saklanan } = await tercihler();
-    await storeCommand('deger_yaz', { anahtar: TERCIH_ANAHTARI, deger: { ...saklanan, [anahtar]: deger } });
+    await tercihYaz(anahtar, deger);
   } catch (hata) {
     bildir(hataMetni(hata));
   }

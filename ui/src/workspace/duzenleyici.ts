@@ -6,10 +6,10 @@
 import { effect, type Signal, signal } from '@preact/signals';
 
 import { engineCommand, storeCommand } from '../bridge/komutlar';
-import { tercihler } from '../imposition/disaAktarim';
 import { acikSekmeler, bildir } from './calismaAlani';
 import { yuklenenIsler } from './isAkisi';
 import { kayitta } from './kayitlar';
+import { tercihler } from './tercihler';
 import { yaziyorMu } from './yazma';
 
 export type Ayarlar = Record<string, unknown>;
