@@ -1,9 +1,9 @@
 #include "workspace/kutuphane.h"
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 
+#include "common/json_okuma.h"
 #include "imposition/geometri.h"
 #include "store/kaynak_depo.h"
 #include "workspace/gecmis_deposu.h"
@@ -475,6 +475,7 @@ Sonuc<std::optional<json>> Kutuphane::deger_oku(std::string_view anahtar) {
 
 Sonuc<void> Kutuphane::deger_yaz(std::string_view anahtar, const json& deger) {
   if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
+  if (json_cok_derin(deger)) return Basarisiz{std::string("Değer kaydedilemedi: ") + kJsonCokDerin + "."};
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) { deger_yaz_db(db, anahtar, deger); }));
 }
 

@@ -190,6 +190,10 @@ TEST_F(KutuphaneTesti, GorsellerGecmisVeDegerler) {
   EXPECT_FALSE(*k.deger_oku("kolvex-isler-sira"));
   for (const char* kotu : {"isler-sira", "kolvex-", "kolvex-Buyuk", "kolvex-a--b", "kolvex-a'b", "zembra-jobs"})
     EXPECT_EQ(k.deger_yaz(kotu, 1).hata(), "Geçersiz kayıt anahtarı.") << kotu;
+  json derin = json::array();
+  for (int i = 0; i < 600; ++i) derin = json::array({derin});
+  EXPECT_EQ(k.deger_yaz("kolvex-a", derin).hata(), "Değer kaydedilemedi: veri 512 düzeyden derin iç içe geçmiş.");
+  EXPECT_FALSE(*k.deger_oku("kolvex-a"));
 }
 
 TEST(KayitBirlestirme, KaynaktaOlmayanSayfalarListedenCikar) {
