@@ -176,5 +176,19 @@ TEST_F(ProgramTesti, AcilistaEskiYarimYuklemelerSilinir) {
   EXPECT_TRUE(fs::exists(veri / "kaynaklar" / "kaynak-genc.pdf.yaziliyor"));
 }
 
+TEST_F(ProgramTesti, BozukVeritabaniKenaraAlinincaDepodakiPdflerKalir) {
+  fs::create_directories(veri / "kaynaklar");
+  dosya_yaz(veri / "kolvex.db", "SQLite format 3" + std::string(4096, '\x7f'));
+  auto eski = fs::file_time_type::clock::now() - std::chrono::hours(72);
+  for (const char* ad : {"kaynak-is-1.pdf", "kaynak-is-2.pdf"}) {
+    dosya_yaz(veri / "kaynaklar" / ad, "%PDF-1.7 ...");
+    fs::last_write_time(veri / "kaynaklar" / ad, eski);
+  }
+  auto p = baslat();
+  EXPECT_EQ(p.komut("deger_oku", {{"anahtar", "kolvex-a"}}).durum, 200) << "the fresh database is open";
+  EXPECT_TRUE(fs::exists(veri / "kaynaklar" / "kaynak-is-1.pdf"));
+  EXPECT_TRUE(fs::exists(veri / "kaynaklar" / "kaynak-is-2.pdf"));
+}
+
 }  // namespace
 }  // namespace kolvex
