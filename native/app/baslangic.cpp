@@ -1,6 +1,7 @@
 #include "app/baslangic.h"
 
 #include "app/uygulama.h"
+#include "common/yazim_gunlugu.h"
 #include "store/kaynak_depo.h"
 #include "store/oturum.h"
 #include "workspace/kutuphane.h"
@@ -10,6 +11,9 @@ namespace kolvex {
 void acilis_temizligi(Uygulama& u) {
   auto veri = u.veri();
   if (!veri) return;
+  const auto gunluk = *veri / "yazimlar";
+  yazim_gunlugunu_temizle(gunluk);
+  yazim_gunlugu_kur(gunluk);
   depo::acilista_temizle(*veri);
   iskeletli::acilista_temizle(*veri);
   if (auto k = u.kutuphane()) (*k)->yetim_pdfleri_temizle();

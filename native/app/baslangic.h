@@ -1,4 +1,6 @@
-// The set-up hook: clean-ups that run once at start, in order, before any command is served.
+// The set-up hook: clean-ups that run once at start, in order, before any command is served; it
+// also sets the journal of writes in flight (`yazimlar` in the data folder) that the next start
+// reads.
 #pragma once
 
 namespace kolvex {

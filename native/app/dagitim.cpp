@@ -1,6 +1,7 @@
 #include "app/dagitim.h"
 
 #include "app/uygulama.h"
+#include "common/json_okuma.h"
 
 namespace kolvex::kopru {
 
@@ -40,9 +41,11 @@ Cevap komutu_calistir(Uygulama& u, const Komut& komut, bool jsonGovde, std::stri
     istek = HamIstek(std::move(govde), std::move(basliklar));
   } else {
     if (!jsonGovde && !govde.empty()) return hata_cevabi(400, cozme_hatasi(komut.ad, "expected a JSON body"));
-    json arguman = govde.empty() ? json() : json::parse(govde, nullptr, false);
-    if (arguman.is_discarded()) return hata_cevabi(400, cozme_hatasi(komut.ad, "the body is not JSON"));
-    istek = std::move(arguman);
+    auto arguman = govde.empty() ? Sonuc<json, JsonHatasi>(json()) : json_coz(govde);
+    if (!arguman && arguman.hata() == JsonHatasi::CokDerin)
+      return hata_cevabi(400, std::string("İstek okunamadı: ") + kJsonCokDerin + ".");
+    if (!arguman) return hata_cevabi(400, cozme_hatasi(komut.ad, "the body is not JSON"));
+    istek = std::move(*arguman);
   }
 
   KomutSonucu sonuc = Basarisiz{std::string(kYaridaKaldi)};

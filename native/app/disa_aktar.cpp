@@ -1,5 +1,6 @@
 #include "app/disa_aktar.h"
 
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_okuma.h"
 #include "store/pdf_iletisi.h"
 #include "imposition/ayarlar.h"
 #include "imposition/disa_aktarim.h"
@@ -38,29 +40,42 @@ class KomutHedefi final : public dizgi::DisaHedef {
 
 std::string hata_metni(const dizgi::DizgiHatasi& h) { return h.pdf ? hata_iletisi(*h.pdf) : h.ileti; }
 
+// A whole number that fits in 64 bits, and nothing else.
+std::optional<std::int64_t> tam_sayi(std::string_view metin) {
+  std::int64_t n = 0;
+  auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), n);
+  if (hata != std::errc() || son != metin.data() + metin.size()) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
 int disa_aktar(const std::vector<std::string_view>& a) {
   std::optional<fs::path> ayar, kaynak, hedef;
   std::optional<std::int64_t> an;
   std::optional<bool> pdfx4;
+  bool yanlis = a.size() % 2;
   for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
     if (a[i] == "--ayar") ayar = fs::path(a[i + 1]);
     else if (a[i] == "--kaynak") kaynak = fs::path(a[i + 1]);
     else if (a[i] == "--hedef") hedef = fs::path(a[i + 1]);
-    else if (a[i] == "--an") an = std::stoll(std::string(a[i + 1]));
+    else if (a[i] == "--an") yanlis |= !(an = tam_sayi(a[i + 1]));
     else if (a[i] == "--pdfx4") pdfx4 = a[i + 1] != "0";
-    else ayar.reset();
+    else yanlis = true;
   }
-  if (!ayar || !kaynak || !hedef || a.size() % 2) {
+  if (yanlis || !ayar || !kaynak || !hedef) {
     std::cerr << "Kullanım: kolvex disa-aktar --ayar AYAR.json --kaynak KAYNAK.pdf --hedef HEDEF.pdf [--an MS] [--pdfx4 0|1]\n";
     return 2;
   }
   std::ifstream f(*ayar);
   std::stringstream ss;
   ss << f.rdbuf();
-  json saklanan = json::parse(ss.str(), nullptr, false);
-  if (!f || saklanan.is_discarded() || !saklanan.is_object()) {
+  auto saklanan = json_coz(ss.str());
+  if (!saklanan && saklanan.hata() == JsonHatasi::CokDerin) {
+    std::cerr << "Ayar dosyası okunamadı: " << kJsonCokDerin << ".\n";
+    return 1;
+  }
+  if (!f || !saklanan || !saklanan->is_object()) {
     std::cerr << "Ayar dosyası okunamadı.\n";
     return 1;
   }
@@ -77,7 +92,7 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   const json tercih = dizgi::readPreferences(json::object());
   dizgi::DisaAktarimGirdisi g;
   g.kaynak = *kaynak;
-  g.ayarlar = dizgi::kayitli_ayarlari_ac(*kayit, saklanan);
+  g.ayarlar = dizgi::kayitli_ayarlari_ac(*kayit, *saklanan);
   g.ad = hedef->stem().string();
   g.pdfx4 = pdfx4.value_or(tercih.value("pdfx4", true));
   g.boyutKucult = tercih.value("boyutKucult", true);

@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,9 @@ namespace kolvex {
 namespace {
 
 constexpr int kOkumaSuresiMs = 300'000;
+// From the first byte of a request to the end of its head, however slowly it trickles in: a
+// connection that never finishes its head holds a worker no longer than this.
+constexpr auto kBaslikSuresi = std::chrono::seconds(3);
 constexpr int kYazmaSuresiMs = 300'000;
 constexpr int kBostaBeklemeMs = 5'000;
 constexpr std::size_t kEnCokIstek = 1000;  // requests on one connection
@@ -31,7 +37,11 @@ class KaydedenAkis final : public httplib::Stream {
  public:
   explicit KaydedenAkis(int soket) : soket_(soket) {}
 
-  bool is_readable() const override { return hazir(soket_, POLLIN, kOkumaSuresiMs); }
+  bool is_readable() const override {
+    if (baslikBitti_ || kayit_.empty()) return hazir(soket_, POLLIN, kOkumaSuresiMs);
+    auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(baslikSonu_ - std::chrono::steady_clock::now());
+    return kalan.count() > 0 && hazir(soket_, POLLIN, static_cast<int>(std::min<std::int64_t>(kalan.count(), kOkumaSuresiMs)));
+  }
   bool is_writable() const override { return hazir(soket_, POLLOUT, kYazmaSuresiMs); }
 
   ssize_t read(char* hedef, size_t boy) override {
@@ -41,6 +51,7 @@ class KaydedenAkis final : public httplib::Stream {
       n = ::recv(soket_, hedef, boy, 0);
     } while (n < 0 && errno == EINTR);
     if (n > 0 && !baslikBitti_) {
+      if (kayit_.empty()) baslikSonu_ = std::chrono::steady_clock::now() + kBaslikSuresi;
       kayit_.append(hedef, static_cast<std::size_t>(n));
       baslikBitti_ = kayit_.find("\r\n\r\n") != std::string::npos;
     }
@@ -92,6 +103,13 @@ class KaydedenAkis final : public httplib::Stream {
     }
   }
 
+  // A request with neither a length nor chunks has no body (as HTTP/1.1 reads requests); the
+  // library would wait for the connection to end instead.
+  static void govdesizse_bos(httplib::Request& istek) {
+    if (!istek.has_header("Content-Length") && !istek.has_header("Transfer-Encoding"))
+      istek.headers.emplace("Content-Length", "0");
+  }
+
   // A response that says "Connection: close" ends the connection after it is sent.
   bool kapatilacak() const { return cevapBasligi_.find("\r\nConnection: close\r\n") != std::string::npos; }
 
@@ -106,6 +124,7 @@ class KaydedenAkis final : public httplib::Stream {
   int soket_;
   std::string kayit_;
   bool baslikBitti_ = false;
+  std::chrono::steady_clock::time_point baslikSonu_;
   std::string cevapBasligi_;
   bool cevapBasligiBitti_ = false;
 };
@@ -119,7 +138,10 @@ bool HamBaslikliSunucu::process_and_close_socket(socket_t soket) {
     if (!hazir(soket, POLLIN, kBostaBeklemeMs)) break;
     akis.yeni_istek();
     bool kapandi = false;
-    sonuc = process_request(akis, kalan == 1, kapandi, [&](httplib::Request& istek) { akis.ham_degerleri_koy(istek); });
+    sonuc = process_request(akis, kalan == 1, kapandi, [&](httplib::Request& istek) {
+      akis.ham_degerleri_koy(istek);
+      KaydedenAkis::govdesizse_bos(istek);
+    });
     if (!sonuc || kapandi || akis.kapatilacak()) break;
   }
   ::shutdown(soket, SHUT_RDWR);

@@ -6,6 +6,7 @@
 //   --deneme-gunluk F    tests only: one line per request and dialog is appended to F
 // kolvex pdf-bilgi FILE  what the PDF engine reads from FILE, as JSON
 // kolvex disa-aktar --ayar SETTINGS.json --kaynak SOURCE.pdf --hedef TARGET.pdf   the export, without a window
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -60,16 +61,24 @@ std::optional<Secenekler> secenekleri_oku(const std::vector<std::string_view>& a
   return s;
 }
 
-// Stops the headless server on SIGINT or SIGTERM.
-void sinyalde_durdur(Sunucu& sunucu) {
+// SIGINT and SIGTERM, blocked in the calling thread and so in every thread started after it: the
+// headless server calls this before any worker pool exists, so that only `sinyalde_durdur` takes
+// them and the process ends through its ordinary way out.
+sigset_t durdurma_sinyallerini_engelle() {
   sigset_t kume;
   sigemptyset(&kume);
   sigaddset(&kume, SIGINT);
   sigaddset(&kume, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &kume, nullptr);
+  return kume;
+}
+
+// Stops the server on the first of them; one that comes before the server listens waits for it.
+void sinyalde_durdur(Sunucu& sunucu, sigset_t kume) {
   std::thread([kume, &sunucu] {
     int sinyal = 0;
     sigwait(&kume, &sinyal);
+    while (!sunucu.dinliyor()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     sunucu.durdur();
   }).detach();
 }
@@ -86,6 +95,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  std::optional<sigset_t> durdurma;
+  if (secenek->sunucu) durdurma = durdurma_sinyallerini_engelle();
   Uygulama uygulama;
   uygulama.veriKlasoru = secenek->veri;
   std::mutex gunlukKilidi;
@@ -104,7 +115,7 @@ int main(int argc, char** argv) {
 
   std::string anahtar = yeni_anahtar();
   Sunucu sunucu(uygulama, anahtar);
-  if (secenek->sunucu) sinyalde_durdur(sunucu);
+  if (durdurma) sinyalde_durdur(sunucu, *durdurma);
   auto port = sunucu.baglan(secenek->port);
   if (!port) {
     std::cerr << "Kolvex could not start: " << port.hata() << '\n';

@@ -40,6 +40,8 @@ bool esit_sabit_sure(std::string_view a, std::string_view b) {
 void yaz(httplib::Response& res, const Cevap& c) {
   res.status = c.durum;
   auto govde = c.govde;
+  // The library streams a provider of no length until the peer leaves: an empty answer is plain.
+  if (govde->empty()) return res.set_content(std::string(), c.icerikTuru);
   res.set_content_provider(govde->size(), c.icerikTuru,
                            [govde](std::size_t konum, std::size_t uzunluk, httplib::DataSink& sink) {
                              return sink.write(govde->data() + konum, std::min(uzunluk, govde->size() - konum));
@@ -199,6 +201,8 @@ void Sunucu::durdur() {
   ic_->uygulama.olaylar.kapat();
   ic_->http.stop();
 }
+
+bool Sunucu::dinliyor() const { return ic_->http.is_running(); }
 
 int Sunucu::port() const { return ic_->port; }
 

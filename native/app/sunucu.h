@@ -23,6 +23,8 @@ class Sunucu {
   // Serves until `durdur`; blocks.
   void hizmet_et();
   void durdur();
+  // Whether `hizmet_et` has begun serving (`durdur` before that does nothing).
+  bool dinliyor() const;
   int port() const;
   std::string adres() const;  // http://127.0.0.1:{port}/
 

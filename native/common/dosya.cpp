@@ -27,6 +27,15 @@ Sonuc<Dosya, std::error_code> Dosya::ac(const std::filesystem::path& yol, Kip ki
   return Dosya(fd);
 }
 
+Sonuc<Dosya, std::error_code> Dosya::adsiz_ac(const std::filesystem::path& klasor) {
+  int fd;
+  do {
+    fd = ::open(klasor.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return Basarisiz{sistem_hatasi(errno)};
+  return Dosya(fd);
+}
+
 Dosya& Dosya::operator=(Dosya&& o) noexcept {
   if (this != &o) {
     if (fd_ >= 0) ::close(fd_);

@@ -24,6 +24,9 @@ class Dosya {
   };
 
   static Sonuc<Dosya, std::error_code> ac(const std::filesystem::path& yol, Kip kip);
+  // A file without a name in `klasor`, open for writing (O_TMPFILE); it vanishes when closed
+  // unless it was linked into the folder first.
+  static Sonuc<Dosya, std::error_code> adsiz_ac(const std::filesystem::path& klasor);
 
   Dosya(Dosya&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
   Dosya& operator=(Dosya&& o) noexcept;

@@ -1,10 +1,15 @@
 #include "common/yerine_yaz.h"
 
+#include <fcntl.h>
 #include <sys/random.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "common/silici.h"
+#include "common/yazim_gunlugu.h"
 
 namespace kolvex {
 
@@ -20,13 +25,49 @@ fs::path gecici_ad(const fs::path& hedef) {
   return hedef.parent_path() / ("." + hedef.filename().string() + "." + ek + ".yaziliyor");
 }
 
-Sonuc<void, std::error_code> gecici_uzerinden(const fs::path& hedef, const fs::path& gecici, Dosya::Kip kip,
-                                              const DosyaYazici& yazici) {
-  auto dosya = Dosya::ac(gecici, kip);
+fs::path klasoru(const fs::path& hedef) { return hedef.has_parent_path() ? hedef.parent_path() : fs::path("."); }
+
+// Old kernels answer O_TMPFILE with EISDIR, file systems without it with EOPNOTSUPP.
+bool adsiz_desteklenmiyor(const std::error_code& h) {
+  return h == std::errc::operation_not_supported || h == std::errc::is_a_directory || h == std::errc::invalid_argument;
+}
+
+Sonuc<void, std::error_code> bagla(int fd, const fs::path& ad) {
+  std::string kendi = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, kendi.c_str(), AT_FDCWD, ad.c_str(), AT_SYMLINK_FOLLOW) != 0) return Basarisiz{sistem_hatasi(errno)};
+  return {};
+}
+
+// The complete unnamed file gets the target's name.
+Sonuc<void, std::error_code> adlandir(const Dosya& dosya, const fs::path& hedef) {
+  auto dogrudan = bagla(dosya.fd(), hedef);
+  if (dogrudan || dogrudan.hata() != std::errc::file_exists) return dogrudan;
+  // A link cannot replace a file: a temporary name for the instant before the rename.
+  fs::path gecici = gecici_ad(hedef);
+  GunlukKaydi kayit(gecici);
+  if (auto b = bagla(dosya.fd(), gecici); !b) return b;
+  Silici silici(gecici);
+  std::error_code hata;
+  fs::rename(gecici, hedef, hata);
+  if (hata) return Basarisiz{hata};
+  silici.birak();
+  return {};
+}
+
+Sonuc<void, std::error_code> doldur(Dosya& dosya, const DosyaYazici& yazici) {
+  if (auto y = yazici(dosya); !y) return y;
+  return dosya.esitle();
+}
+
+}  // namespace
+
+Sonuc<void, std::error_code> adli_gecici_ile_yaz(const fs::path& hedef, const DosyaYazici& yazici) {
+  fs::path gecici = gecici_ad(hedef);
+  GunlukKaydi kayit(gecici);
+  auto dosya = Dosya::ac(gecici, Dosya::Kip::YazYeni);
   if (!dosya) return Basarisiz{dosya.hata()};
   Silici silici(gecici);
-  if (auto y = yazici(*dosya); !y) return y;
-  if (auto e = dosya->esitle(); !e) return e;
+  if (auto d = doldur(*dosya, yazici); !d) return d;
   if (auto k = dosya->kapat(); !k) return k;
   std::error_code hata;
   fs::rename(gecici, hedef, hata);
@@ -35,14 +76,14 @@ Sonuc<void, std::error_code> gecici_uzerinden(const fs::path& hedef, const fs::p
   return {};
 }
 
-}  // namespace
-
 Sonuc<void, std::error_code> yerine_yaz(const fs::path& hedef, const DosyaYazici& yazici) {
-  return gecici_uzerinden(hedef, gecici_ad(hedef), Dosya::Kip::YazYeni, yazici);
-}
-
-Sonuc<void, std::error_code> yerine_yaz(const fs::path& hedef, const fs::path& gecici, const DosyaYazici& yazici) {
-  return gecici_uzerinden(hedef, gecici, Dosya::Kip::YazSifirdan, yazici);
+  auto dosya = Dosya::adsiz_ac(klasoru(hedef));
+  if (!dosya) {
+    if (adsiz_desteklenmiyor(dosya.hata())) return adli_gecici_ile_yaz(hedef, yazici);
+    return Basarisiz{dosya.hata()};
+  }
+  if (auto d = doldur(*dosya, yazici); !d) return d;
+  return adlandir(*dosya, hedef);
 }
 
 Sonuc<void, std::error_code> yerine_kopyala(const fs::path& kaynak, const fs::path& hedef) {

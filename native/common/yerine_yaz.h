@@ -1,6 +1,13 @@
-// Writing a file the user keeps: the bytes go to a temporary file beside the target, which is
-// flushed and renamed over the target only when complete. A failure (an exception from the writer
-// included) removes the temporary file and leaves whatever the target held before.
+// Writing a file the user keeps, so that no way the write ends leaves anything behind: a failure
+// (an exception from the writer included) leaves whatever the target held before, and so does a
+// kill.
+//
+// The bytes go to an unnamed file in the target's folder (O_TMPFILE), which gets a name only once
+// it is complete and flushed: linked as the target when there is none, else linked under a
+// temporary name that is renamed over the target at once. An unnamed file vanishes with its last
+// descriptor, whatever ends the process. Where the file system cannot make unnamed files, the bytes
+// go to a named temporary file beside the target, entered in the journal of writes in flight
+// (yazim_gunlugu.h) before it exists, so the next start removes what a kill left.
 #pragma once
 
 #include <filesystem>
@@ -14,13 +21,12 @@ namespace kolvex {
 
 using DosyaYazici = std::function<Sonuc<void, std::error_code>(Dosya&)>;
 
-// The temporary file gets a fresh random name and must not exist yet.
 Sonuc<void, std::error_code> yerine_yaz(const std::filesystem::path& hedef, const DosyaYazici& yazici);
-// The temporary file is the one the caller names; it is created or truncated.
-Sonuc<void, std::error_code> yerine_yaz(const std::filesystem::path& hedef, const std::filesystem::path& gecici,
-                                        const DosyaYazici& yazici);
 
 // The whole of `kaynak` copied to `hedef` that way.
 Sonuc<void, std::error_code> yerine_kopyala(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+
+// The way taken where unnamed files are not supported; its own entry point for its test.
+Sonuc<void, std::error_code> adli_gecici_ile_yaz(const std::filesystem::path& hedef, const DosyaYazici& yazici);
 
 }  // namespace kolvex

@@ -79,14 +79,13 @@ Sonuc<std::string> doldur_bellege(const std::vector<fs::path>& yollar, std::stri
 }
 
 Sonuc<pdf::DoldurRaporu> doldur_dosyaya(const Oturum& o, const fs::path& hedef) {
-  const fs::path gecici = hedef.parent_path() / ("." + hedef.filename().string() + ".kolvex-yaziliyor");
   auto acilmis = oturumu_ac(o);
   if (!acilmis) return Basarisiz{acilmis.hata()};
 
   const pdf::GecisAyari gecis{o.is_klasoru(), 0, true};
   std::optional<pdf::DolumHatasi> dolumHatasi;
   pdf::DoldurRaporu rapor;
-  auto yazim = yerine_yaz(hedef, gecici, [&](Dosya& d) -> Sonuc<void, std::error_code> {
+  auto yazim = yerine_yaz(hedef, [&](Dosya& d) -> Sonuc<void, std::error_code> {
     pdf::DosyayaYazici cikti(d);
     auto r = pdf::doldur_ayarla(acilmis->bilesik, acilmis->kaynaklar, cikti, gecis);
     if (!r) {

@@ -42,8 +42,8 @@ inline constexpr std::uint32_t kEnKucukOnizleme = 512;
 Sonuc<std::string> doldur_bellege(const std::vector<fs::path>& kaynaklar, std::string bilesik,
                                   std::uint64_t sinir = pdf::sinir::kOnizlemeSiniri);
 
-// An export session's composed file filled into `hedef` with the image pass, through the
-// temporary file ".{name}.kolvex-yaziliyor" beside it, flushed and renamed over the target.
+// An export session's composed file filled into `hedef` with the image pass, written whole and
+// flushed before it takes the target's place (yerine_yaz.h).
 Sonuc<pdf::DoldurRaporu> doldur_dosyaya(const Oturum& oturum, const fs::path& hedef);
 
 // A session's composed file filled into the Source store under `kimlik` (the partial file, then

@@ -1,9 +1,9 @@
 #include "workspace/kutuphane.h"
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 
+#include "common/json_okuma.h"
 #include "imposition/geometri.h"
 #include "store/kaynak_depo.h"
 #include "workspace/gecmis_deposu.h"
@@ -475,6 +475,7 @@ Sonuc<std::optional<json>> Kutuphane::deger_oku(std::string_view anahtar) {
 
 Sonuc<void> Kutuphane::deger_yaz(std::string_view anahtar, const json& deger) {
   if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
+  if (json_cok_derin(deger)) return Basarisiz{std::string("Değer kaydedilemedi: ") + kJsonCokDerin + "."};
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) { deger_yaz_db(db, anahtar, deger); }));
 }
 
@@ -510,25 +511,13 @@ void Kutuphane::yetim_pdfleri_temizle() {
     for (Ifade s(db, "SELECT id FROM silinecek_pdfler"); s.adim();) silinecek.push_back(s.metin(0));
     for (Ifade s(db, "SELECT id FROM jobs"); s.adim();) kayitli.insert(s.metin(0));
   });
-  if (!okundu) return;  // without the records nothing can be told an orphan
+  // A database set aside in this start may still hold every job: its files wait for the user.
+  if (!okundu || vt_.kenara_alindi()) return;
   for (const std::string& id : silinecek) {
     if (kayitli.count(id) || !depo::sil(depo_, id)) continue;
     (void)vt_.islem(Tur::Yazma, [&](sqlite3* db) {
       Ifade(db, "DELETE FROM silinecek_pdfler WHERE id = ?").bagla(1, id).calistir();
     });
-  }
-  // A file without a record may be an add running in another window: only old ones go.
-  std::error_code hata;
-  auto simdi = fs::file_time_type::clock::now();
-  constexpr std::string_view bas = "kaynak-", son = ".pdf";
-  for (fs::directory_iterator it(depo_, hata), bitis; !hata && it != bitis; it.increment(hata)) {
-    std::string ad = it->path().filename().string();
-    if (!ad.starts_with(bas) || !ad.ends_with(son)) continue;
-    std::string id = ad.substr(bas.size(), ad.size() - bas.size() - son.size());
-    if (!depo::gecerli_kimlik(id) || kayitli.count(id)) continue;
-    std::error_code zamanHatasi;
-    auto degisme = fs::last_write_time(it->path(), zamanHatasi);
-    if (!zamanHatasi && simdi - degisme > std::chrono::seconds(depo::kYarimDosyaOmru)) fs::remove(it->path(), zamanHatasi);
   }
 }
 

@@ -110,8 +110,10 @@ class Kutuphane {
   // Start-up: jobs without a valid or with a repeated number get one, stored again with their
   // `updated` unchanged; the counter is written when a number was issued.
   Sonuc<void> numarala(std::vector<json>& isler);
-  // Start-up: store files whose job is gone (a removal that could not delete the PDF, or a file
-  // that never got its record and is older than a day) are removed; errors are ignored.
+  // Start-up: the store files of removed jobs that could not be deleted then (their ids kept in
+  // `silinecek_pdfler` by the removal's own transaction) are removed; errors are ignored. A file
+  // that merely has no record is never touched: after a damaged database was set aside, every
+  // stored PDF is such a file. Nothing is removed in a start that set a database aside.
   void yetim_pdfleri_temizle();
 
   // The lock of one job's PDF.

@@ -170,6 +170,7 @@ Sonuc<void, VtHatasi> Veritabani::kenara_al_ve_ac(const VtHatasi& neden) {
     fs::path eski = yol_.string() + ek;
     if (fs::exists(eski, hata)) fs::rename(eski, kenar.string() + ek, hata);
   }
+  kenaraAlindi_ = true;
   uyari_ = "Kayıtlı işlerin veritabanı bozuk çıktı; dosya “" + kenar.filename().string() +
            "” adıyla veri klasöründe saklandı ve yeni bir veritabanı açıldı. Eski işler listede görünmez; dosyayı "
            "silmeden Geri bildirim ile bize yaz.";
@@ -199,6 +200,11 @@ Sonuc<void, VtHatasi> Veritabani::kilitli_islem(Tur tur, const std::function<voi
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return Basarisiz{VtHatasi{SQLITE_ERROR, e.what()}};
   }
+}
+
+bool Veritabani::kenara_alindi() {
+  std::lock_guard k(kilit_);
+  return kenaraAlindi_;
 }
 
 std::optional<std::string> Veritabani::acilis_uyarisi() {

@@ -83,6 +83,8 @@ class Veritabani {
 
   // The notice of a database set aside at open, handed out once.
   std::optional<std::string> acilis_uyarisi();
+  // Whether this process set a damaged database aside.
+  bool kenara_alindi();
   const fs::path& yol() const { return yol_; }
 
  private:
@@ -96,6 +98,7 @@ class Veritabani {
   std::mutex kilit_;
   sqlite3* db_ = nullptr;
   std::optional<std::string> uyari_;
+  bool kenaraAlindi_ = false;
 };
 
 template <class F>

@@ -125,5 +125,34 @@ TEST(DisaAktarSatiri, WritesWhatTheWindowWouldAndFailsWithItsMessages) {
   EXPECT_TRUE(fs::is_empty(k / "dolu"));
 }
 
+TEST(DisaAktarSatiri, BadOptionsGiveTheUsageLineAndDeepSettingsAMessage) {
+  deneme::GeciciKlasor k;
+  dosya_yaz(k / "kaynak.pdf", kaynak(1));
+  dosya_yaz(k / "derin.json", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  const std::string bas = "'" + std::string(KOLVEX_PROGRAMI) + "' disa-aktar --kaynak '" + (k / "kaynak.pdf").string() +
+                          "' --hedef '" + (k / "is.pdf").string() + "' --ayar '" + (k / "derin.json").string() + "'";
+  const std::string kullanim =
+      "Kullanım: kolvex disa-aktar --ayar AYAR.json --kaynak KAYNAK.pdf --hedef HEDEF.pdf [--an MS] [--pdfx4 0|1]\n";
+  struct Durum {
+    const char* ekler;
+    int kod;
+    std::string cikti;
+  } const durumlar[] = {
+      {" --an abc", 2, kullanim},
+      {" --an 18446744073709551616", 2, kullanim},
+      {" --an 9223372036854775808", 2, kullanim},
+      {" --an 12x", 2, kullanim},
+      {" --bilinmeyen 1", 2, kullanim},
+      {" --an", 2, kullanim},
+      {" --an 1700000000000", 1, "Ayar dosyası okunamadı: veri 512 düzeyden derin iç içe geçmiş.\n"},
+  };
+  for (const auto& d : durumlar) {
+    auto c = calistir(bas + d.ekler);
+    EXPECT_EQ(c.kod, d.kod) << d.ekler;
+    EXPECT_EQ(c.cikti, d.cikti) << d.ekler;
+  }
+  EXPECT_FALSE(fs::exists(k / "is.pdf"));
+}
+
 }  // namespace
 }  // namespace kolvex

@@ -168,7 +168,7 @@ TEST_F(Iskeletli, KayitHatalari) {
             "PDF kaydedilmedi: işin PDF'i ile hazırlanan çıktı eşleşmedi (kaynak nesnesi 3 akış değil). İşi kapatıp "
             "yeniden açıp tekrar dene.");
   EXPECT_EQ(dosya_oku(pdf), "eski");
-  EXPECT_FALSE(fs::exists(disari / ".İş_duzen.pdf.kolvex-yaziliyor"));
+  EXPECT_EQ(deneme::adlar(disari), std::vector<std::string>{"İş_duzen.pdf"});
   iskeletli_bos();
 }
 

@@ -1,8 +1,18 @@
 // The real program in headless mode, spoken to over HTTP as the page does.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "ortak/gecici_klasor.h"
 #include "ortak/program.h"
@@ -92,6 +102,11 @@ TEST_F(ProgramTesti, YuklemeOkumaKopyalamaSilme) {
   auto okunan = p.komut("kaynak_oku", {{"kimlik", "is-1"}, {"baslangic", 1}, {"uzunluk", 3}});
   EXPECT_EQ(okunan.govde, "PDF");
   EXPECT_NE(okunan.basliklar.find("application/octet-stream"), std::string::npos);
+  // Reading at the end gives an empty answer that says so, and the connection ends.
+  auto sonda = p.komut("kaynak_oku", {{"kimlik", "is-1"}, {"baslangic", 9}, {"uzunluk", 3}});
+  EXPECT_EQ(sonda.durum, 200);
+  EXPECT_NE(sonda.basliklar.find("Content-Length: 0\r\n"), std::string::npos) << sonda.basliklar;
+  EXPECT_EQ(sonda.govde, "");
   EXPECT_EQ(p.komut("kaynak_boyut", {{"kimlik", "is-1"}}).json(), 9);
   EXPECT_EQ(p.komut("kaynak_boyut", {{"kimlik", "hic"}}).json(), nullptr);
   EXPECT_EQ(p.komut("kaynak_kopyala", {{"kaynak", "is-1"}, {"hedef", "is-2"}}).json(), nullptr);
@@ -164,6 +179,69 @@ TEST_F(ProgramTesti, OlayAkisiHazirIleAcilir) {
   EXPECT_NE(c.govde.find("event: hazir\ndata: null\n\n"), std::string::npos);
 }
 
+TEST_F(ProgramTesti, DerinJsonGovdesiReddedilir) {
+  auto p = baslat();
+  const int n = 50000;
+  std::string derin = R"({"anahtar":"kolvex-a","deger":)" + std::string(n, '[') + std::string(n, ']') + "}";
+  auto c = p.ham("POST /komut/deger_yaz HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
+                 "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                 std::to_string(derin.size()) + "\r\n\r\n" + derin);
+  EXPECT_EQ(c.durum, 400);
+  EXPECT_EQ(hata(c), "İstek okunamadı: veri 512 düzeyden derin iç içe geçmiş.");
+  // Nesting up to the limit is kept and read back.
+  json sinirda = json::array();
+  for (int i = 1; i < 511; ++i) sinirda = json::array({sinirda});
+  EXPECT_EQ(p.komut("deger_yaz", {{"anahtar", "kolvex-a"}, {"deger", sinirda}}).durum, 200);
+  EXPECT_EQ(p.komut("deger_oku", {{"anahtar", "kolvex-a"}}).json(), sinirda);
+}
+
+// Connections that begin a request head and trickle it one byte at a time hold a worker only for
+// a short while: a keyed command sent while more of them are open than there are workers is
+// answered. A POST with neither a body nor a length is answered at once.
+TEST_F(ProgramTesti, YavasBasliklarKomutlariDurdurmaz) {
+  auto p = baslat();
+  const std::string bas = "POST /komut/kaynak_depo_bilgi HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
+                          "\r\nConnection: close\r\n";
+  auto uzunluksuz = p.ham(bas + "\r\n");
+  EXPECT_EQ(uzunluksuz.durum, 200);
+  EXPECT_EQ(uzunluksuz.json()["surum"], 1);
+
+  std::vector<int> yavaslar;
+  for (int i = 0; i < 70; ++i) {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_port = htons(static_cast<uint16_t>(p.port()));
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ASSERT_EQ(send(s, "POST / HTTP/1.1\r\n", 17, MSG_NOSIGNAL), 17);
+    yavaslar.push_back(s);
+  }
+  std::atomic<bool> bitti = false;
+  std::thread damlatici([&] {
+    for (std::size_t i = 0; !bitti; ++i) {
+      for (int s : yavaslar) (void)send(s, "X-a: b\r\n" + i % 8, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  auto c = p.ham(bas + "Content-Length: 0\r\n\r\n");
+  bitti = true;
+  damlatici.join();
+  for (int s : yavaslar) close(s);
+  EXPECT_EQ(c.durum, 200);
+  EXPECT_EQ(c.json()["surum"], 1);
+}
+
+TEST_F(ProgramTesti, SinyalleTemizDurur) {
+  for (int sinyal : {SIGTERM, SIGINT}) {
+    auto p = baslat();
+    EXPECT_EQ(p.komut("kaynak_depo_bilgi", nullptr).durum, 200);
+    int durum = p.durdur(sinyal);
+    EXPECT_TRUE(WIFEXITED(durum)) << strsignal(sinyal) << ": ended by signal " << (WIFSIGNALED(durum) ? WTERMSIG(durum) : 0);
+    EXPECT_EQ(WIFEXITED(durum) ? WEXITSTATUS(durum) : -1, 0) << strsignal(sinyal);
+  }
+}
+
 TEST_F(ProgramTesti, AcilistaEskiYarimYuklemelerSilinir) {
   fs::create_directories(veri / "kaynaklar");
   auto simdi = fs::file_time_type::clock::now();
@@ -174,6 +252,20 @@ TEST_F(ProgramTesti, AcilistaEskiYarimYuklemelerSilinir) {
   auto p = baslat();
   EXPECT_FALSE(fs::exists(veri / "kaynaklar" / "kaynak-eski.pdf.yaziliyor"));
   EXPECT_TRUE(fs::exists(veri / "kaynaklar" / "kaynak-genc.pdf.yaziliyor"));
+}
+
+TEST_F(ProgramTesti, BozukVeritabaniKenaraAlinincaDepodakiPdflerKalir) {
+  fs::create_directories(veri / "kaynaklar");
+  dosya_yaz(veri / "kolvex.db", "SQLite format 3" + std::string(4096, '\x7f'));
+  auto eski = fs::file_time_type::clock::now() - std::chrono::hours(72);
+  for (const char* ad : {"kaynak-is-1.pdf", "kaynak-is-2.pdf"}) {
+    dosya_yaz(veri / "kaynaklar" / ad, "%PDF-1.7 ...");
+    fs::last_write_time(veri / "kaynaklar" / ad, eski);
+  }
+  auto p = baslat();
+  EXPECT_EQ(p.komut("deger_oku", {{"anahtar", "kolvex-a"}}).durum, 200) << "the fresh database is open";
+  EXPECT_TRUE(fs::exists(veri / "kaynaklar" / "kaynak-is-1.pdf"));
+  EXPECT_TRUE(fs::exists(veri / "kaynaklar" / "kaynak-is-2.pdf"));
 }
 
 }  // namespace

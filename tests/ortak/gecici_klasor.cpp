@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -29,6 +30,13 @@ std::string dosya_oku(const std::filesystem::path& yol) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> adlar(const std::filesystem::path& klasor) {
+  std::vector<std::string> s;
+  for (const auto& g : std::filesystem::directory_iterator(klasor)) s.push_back(g.path().filename().string());
+  std::sort(s.begin(), s.end());
+  return s;
 }
 
 }  // namespace kolvex::deneme

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kolvex::deneme {
 
@@ -23,5 +24,7 @@ class GeciciKlasor {
 
 void dosya_yaz(const std::filesystem::path& yol, std::string_view icerik);
 std::string dosya_oku(const std::filesystem::path& yol);
+// The names in `klasor`, sorted.
+std::vector<std::string> adlar(const std::filesystem::path& klasor);
 
 }  // namespace kolvex::deneme

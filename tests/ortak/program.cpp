@@ -42,13 +42,17 @@ Program::Program(const std::filesystem::path& veri, std::vector<std::string> ekS
   anahtar_ = m[2];
 }
 
-Program::~Program() {
+int Program::durdur(int sinyal) {
+  int durum = -1;
   if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    int durum;
+    kill(pid_, sinyal);
     waitpid(pid_, &durum, 0);
+    pid_ = -1;
   }
+  return durum;
 }
+
+Program::~Program() { durdur(SIGTERM); }
 
 HttpCevap Program::ham(std::string_view istek, std::string_view bitis, std::string_view ara,
                        const std::function<void()>& arada) const {

@@ -30,6 +30,8 @@ class Program {
   ~Program();
 
   int port() const { return port_; }
+  // Sends `sinyal` and waits for the program to end; its wait status.
+  int durdur(int sinyal);
   const std::string& anahtar() const { return anahtar_; }
 
   // Sends `istek` as it stands and reads the answer until the server closes, or, with `bitis`,

@@ -101,7 +101,7 @@ TEST_F(Doldurma, DosyayaBasarisizlikHedefeDokunmaz) {
             "PDF kaydedilmedi: işin PDF'i ile hazırlanan çıktı eşleşmedi (kaynak nesnesi 3 akış değil). İşi kapatıp "
             "yeniden açıp tekrar dene.");
   EXPECT_EQ(dosya_oku(hedef), "eski");
-  EXPECT_FALSE(fs::exists(klasor / ".İş_duzen.pdf.kolvex-yaziliyor"));
+  for (const auto& ad : deneme::adlar(klasor.yol())) EXPECT_NE(ad[0], '.') << ad;
 
   auto rapor = doldur_dosyaya(oturum(bilesik(), Oturum::Amac::Disa), hedef);
   ASSERT_TRUE(rapor) << rapor.hata();

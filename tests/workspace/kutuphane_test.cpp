@@ -148,21 +148,16 @@ TEST_F(KutuphaneTesti, SilinemeyenPdfSonrakiAcilistaSilinir) {
   EXPECT_TRUE(std::filesystem::exists(yol));
 
   std::filesystem::remove_all(yol);
-  dosya_yaz(yol, "%PDF");  // removable again, and younger than a day
-  // Files no job has: an old one is removed, a fresh one may be another window's add.
+  dosya_yaz(yol, "%PDF");  // removable again
+  // Files no job has are left alone, however old: only a removal's record says a file may go.
   auto eski = *depo::dosya_yolu(k.depo(), "eski");
-  auto taze = *depo::dosya_yolu(k.depo(), "taze");
   dosya_yaz(eski, "%PDF");
-  dosya_yaz(taze, "%PDF");
   std::filesystem::last_write_time(eski, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
   is_koy("kalan", "Kalan.pdf", mart(2026));
-  std::filesystem::last_write_time(*depo::dosya_yolu(k.depo(), "kalan"),
-                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
 
   Kutuphane(veri.yol()).yetim_pdfleri_temizle();
   EXPECT_FALSE(std::filesystem::exists(yol));
-  EXPECT_FALSE(pdf_var("eski"));
-  EXPECT_TRUE(pdf_var("taze"));
+  EXPECT_TRUE(pdf_var("eski"));
   EXPECT_TRUE(pdf_var("kalan"));
 }
 
@@ -190,6 +185,10 @@ TEST_F(KutuphaneTesti, GorsellerGecmisVeDegerler) {
   EXPECT_FALSE(*k.deger_oku("kolvex-isler-sira"));
   for (const char* kotu : {"isler-sira", "kolvex-", "kolvex-Buyuk", "kolvex-a--b", "kolvex-a'b", "zembra-jobs"})
     EXPECT_EQ(k.deger_yaz(kotu, 1).hata(), "Geçersiz kayıt anahtarı.") << kotu;
+  json derin = json::array();
+  for (int i = 0; i < 600; ++i) derin = json::array({derin});
+  EXPECT_EQ(k.deger_yaz("kolvex-a", derin).hata(), "Değer kaydedilemedi: veri 512 düzeyden derin iç içe geçmiş.");
+  EXPECT_FALSE(*k.deger_oku("kolvex-a"));
 }
 
 TEST(KayitBirlestirme, KaynaktaOlmayanSayfalarListedenCikar) {
