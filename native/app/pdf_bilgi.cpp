@@ -61,7 +61,7 @@ std::optional<pdf::Deger> ozellik(const pdf::Nesne& sayfa, const pdf::Sayfa& s, 
 
 json sayfa_json(pdf::Kaynak& k, const pdf::Sayfa& s) {
   json j = {{"nesne", s.ref.no}};
-  auto n = k.nesne(s.ref.no);
+  auto n = k.sayfa_nesnesi(s);
   if (!n) return j;
   for (std::string_view ad : kKutular)
     if (auto d = ozellik(*n, s, ad)) j[std::string(ad)] = kutu(k, *d);

@@ -73,20 +73,15 @@ Sonuc<YuzSayfasi, DizgiHatasi> yuz_sayfasi(const Ayar& a, const DizgiAyari& d, c
     hucre->h = bh / kMmPt;
     if (n > 0 || kesimli) {
       ys.kesim = Dikdortgen{n, n, n + bw, n + bh};
-    } else if ((*s)->donus == 0 && kt.trim) {
-      Dikdortgen t{std::min(kt.trim->x0, kt.trim->x1), std::min(kt.trim->y0, kt.trim->y1),
-                   std::max(kt.trim->x0, kt.trim->x1), std::max(kt.trim->y0, kt.trim->y1)};
-      ys.kesim = Dikdortgen{t.x0 - kutu.x0, t.y0 - kutu.y0, t.x1 - kutu.x0, t.y1 - kutu.y0};
+    } else if (kt.trim) {
+      // The source's own trim, turned with the page like the box it lies in.
+      ys.kesim = dikdortgen(donmus_ic_kutu({kutu.x0, kutu.y0, kutu.x1, kutu.y1}, *kt.trim, (*s)->donus));
     }
     return ys;
   }
   if (hucre->medya) {
     int toplam = ((hucre->rotation + a.contentRotation + (*s)->donus) % 360 + 360) % 360;
-    if (toplam == 0 && kt.trim) {
-      Dikdortgen t{std::min(kt.trim->x0, kt.trim->x1), std::min(kt.trim->y0, kt.trim->y1),
-                   std::max(kt.trim->x0, kt.trim->x1), std::max(kt.trim->y0, kt.trim->y1)};
-      ys.kesim = Dikdortgen{t.x0 - m.x0, t.y0 - m.y0, t.x1 - m.x0, t.y1 - m.y0};
-    }
+    if (kt.trim) ys.kesim = dikdortgen(donmus_ic_kutu(kt.media, *kt.trim, toplam));
     return ys;
   }
   const double b = hucre_tasmasi(a, *hucre);

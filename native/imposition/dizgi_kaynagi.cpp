@@ -192,7 +192,7 @@ Sonuc<DizgiKaynagi, pdf::Hata> DizgiKaynagi::ac(pdf::Kaynak& k) {
 Sonuc<const SayfaBilgisi*, pdf::Hata> DizgiKaynagi::sayfa(int no) {
   if (auto it = okunan_.find(no); it != okunan_.end()) return it->second.get();
   const pdf::Sayfa& s = sayfalar_.at(no - 1);
-  auto n = k_->nesne(s.ref.no);
+  auto n = k_->sayfa_nesnesi(s);
   if (!n) return Basarisiz{n.hata()};
   static const pdf::Sozluk bos;
   const pdf::Sozluk& d = n->sozluk() ? *n->sozluk() : bos;

@@ -67,6 +67,14 @@ std::optional<Kenarlar> kenar_oku(const json& j) {
 
 }  // namespace
 
+Kutu donmus_ic_kutu(const Kutu& dis, const Kutu& ic, int rotate) {
+  const Kutu d = duz(dis), i = duz(ic);
+  const int r = donus_derecesi(rotate);
+  const Kenarlar k = cevir({i.x0 - d.x0, d.y1 - i.y1, d.x1 - i.x1, i.y0 - d.y0}, r);
+  const double w = yan(r) ? d.y1 - d.y0 : d.x1 - d.x0, h = yan(r) ? d.x1 - d.x0 : d.y1 - d.y0;
+  return {k.l, k.b, w - k.r, h - k.t};
+}
+
 void kutulari_temizle(SayfaKutulari& k) {
   k.media = duz(k.media);
   for (auto* kutu : {&k.crop, &k.trim, &k.bleed, &k.art}) {

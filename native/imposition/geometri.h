@@ -14,7 +14,7 @@ namespace kolvex::dizgi {
 
 inline constexpr double kPtMm = 25.4 / 72;  // millimetres per point
 // Version of the rules below; a stored source of another version has its geometries read again.
-inline constexpr int kGeometriSurumu = 3;
+inline constexpr int kGeometriSurumu = 4;
 
 // A box in PDF points, corners in any order as the file gives them.
 struct Kutu {
@@ -22,12 +22,15 @@ struct Kutu {
 };
 
 // The boxes of one page as the file states them (absent when the page has none of that kind),
-// its /Rotate and whether its content draws nothing (see icerik_bos).
+// its /Rotate and whether its content draws nothing (see icerik_bos). A page with a /UserUnit
+// other than 1 (`birim`, points per unit of its user space) has its boxes in points all the same:
+// the file's numbers multiplied by it, so every size is the physical one.
 struct SayfaKutulari {
   Kutu media;
   std::optional<Kutu> crop, trim, bleed, art;
   int rotate = 0;
   bool bos = false;
+  double birim = 1;
 };
 
 // Deletes a CropBox, TrimBox, BleedBox or ArtBox that is under 1 pt wide or high or overlaps the
@@ -54,6 +57,9 @@ struct SayfaGeometrisi {
 };
 
 SayfaGeometrisi sayfa_geometrisi(SayfaKutulari k);
+// The box `ic` as it lies in the box `dis` once the page is turned by `rotate` (0, 90, 180 or 270
+// degrees clockwise, as /Rotate turns it): in points from the turned box's lower left corner.
+Kutu donmus_ic_kutu(const Kutu& dis, const Kutu& ic, int rotate);
 SayfaGeometrisi geometri_oku(const nlohmann::json& j);
 nlohmann::json geometri_json(const SayfaGeometrisi& g);
 

@@ -19,10 +19,7 @@ std::string metin(const json& j, const char* ad, const char* yoksa) {
   return it != j.end() && it->is_string() ? it->get<std::string>() : yoksa;
 }
 
-Dikdortgen dd(const Kutu& k) {
-  return {std::min(k.x0, k.x1), std::min(k.y0, k.y1), std::max(k.x0, k.x1), std::max(k.y0, k.y1)};
-}
-Dikdortgen dd(const std::optional<Kutu>& k, const Dikdortgen& yoksa) { return k ? dd(*k) : yoksa; }
+Dikdortgen dd(const std::optional<Kutu>& k, const Dikdortgen& yoksa) { return k ? dikdortgen(*k) : yoksa; }
 
 // The MediaBox less amounts in mm on each side of the unturned page.
 Dikdortgen kes(const Dikdortgen& m, const Kenarlar& k) {
@@ -32,6 +29,10 @@ Dikdortgen kes(const Dikdortgen& m, const Kenarlar& k) {
 constexpr double kGeoTolerans = 0.01;  // pt
 
 }  // namespace
+
+Dikdortgen dikdortgen(const Kutu& k) {
+  return {std::min(k.x0, k.x1), std::min(k.y0, k.y1), std::max(k.x0, k.x1), std::max(k.y0, k.y1)};
+}
 
 DizgiAyari dizgi_ayari_oku(const json& j) {
   DizgiAyari d;
@@ -61,7 +62,7 @@ DizgiAyari dizgi_ayari_oku(const json& j) {
 }
 
 Dikdortgen secili_kutu(const SayfaKutulari& k, const DizgiAyari& d) {
-  Dikdortgen m = dd(k.media);
+  Dikdortgen m = dikdortgen(k.media);
   Dikdortgen kirp = dd(k.crop, m);
   if (d.crop == "trim") return dd(k.trim, kirp);
   if (d.crop == "crop") return kirp;
@@ -73,7 +74,7 @@ Dikdortgen secili_kutu(const SayfaKutulari& k, const DizgiAyari& d) {
 
 Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
                                 const std::optional<Kenarlar>& kirpma, bool karisik) {
-  Dikdortgen m = dd(k.media);
+  Dikdortgen m = dikdortgen(k.media);
   Dikdortgen kutu;
   if (kirpma) {
     kutu = kes(m, *kirpma);
@@ -91,14 +92,14 @@ Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, con
 
 Kenarlar gercek_tasma(const SayfaKutulari& k) {
   if (!k.trim) return {};
-  Dikdortgen t = dd(*k.trim);
+  Dikdortgen t = dikdortgen(*k.trim);
   auto fark = [&](const Dikdortgen& d) {
     return Kenarlar{std::max(0.0, t.x0 - d.x0), std::max(0.0, d.y1 - t.y1), std::max(0.0, d.x1 - t.x1),
                     std::max(0.0, t.y0 - d.y0)};
   };
-  if (k.bleed) return fark(dd(*k.bleed));
+  if (k.bleed) return fark(dikdortgen(*k.bleed));
   if (!k.crop) return {};
-  Kenarlar f = fark(dd(*k.crop));
+  Kenarlar f = fark(dikdortgen(*k.crop));
   const double sinir = 5.01 * kMmPt;
   for (double* v : {&f.l, &f.t, &f.r, &f.b})
     if (*v > sinir) *v = 0;
@@ -118,7 +119,7 @@ Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h, const 
   auto kutu = yerlesen_kutu(g.kutular, g.d, h, kirpma, g.karisik);
   if (!kutu) return Basarisiz{kutu.hata()};
   c.kutu = *kutu;
-  const Dikdortgen m = dd(g.kutular.media);
+  const Dikdortgen m = dikdortgen(g.kutular.media);
 
   // The region: the box grown by the bleed, per side no further than the page has content there.
   double b = hucre_tasmasi(g.a, h) * kMmPt;

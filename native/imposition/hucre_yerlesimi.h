@@ -42,6 +42,8 @@ inline constexpr const char* kKirpmaKutusuGecersiz = "PDF kırpma kutusu geçers
 // The box of the page that a cell shows (page space), intersected with the MediaBox.
 Sonuc<pdf::Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
                                      const std::optional<Kenarlar>& kirpma, bool karisik);
+// A box as a rectangle, its corners in order.
+pdf::Dikdortgen dikdortgen(const Kutu& k);
 // The box chosen by `crop` alone (mode "none" sizes its faces by it).
 pdf::Dikdortgen secili_kutu(const SayfaKutulari& k, const DizgiAyari& d);
 // The bleed the page really offers around its TrimBox, per side of the unturned page (pt).

@@ -1,6 +1,7 @@
 #include "imposition/kaynak_geometrisi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,8 @@ std::optional<Kutu> kutu(pdf::Kaynak& k, const pdf::Sozluk& sayfa, const pdf::Sa
   return Kutu{v[0], v[1], v[2], v[3]};
 }
 
+Kutu olcekle(const Kutu& k, double u) { return Kutu{k.x0 * u, k.y0 * u, k.x1 * u, k.y1 * u}; }
+
 // Whether the page's content draws nothing: no /Contents, or streams whose decoded data is only
 // blanks and q/Q (at most 512 bytes each). A stream that cannot be read counts as drawing.
 bool bos_sayfa(pdf::Kaynak& k, const pdf::Sozluk& sayfa) {
@@ -90,6 +93,17 @@ SayfaKutulari sayfa_kutulari(pdf::Kaynak& k, const pdf::Sayfa& s, const pdf::Soz
   auto donus = girdi(k, d, s, "Rotate");
   b.rotate = donus && donus->tam() ? static_cast<int>(*donus->tam() % 360) : 0;
   b.bos = bos_sayfa(k, d);
+  // /UserUnit is the page's own (never inherited): a positive number of points per unit.
+  if (const pdf::Deger* u = pdf::al(d, "UserUnit")) {
+    auto c = coz(k, *u);
+    auto v = c ? c->sayi() : std::nullopt;
+    if (v && *v > 0 && std::isfinite(*v)) b.birim = *v;
+  }
+  if (b.birim != 1) {
+    b.media = olcekle(b.media, b.birim);
+    for (std::optional<Kutu>* x : {&b.crop, &b.trim, &b.bleed, &b.art})
+      if (*x) **x = olcekle(**x, b.birim);
+  }
   return b;
 }
 
@@ -99,7 +113,7 @@ Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k) {
   std::vector<SayfaKutulari> kutular;
   kutular.reserve(sayfalar->size());
   for (const pdf::Sayfa& s : *sayfalar) {
-    auto n = k.nesne(s.ref.no);
+    auto n = k.sayfa_nesnesi(s);
     if (!n) return Basarisiz{n.hata()};
     static const pdf::Sozluk bos;
     kutular.push_back(sayfa_kutulari(k, s, n->sozluk() ? *n->sozluk() : bos));

@@ -82,7 +82,11 @@ Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s,
   }
   auto res = kaynaklar(s, widgetlar);
   if (!res) return Basarisiz{res.hata()};
-  std::string sozluk = " /Subtype /Form /BBox " + kutu_metni(bolge);
+  // The region is in points; a page with a /UserUnit draws in units of its own, which the form's
+  // matrix turns into points.
+  const double u = s.kutular.birim;
+  std::string sozluk = " /Subtype /Form /BBox " + kutu_metni({bolge.x0 / u, bolge.y0 / u, bolge.x1 / u, bolge.y1 / u});
+  if (u != 1) sozluk += " /Matrix [" + pdf::sayi_metni(u) + " 0 0 " + pdf::sayi_metni(u) + " 0 0]";
   if (!res->empty()) sozluk += " /Resources " + *res;
   if (s.grup) {
     auto g = b_.deger_kopyala(kaynakNo_, s.grup->metin, s.grup->deger);

@@ -54,7 +54,15 @@ const std::vector<MetinOge>& Kaynak::trailer() const { return ic_->trailer; }
 const std::vector<std::pair<std::uint32_t, Giris>>& Kaynak::tablo() const { return ic_->tablo.sirali(); }
 const Giris* Kaynak::giris(std::uint32_t no) const { return ic_->tablo.bul(no); }
 const std::vector<Uyari>& Kaynak::uyarilar() const { return ic_->uyarilar; }
-Sonuc<Nesne, Hata> Kaynak::nesne(std::uint32_t no) { return ic_->nesne(no); }
+Sonuc<Nesne, Hata> Kaynak::nesne(std::uint32_t no) {
+  if (ic_->tablo.bul(no)) return ic_->nesne(no);
+  // A reference to an object that does not exist is the null object.
+  ic_->uyar(std::nullopt, ileti("nesne {} yok; null okundu", no));
+  Nesne n;
+  n.no = no;
+  n.ham = "null";
+  return n;
+}
 Sonuc<Pencere, Hata> Kaynak::pencere(std::uint64_t ofset, std::uint64_t n) { return ic_->pencere(ofset, n); }
 
 Sonuc<std::string, Hata> Kaynak::veri_oku(std::uint64_t ofset, std::uint64_t n) {

@@ -5,7 +5,7 @@
 //
 //   auto k = pdf::Kaynak::dosyadan("is.pdf");             // or Kaynak::bellekten(bytes)
 //   if (!k) return k.hata();                              // pdf::Hata: Io, Sifreli or Bozuk
-//   for (const pdf::Sayfa& s : *k->sayfalar()) { auto sayfa = k->nesne(s.ref.no); ... }
+//   for (const pdf::Sayfa& s : *k->sayfalar()) { auto sayfa = k->sayfa_nesnesi(s); ... }
 #pragma once
 
 #include <cstdint>
@@ -72,9 +72,12 @@ using Alici = std::function<Sonuc<Devam, Hata>(std::string_view parca)>;
 // A page of the page tree, in document order, with the attributes it inherits from its
 // ancestors (/MediaBox, /CropBox, /Resources, /Rotate) and does not set itself: key and the
 // source text of the nearest ancestor's value.
+// A page dictionary written directly inside its parent's /Kids has no number of its own: `ref` is
+// then the parent's, and `icerde` holds the dictionary as an object of that number.
 struct Sayfa {
   Ref ref;
   std::vector<MetinOge> miras;
+  std::shared_ptr<const Nesne> icerde;
 };
 
 inline constexpr const char* kKatalogYok = "katalog (Root) yok";
@@ -97,10 +100,15 @@ class Kaynak {
   const Giris* giris(std::uint32_t no) const;
   const std::vector<Uyari>& uyarilar() const;
 
+  // One object by number. A number the table lacks names the null object (with a warning), as
+  // a reference to an object that does not exist does; an object that exists but cannot be read
+  // is an error.
   Sonuc<Nesne, Hata> nesne(std::uint32_t no);
   // The catalog's object number (the trailer's /Root).
   Sonuc<std::uint32_t, Hata> kok();
   Sonuc<std::vector<Sayfa>, Hata> sayfalar();
+  // The page's dictionary object, wherever it is written.
+  Sonuc<Nesne, Hata> sayfa_nesnesi(const Sayfa& s);
 
   // Reads min(length − offset, n) bytes at the offset.
   Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);

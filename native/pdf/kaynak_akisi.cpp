@@ -42,7 +42,9 @@ Sonuc<AkisYeri, DolumHatasi> kaynak_akisi(Kaynak& bilesik, std::span<Kaynak> kay
   if (*icerik != beklenen) return Basarisiz{degismis};
 
   Kaynak& k = kaynaklar[static_cast<std::size_t>(kaynakNo)];
-  if (kaynakNesneNo <= 0 || kaynakNesneNo > std::numeric_limits<std::uint32_t>::max())
+  // A placeholder names a stream the source holds: one that is not there is no null object.
+  if (kaynakNesneNo <= 0 || kaynakNesneNo > std::numeric_limits<std::uint32_t>::max() ||
+      !k.giris(static_cast<std::uint32_t>(kaynakNesneNo)))
     return Basarisiz{Hata::bozuk(ileti("nesne {} yok", kaynakNesneNo))};
   auto n = k.nesne(static_cast<std::uint32_t>(kaynakNesneNo));
   if (!n) return Basarisiz{n.hata()};

@@ -41,12 +41,23 @@ class Tablo {
   std::uint64_t enCok_ = 0;
 };
 
+using NesneCifti = std::pair<std::uint32_t, std::uint32_t>;  // (object number, offset)
+
 // One decoded object stream.
 struct NesneAkisi {
   std::string veri;
-  std::uint64_t ilk = 0;                                      // /First
-  std::vector<std::pair<std::uint32_t, std::uint64_t>> ciftler;  // (object number, offset)
+  std::uint64_t ilk = 0;  // /First
+  std::vector<NesneCifti> ciftler;
 };
+
+// An object stream's header: at most `adet` (/N) pairs read from the first `ilk` (/First) bytes
+// of the data, and no more than fit beside the data under the stream's cap. Reading stops at the
+// header's end or at the first pair that is not two integers in range (`bozuk`).
+struct NesneAkisiBasligi {
+  std::vector<NesneCifti> ciftler;
+  bool bozuk = false;
+};
+NesneAkisiBasligi baslik_oku(std::string_view veri, std::uint64_t ilk, std::uint64_t adet);
 
 struct Kaynak::Ic {
   // The bytes: a file read through one buffer, or a buffer in memory.

@@ -10,6 +10,34 @@
 
 namespace kolvex::pdf {
 
+NesneAkisiBasligi baslik_oku(std::string_view veri, std::uint64_t ilk, std::uint64_t adet) {
+  const std::string_view baslik = veri.substr(0, std::min<std::uint64_t>(ilk, veri.size()));
+  // A pair takes at least four bytes ("1 0 "), and the pairs kept share the stream's cap with
+  // its data.
+  const std::uint64_t sigan =
+      (sinir::kNesneAkisiBayti - std::min<std::uint64_t>(veri.size(), sinir::kNesneAkisiBayti)) / sizeof(NesneCifti);
+  adet = std::min<std::uint64_t>({adet, (baslik.size() + 1) / 4, sigan});
+  NesneAkisiBasligi b;
+  b.ciftler.reserve(adet);
+  Ayr a{baslik, 0, true};
+  while (b.ciftler.size() < adet) {
+    std::optional<std::int64_t> cift[2];
+    for (auto& c : cift) {
+      if (!a.atla()) break;
+      if (auto k = a.kelime()) c = tam(*k);
+    }
+    if (!cift[0] && !cift[1] && a.konum == baslik.size()) break;
+    if (!cift[0] || !cift[1] || *cift[0] < 0 || *cift[1] < 0 || *cift[0] > std::numeric_limits<std::uint32_t>::max()) {
+      b.bozuk = true;
+      break;
+    }
+    // An offset past 4 GiB lies past the data in any case.
+    constexpr std::int64_t kEnCok = std::numeric_limits<std::uint32_t>::max();
+    b.ciftler.emplace_back(static_cast<std::uint32_t>(*cift[0]), static_cast<std::uint32_t>(std::min(*cift[1], kEnCok)));
+  }
+  return b;
+}
+
 Sonuc<std::string, Hata> Kaynak::Ic::akis_verisi(const Nesne& n, std::uint64_t enCok) {
   std::string veri;
   auto c = akis_coz(*n.sozluk(), *n.akis, [&](std::string_view p) -> Sonuc<Devam, Hata> {
@@ -26,31 +54,21 @@ Sonuc<std::shared_ptr<const NesneAkisi>, Hata> Kaynak::Ic::nesne_akisi(std::uint
   auto n = nesne(no);
   if (!n) return Basarisiz{n.hata()};
   if (!n->akis) return Basarisiz{Hata::bozuk("nesne akışı akış değil")};
-  auto veri = akis_verisi(*n, sinir::kNesneAkisiBayti);
-  if (!veri) return Basarisiz{veri.hata()};
   const Deger* adet = al(*n->sozluk(), "N");
   const Deger* ilk = al(*n->sozluk(), "First");
   if (!adet || !adet->tam() || *adet->tam() < 0 || !ilk || !ilk->tam() || *ilk->tam() < 0)
     return Basarisiz{Hata::bozuk(std::string("nesne akışında N/First yok"), n->akis->ofset)};
+  auto veri = akis_verisi(*n, sinir::kNesneAkisiBayti);
+  if (!veri) return Basarisiz{veri.hata()};
 
   auto akis = std::make_shared<NesneAkisi>();
   akis->veri = std::move(*veri);
   akis->ilk = static_cast<std::uint64_t>(*ilk->tam());
-  // /N is only a number in the file: the pairs are read while the data lasts.
-  Ayr a{akis->veri, 0, true};
-  for (std::int64_t i = 0; i < *adet->tam(); ++i) {
-    std::optional<std::int64_t> cift[2];
-    for (auto& c : cift) {
-      if (!a.atla()) break;
-      if (auto k = a.kelime()) c = tam(*k);
-    }
-    if (!cift[0] || !cift[1] || *cift[0] < 0 || *cift[1] < 0 ||
-        *cift[0] > std::numeric_limits<std::uint32_t>::max())
-      return Basarisiz{Hata::bozuk("nesne akışı başlığı", n->akis->ofset)};
-    akis->ciftler.emplace_back(static_cast<std::uint32_t>(*cift[0]), static_cast<std::uint64_t>(*cift[1]));
-  }
+  auto baslik = baslik_oku(akis->veri, akis->ilk, static_cast<std::uint64_t>(*adet->tam()));
+  if (baslik.bozuk) return Basarisiz{Hata::bozuk("nesne akışı başlığı", n->akis->ofset)};
+  akis->ciftler = std::move(baslik.ciftler);
 
-  const std::uint64_t boy = akis->veri.size();
+  const std::uint64_t boy = akis->veri.size() + akis->ciftler.size() * sizeof(akis->ciftler[0]);
   if (akislar.size() >= sinir::kNesneAkisiOnbellegi || akisBayti + boy > sinir::kNesneAkisiOnbellekBayti) {
     akislar.clear();
     akisBayti = 0;

@@ -101,19 +101,12 @@ Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
       uyar(n->akis->ofset, ileti("nesne akışı {} okunamadı: {}", akisNo, veri.hata().ileti));
       continue;
     }
-    const std::string_view baslik =
-        std::string_view(*veri).substr(0, std::min<std::uint64_t>(*ilk->tam(), veri->size()));
-    Ayr a{baslik, 0, true};
-    for (std::uint32_t sira = 0;; ++sira) {
-      std::optional<std::int64_t> cift[2];
-      for (auto& c : cift) {
-        (void)a.atla();
-        if (auto k = a.kelime()) c = tam(*k);
-      }
-      if (!cift[0] || !cift[1]) break;
-      if (*cift[0] >= 1 && *cift[0] <= std::numeric_limits<std::uint32_t>::max())
-        tablo.ekle_yoksa(static_cast<std::uint32_t>(*cift[0]), Akista{akisNo, sira});
-    }
+    const Deger* adet = al(*n->sozluk(), "N");
+    const auto enCok = adet && adet->tam() && *adet->tam() >= 0 ? static_cast<std::uint64_t>(*adet->tam())
+                                                                 : std::numeric_limits<std::uint64_t>::max();
+    const auto baslik = baslik_oku(*veri, static_cast<std::uint64_t>(*ilk->tam()), enCok);
+    for (std::uint32_t sira = 0; sira < baslik.ciftler.size(); ++sira)
+      if (baslik.ciftler[sira].first >= 1) tablo.ekle_yoksa(baslik.ciftler[sira].first, Akista{akisNo, sira});
   }
 
   if (trailerAdayi) {

@@ -1,7 +1,8 @@
 // The page list: a walk of the page tree in document order, without recursion. Every
 // intermediate node is entered at most once, so a tree whose kids lead back to a node (or share
 // a subtree) ends with "sayfa ağacında döngü" instead of walking for ever; a page object listed
-// twice is two pages, as its parents say.
+// twice is two pages, as its parents say. A page dictionary written directly in /Kids is a page
+// too; a node written that way is not followed. A kid that does not exist is no page.
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
@@ -22,6 +23,26 @@ const Dizi* dugum_mu(const Nesne& n, bool& dugum) {
   const Dizi* d = kids ? kids->dizi() : nullptr;
   dugum = d || (s && ad_mi(al(*s, "Type"), "Pages"));
   return d;
+}
+
+// A page with the inherited attributes it does not set itself.
+Sayfa sayfa_yap(Ref ref, const Nesne& n, const std::vector<MetinOge>& miras, std::shared_ptr<const Nesne> icerde) {
+  Sayfa s{ref, {}, std::move(icerde)};
+  for (const MetinOge& m : miras)
+    if (!(n.sozluk() && al(*n.sozluk(), m.anahtar))) s.miras.push_back(m);
+  return s;
+}
+
+// A kid written as a dictionary inside the node `dugum`, as an object of the node's number.
+std::shared_ptr<const Nesne> icerdeki_sayfa(const Nesne& dugum, const Ogeli& kid) {
+  auto n = std::make_shared<Nesne>();
+  n->no = dugum.no;
+  n->kusak = dugum.kusak;
+  n->ham = std::string(deger_metni(dugum.ham, kid));
+  auto d = govde_ayristir(n->ham);
+  if (!d) return nullptr;
+  n->deger = std::move(*d);
+  return n;
 }
 
 }  // namespace
@@ -46,26 +67,32 @@ Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
     Ref ref;
     int derinlik;
     Miras miras;
+    std::shared_ptr<const Nesne> icerde;  // a kid written inline, under its parent's number
   };
-  std::vector<Adim> yigin{{*pages->ref(), 0, std::make_shared<const std::vector<MetinOge>>()}};
+  std::vector<Adim> yigin{{*pages->ref(), 0, std::make_shared<const std::vector<MetinOge>>(), nullptr}};
   std::unordered_set<std::uint32_t> dugumler;
   std::vector<Sayfa> sayfalar;
   while (!yigin.empty()) {
     Adim a = std::move(yigin.back());
     yigin.pop_back();
+    if (a.icerde) {
+      // Only a page is read inline; a node needs a number of its own.
+      bool dugum = false;
+      (void)dugum_mu(*a.icerde, dugum);
+      if (!dugum) sayfalar.push_back(sayfa_yap(a.ref, *a.icerde, *a.miras, a.icerde));
+      continue;
+    }
     auto n = nesne(a.ref.no);
-    if (!n) {
-      // A kid that cannot be read is no page; the root must be readable.
-      if (a.derinlik == 0 || !n.hata().bozuk_mu()) return Basarisiz{n.hata()};
+    if (!n || n->deger.tur() == Deger::Tur::Bos) {
+      // A kid that cannot be read, or does not exist, is no page; the root must be readable.
+      if (!n && (a.derinlik == 0 || !n.hata().bozuk_mu())) return Basarisiz{n.hata()};
+      if (n && a.derinlik == 0) return Basarisiz{Hata::bozuk("sayfa ağacı yok")};
       continue;
     }
     bool dugum = false;
     const Dizi* kids = dugum_mu(*n, dugum);
     if (!dugum) {
-      Sayfa s{a.ref, {}};
-      for (const MetinOge& m : *a.miras)
-        if (!(n->sozluk() && al(*n->sozluk(), m.anahtar))) s.miras.push_back(m);
-      sayfalar.push_back(std::move(s));
+      sayfalar.push_back(sayfa_yap(a.ref, *n, *a.miras, nullptr));
       continue;
     }
     if (a.derinlik > sinir::kSayfaAgaciDerinligi) return Basarisiz{Hata::bozuk("sayfa ağacı çok derin")};
@@ -81,10 +108,19 @@ Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
       miras = std::move(yeni);
     }
     if (!kids) continue;
-    for (auto k = kids->rbegin(); k != kids->rend(); ++k)
-      if (auto r = k->deger.ref()) yigin.push_back(Adim{*r, a.derinlik + 1, miras});
+    for (auto k = kids->rbegin(); k != kids->rend(); ++k) {
+      if (auto r = k->deger.ref())
+        yigin.push_back(Adim{*r, a.derinlik + 1, miras, nullptr});
+      else if (auto sayfa = k->deger.sozluk() ? icerdeki_sayfa(*n, *k) : nullptr)
+        yigin.push_back(Adim{a.ref, a.derinlik + 1, miras, std::move(sayfa)});
+    }
   }
   return sayfalar;
+}
+
+Sonuc<Nesne, Hata> Kaynak::sayfa_nesnesi(const Sayfa& s) {
+  if (s.icerde) return *s.icerde;
+  return nesne(s.ref.no);
 }
 
 }  // namespace kolvex::pdf

@@ -46,7 +46,7 @@ class SayfaYazici {
     if (!sayfalar) return Basarisiz{sayfalar.hata()};
     if (sayfaNo >= sayfalar->size()) return Basarisiz{Hata::bozuk(ileti("sayfa {} yok", sayfaNo + 1))};
     const Sayfa& sayfa = (*sayfalar)[sayfaNo];
-    auto n = k_.nesne(sayfa.ref.no);
+    auto n = k_.sayfa_nesnesi(sayfa);
     if (!n) return Basarisiz{n.hata()};
     sayfa_ = std::move(*n);
 

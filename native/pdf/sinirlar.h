@@ -53,7 +53,9 @@ inline constexpr std::uint64_t kEndstreamAdimi = 1048576;
 inline constexpr std::uint64_t kEndstreamPenceresi = 1048592;
 
 // Object streams: at most 32 decoded streams and 256 MiB of decoded data are kept; one object
-// stream decodes to at most 256 MiB (the rest of a larger one is not read).
+// stream decodes to at most 256 MiB (the rest of a larger one is not read). Its header's pairs
+// (8 bytes each) are read only within /First and up to /N, and only as many as fit beside the
+// data within those 256 MiB: the objects of later pairs are silently not found.
 inline constexpr std::size_t kNesneAkisiOnbellegi = 32;
 inline constexpr std::uint64_t kNesneAkisiOnbellekBayti = 268435456;
 inline constexpr std::uint64_t kNesneAkisiBayti = 268435456;

@@ -136,7 +136,7 @@ class Birlestirme {
       };
       const auto& liste = sayfalar[i];
       for (std::size_t j = 0; j < liste.size(); ++j) {
-        auto n = k.nesne(liste[j].ref.no);
+        auto n = k.sayfa_nesnesi(liste[j]);
         if (!n) return hata(n.hata());
         if (!n->sozluk()) return hata(pdf::Hata::bozuk("sayfa sözlük değil"));
         std::string metin = sayfa_metni(*n, liste[j]);

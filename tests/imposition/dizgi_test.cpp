@@ -6,6 +6,7 @@
 
 #include "dizgi_ortak.h"
 #include "imposition/hucre_yerlesimi.h"
+#include "ortak/pdf_yapici.h"
 #include "pdf/kaynak.h"
 
 namespace kolvex::dizgi {
@@ -152,6 +153,82 @@ TEST(Dizgi, ModeNoneTakesEachPagesBoxAndBleed) {
   EXPECT_NEAR(media[3], 300 - 2 * alti + 2 * uc, 1e-3);
   EXPECT_NEAR(trim[0], uc, 1e-3);
   EXPECT_NEAR(trim[3], 300 - 2 * alti + uc, 1e-3);
+  EXPECT_TRUE(deneme::qpdf_temiz(cikti));
+}
+
+// The numbers of a box entry of page `sayfa` of a composed file (none when it has no such box).
+std::vector<double> kutu_degerleri(const std::string& pdf, const char* ad, int sayfa = 0) {
+  auto k = pdf::Kaynak::bellekten(pdf);
+  if (!k) return {};
+  auto sayfalar = k->sayfalar();
+  if (!sayfalar || static_cast<int>(sayfalar->size()) <= sayfa) return {};
+  auto n = k->sayfa_nesnesi((*sayfalar)[sayfa]);
+  const pdf::Deger* d = n && n->sozluk() ? pdf::al(*n->sozluk(), ad) : nullptr;
+  std::vector<double> v;
+  if (d && d->dizi())
+    for (const auto& o : *d->dizi()) v.push_back(o.deger.sayi().value_or(0));
+  return v;
+}
+
+TEST(Dizgi, ModeNoneTurnsTheSourceTrimBoxWithThePage) {
+  // MediaBox 300 × 400 with the trim 10, 30, 50, 20 pt in from its left, top, right and bottom.
+  struct {
+    int rotate;
+    std::vector<double> trim;
+  } durumlar[] = {
+      {0, {10, 20, 250, 370}},
+      {90, {20, 50, 370, 290}},
+      {180, {50, 30, 290, 380}},
+      {270, {30, 10, 380, 250}},
+  };
+  for (const auto& d : durumlar) {
+    SayfaTanimi s;
+    s.media = {0, 0, 300, 400};
+    s.trim = Dikdortgen{10, 20, 250, 370};
+    s.rotate = d.rotate;
+    const std::string kaynak = deneme::kaynak_pdf({s});
+    const std::string cikti = deneme::diz(kaynak, deneme::ayarlar(kaynak, {{"crop", "media"}}));
+    const std::vector<double> trim = kutu_degerleri(cikti, "TrimBox");
+    ASSERT_EQ(trim.size(), 4u) << d.rotate;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(trim[i], d.trim[i], 1e-3) << d.rotate << " " << i;
+    EXPECT_TRUE(deneme::qpdf_temiz(cikti));
+  }
+}
+
+TEST(Dizgi, UserUnitPagesArePlacedAtTheirPhysicalSize) {
+  // A 200 × 100 unit page in units of 2 pt is 400 × 200 pt: the output page has that size and the
+  // quadrants land where the doubled page has them.
+  SayfaTanimi s;
+  s.media = kMedia;
+  s.ek = "/UserUnit 2";
+  const std::string kaynak = deneme::kaynak_pdf({s});
+  const std::string cikti = deneme::diz(kaynak, deneme::ayarlar(kaynak, {{"crop", "media"}}));
+  EXPECT_EQ(kutu_degerleri(cikti, "MediaBox"), (std::vector<double>{0, 0, 400, 200}));
+  const render::Goruntu g = deneme::ciz(cikti, 0);
+  ASSERT_EQ(g.genislik, 400);
+  EXPECT_EQ(deneme::renk(g, 100, 150), "255,0,0");
+  EXPECT_EQ(deneme::renk(g, 300, 150), "0,255,0");
+  EXPECT_EQ(deneme::renk(g, 100, 50), "0,0,255");
+  EXPECT_EQ(deneme::renk(g, 390, 10), "255,255,0");
+  EXPECT_TRUE(deneme::qpdf_temiz(cikti));
+}
+
+TEST(Dizgi, FilesWrittenElsewhereCompose) {
+  // A deleted content stream still named by the pages reads as null; a page written inside /Kids
+  // is a page.
+  const std::string silinmis = kolvex::deneme::icerigi_silinmis_belge();
+  std::string cikti = deneme::diz(silinmis, deneme::ayarlar(silinmis, {}));
+  EXPECT_EQ(kutu_degerleri(cikti, "MediaBox", 1).size(), 4u) << "both pages composed";
+  EXPECT_TRUE(deneme::qpdf_temiz(cikti));
+
+  kolvex::deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [<< /Type /Page /MediaBox [0 0 200 100] /Contents 3 0 R >>] /Count 1 >>");
+  y.akis(3, "", "1 0 0 rg 0 0 200 100 re f");
+  y.xref("/Root 1 0 R");
+  cikti = deneme::diz(y.metin, deneme::ayarlar(y.metin, {{"crop", "media"}}));
+  EXPECT_EQ(kutu_degerleri(cikti, "MediaBox"), (std::vector<double>{0, 0, 200, 100}));
+  EXPECT_EQ(deneme::renk(deneme::ciz(cikti, 0), 100, 50), "255,0,0");
   EXPECT_TRUE(deneme::qpdf_temiz(cikti));
 }
 

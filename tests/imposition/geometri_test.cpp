@@ -68,7 +68,7 @@ TEST(Geometri, KaynakKaydi) {
   SayfaKutulari a5{mm(0, 0, 148, 210), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 90};
   json k = kaynak_kaydi("is.pdf", {bos, a4, a5});
   EXPECT_EQ(k["pageCount"], 3);
-  EXPECT_EQ(k["geometriSurumu"], 3);
+  EXPECT_EQ(k["geometriSurumu"], kGeometriSurumu);
   EXPECT_TRUE(k["pageGeometries"][0]["bos"]);
   EXPECT_EQ(k["detectedBleed"], 0) << "the smallest over the non-blank pages";
   EXPECT_NEAR(k["firstPageMm"]["width"].get<double>(), 210, 1e-9) << "the first non-blank page";

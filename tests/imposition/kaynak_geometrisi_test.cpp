@@ -60,6 +60,8 @@ TEST(KaynakGeometrisi, Kutular) {
       {"kendi donusu agactakini ezer", "/Rotate 180", "/Rotate 90", 210, 297, 0, nullptr},
       {"bozuk kesim kutusu silinir", "/TrimBox [0 0 0.5 800]", "", 210, 297, 0, nullptr},
       {"dolayli medya", "/MediaBox 20 0 R", "", 100, 50, 0, nullptr},
+      {"UserUnit 2: fiziksel ebat", "/UserUnit 2 /MediaBox [0 0 297.6378 420.9449] /TrimBox [14.1732 14.1732 283.4646 406.7717]",
+       "", 190, 277, 0, {{"l", 10}, {"t", 10}, {"r", 10}, {"b", 10}}},
   };
   Belge b;
   for (const auto& d : durumlar) {
@@ -94,7 +96,7 @@ TEST(KaynakGeometrisi, BosSayfalar) {
   EXPECT_EQ(boslar, "BBDBBD");
   EXPECT_NEAR(k["firstPageMm"]["width"].get<double>(), 210, 1e-2) << "the first page that draws";
   EXPECT_EQ(k["pageCount"], 6);
-  EXPECT_EQ(k["geometriSurumu"], 3);
+  EXPECT_EQ(k["geometriSurumu"], kGeometriSurumu);
   EXPECT_EQ(k["boxesMm"]["media"], (json{{"width", 210.0}, {"height", 297.0}}));
   EXPECT_EQ(k["boxesMm"]["art"], (json{{"width", 210.0}, {"height", 297.0}})) << "no ArtBox: the crop box";
 }

@@ -134,4 +134,19 @@ std::string saglam_belge(int sayfa) {
   return y.metin;
 }
 
+std::string icerigi_silinmis_belge() {
+  PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 /MediaBox [0 0 200 100] >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>");
+  y.akis(4, "", "0 0 1 rg 10 10 50 50 re f");
+  y.nesne(5, "<< /Type /Page /Parent 2 0 R /Contents [6 0 R 4 0 R] >>");
+  y.akis(6, "", "1 0 0 rg 0 0 100 100 re f");
+  const std::uint64_t ilk = y.xref("/Root 1 0 R");
+  const std::uint64_t guncelleme = y.boy();
+  y.ham("xref\n4 1\n0000000000 00001 f\r\ntrailer\n<< /Size 7 /Root 1 0 R /Prev " + std::to_string(ilk) +
+        " >>\nstartxref\n" + std::to_string(guncelleme) + "\n%%EOF\n");
+  return y.metin;
+}
+
 }  // namespace kolvex::deneme

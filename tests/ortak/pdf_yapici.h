@@ -54,5 +54,8 @@ class PdfYapici {
 PdfYapici basit_belge(int sayfa = 1);
 // The same with a classic table and trailer: a sound file.
 std::string saglam_belge(int sayfa = 1);
+// Catalog 1, page tree 2 (MediaBox 200 × 100), page 3 drawing stream 4, page 5 drawing streams
+// 6 and 4; an incremental update then deletes object 4, which both pages still name.
+std::string icerigi_silinmis_belge();
 
 }  // namespace kolvex::deneme

@@ -88,7 +88,6 @@ TEST(Hatalar, Nesneler) {
       {12, "nesne akışı ofseti"},
       {13, "nesne 13 (akışta)"},
       {14, "endstream bulunamadı"},
-      {99, "nesne 99 yok"},
   };
   for (const auto& d : durumlar) {
     auto n = k->nesne(d.no);
@@ -96,6 +95,11 @@ TEST(Hatalar, Nesneler) {
     EXPECT_EQ(n.hata().tur, Hata::Tur::Bozuk);
     EXPECT_EQ(n.hata().ileti, d.ileti);
   }
+  // An object that does not exist is the null object, as a reference to it reads.
+  auto yok = k->nesne(99);
+  ASSERT_TRUE(yok);
+  EXPECT_EQ(yok->deger.tur(), Deger::Tur::Bos);
+  EXPECT_EQ(k->uyarilar().back().metin, "nesne 99 yok; null okundu");
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <functional>
 
 #include "fiksturler.h"
 #include "ortak/gecici_klasor.h"
+#include "ortak/pdf_yapici.h"
 #include "ozet.h"
+#include "pdf/sinirlar.h"
 
 namespace kolvex::pdf {
 namespace {
@@ -207,6 +213,89 @@ TEST(Kaynak, BozukAyristirmaButcesi) {
   for (std::uint32_t no = 11; no < 3010; ++no) EXPECT_FALSE(k.nesne(no)) << no;
   EXPECT_EQ(nesne_ozeti(k, 3009), "hata: nesne 3009 yarım");
   EXPECT_EQ(nesne_ozeti(k, 1), "<</Type /Catalog /Pages 2 0 R>>") << "sound objects still read";
+}
+
+TEST(Kaynak, NesneAkisiBasligiNVeFirstIcindeOkunur) {
+  // Objects 5 (11) and 6 (22) behind an 8-byte header; /N or /First claims more or less of it.
+  struct {
+    const char* ad;
+    const char* sozluk;
+    bool yenidenKur;
+    bool altiVar;
+  } durumlar[] = {
+      {"/N fazla: başlık /First'te biter", "/N 1000000000 /First 8", false, true},
+      {"yeniden kurmada /N kadar çift", "/N 1 /First 8", true, false},
+  };
+  for (const auto& d : durumlar) {
+    deneme::PdfYapici y = deneme::basit_belge(1);
+    y.akis(20, std::string("/Type /ObjStm ") + d.sozluk, "5 0 6 3 11 22");
+    if (d.yenidenKur) {
+      y.ham("startxref\n0\n%%EOF\n");
+    } else {
+      y.akista_goster(5, 20, 0).akista_goster(6, 20, 1);
+      y.xref_akisi(30, "/Root 1 0 R");
+    }
+    auto k = Kaynak::bellekten(y.metin);
+    ASSERT_TRUE(k) << d.ad << ": " << k.hata().ileti;
+    EXPECT_EQ(k->yeniden_kuruldu(), d.yenidenKur) << d.ad;
+    EXPECT_EQ(nesne_ozeti(*k, 5), "11") << d.ad;
+    EXPECT_EQ(k->giris(6) != nullptr, d.altiVar) << d.ad;
+    if (d.altiVar) EXPECT_EQ(nesne_ozeti(*k, 6), "22") << d.ad;
+  }
+}
+
+// `kez` copies of `parca`, Flate-compressed without ever holding them all.
+std::string tekrarli_sikistir(std::string_view parca, std::size_t kez) {
+  z_stream z{};
+  if (deflateInit(&z, 1) != Z_OK) throw std::runtime_error("deflateInit");
+  std::string cikti;
+  char tampon[65536];
+  for (std::size_t i = 0; i <= kez; ++i) {
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parca.data()));
+    z.avail_in = i < kez ? static_cast<uInt>(parca.size()) : 0;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(tampon);
+      z.avail_out = sizeof tampon;
+      deflate(&z, i < kez ? Z_NO_FLUSH : Z_FINISH);
+      cikti.append(tampon, sizeof tampon - z.avail_out);
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return cikti;
+}
+
+long en_cok_bellek_kb() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_maxrss;
+}
+
+TEST(Kaynak, SisikNesneAkisiBellekSiniriniAsmaz) {
+  // About 1 MB of Flate data that expands to the stream cap's worth of "1 0 " pairs, with /N and
+  // /First claiming all of them: the pairs would take four times the data.
+  constexpr std::uint64_t kCap = sinir::kNesneAkisiBayti;
+  std::string parca;
+  for (int i = 0; i < 262144; ++i) parca += "1 0 ";
+  deneme::PdfYapici y = deneme::basit_belge(1);
+  y.akis(20, "/Type /ObjStm /Filter /FlateDecode /N " + std::to_string(kCap / 4) + " /First " + std::to_string(kCap),
+         tekrarli_sikistir(parca, kCap / parca.size()));
+  y.akista_goster(8, 20, 0);
+  y.xref_akisi(30, "/Root 1 0 R");
+  parca.clear();
+
+  // Measured in a child, whose peak starts where the test stands now.
+  const pid_t cocuk = fork();
+  ASSERT_GE(cocuk, 0);
+  if (cocuk == 0) {
+    auto k = Kaynak::bellekten(y.metin);
+    const long once = en_cok_bellek_kb();
+    const bool okundu = k && !k->nesne(8);  // no pair fits beside a full cap of data
+    const long artis = (en_cok_bellek_kb() - once) * 1024;
+    _exit(okundu && artis < static_cast<long>(2 * kCap) ? 0 : 1);
+  }
+  int durum = 0;
+  ASSERT_EQ(waitpid(cocuk, &durum, 0), cocuk);
+  EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0) << "peak memory above twice the cap";
 }
 
 TEST(Kaynak, SayfaListesiMirasiTasir) {

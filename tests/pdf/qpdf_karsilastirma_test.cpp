@@ -165,7 +165,7 @@ std::vector<std::string> karsilastir(const fs::path& yol) {
   const std::size_t qSayfa = (*q)["pages"].size();
   if (sayfalar->size() != qSayfa)
     ayrilik.push_back("sayfa sayısı " + std::to_string(sayfalar->size()) + ", qpdf " + std::to_string(qSayfa));
-  auto okunur = [&](std::uint32_t no) { return k->nesne(no).basarili(); };
+  auto okunur = [&](std::uint32_t no) { return k->giris(no) && k->nesne(no).basarili(); };
 
   std::set<std::uint32_t> qNesneler;
   for (auto& [anahtar, deger] : (*q)["qpdf"][1].items()) {

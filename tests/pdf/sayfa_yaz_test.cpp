@@ -93,6 +93,46 @@ TEST(SayfaYaz, IcIceAgactakiSayfa) {
   EXPECT_EQ((*sayfalar)[0].ref.no, 6u);
 }
 
+TEST(SayfaYaz, SilinmisIcerikNullOlur) {
+  // Both pages still name stream 4, which an update deleted: each extracts, the name as null.
+  // (A null among an array of content streams is the source's own fault, which qpdf reports.)
+  for (std::uint64_t sayfa : {0, 1}) {
+    auto pdf = cikar(deneme::icerigi_silinmis_belge(), sayfa);
+    ASSERT_TRUE(pdf) << sayfa << ": " << pdf.hata().ileti;
+    if (sayfa == 0) qpdf_denetle(*pdf);
+    EXPECT_EQ(nesne_metni(*pdf, 4), "4 0 obj\nnull\nendobj\n") << sayfa;
+  }
+}
+
+TEST(SayfaYaz, KidsIcindeYazilmisSayfa) {
+  // Page 2 of 3 is written inside the root's /Kids; it extracts under the root's number.
+  PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  y.nesne(2, "<< /Type /Pages /Kids [3 0 R << /Type /Page /MediaBox [0 0 50 60] /Contents 4 0 R >> 5 0 R] "
+             "/Count 3 /MediaBox [0 0 200 100] >>");
+  y.nesne(3, "<< /Type /Page /Parent 2 0 R >>");
+  y.akis(4, "", "0 0 1 rg 0 0 10 10 re f");
+  y.nesne(5, "<< /Type /Page /Parent 2 0 R >>");
+  y.xref("/Root 1 0 R");
+  auto k = Kaynak::bellekten(y.metin);
+  ASSERT_TRUE(k);
+  auto sayfalar = k->sayfalar();
+  ASSERT_TRUE(sayfalar);
+  ASSERT_EQ(sayfalar->size(), 3u);
+  EXPECT_EQ((*sayfalar)[0].ref.no, 3u);
+  EXPECT_EQ((*sayfalar)[2].ref.no, 5u);
+  auto ic = k->sayfa_nesnesi((*sayfalar)[1]);
+  ASSERT_TRUE(ic);
+  EXPECT_EQ(ic->ham, "<< /Type /Page /MediaBox [0 0 50 60] /Contents 4 0 R >>");
+
+  auto pdf = cikar(y.metin, 1);
+  ASSERT_TRUE(pdf) << pdf.hata().ileti;
+  qpdf_denetle(*pdf);
+  EXPECT_EQ(nesne_metni(*pdf, 2),
+            "2 0 obj\n<</Type /Page /MediaBox [0 0 50 60] /Contents 4 0 R /Parent 6 0 R>>\nendobj\n");
+  EXPECT_NE(nesne_metni(*pdf, 4), "");
+}
+
 TEST(SayfaYaz, Hatalar) {
   PdfYapici dongu;
   dongu.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");

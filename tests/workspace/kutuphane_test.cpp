@@ -117,10 +117,10 @@ TEST_F(KutuphaneTesti, EskiKurallarlaOkunmusGeometrilerYenidenOkunur) {
   ASSERT_TRUE(k.saveJob(is, mart(2026) + 1, std::nullopt));
   auto acilan = k.loadJobPdf(is, false);
   ASSERT_TRUE(acilan) << acilan.hata();
-  EXPECT_EQ((*acilan)["source"]["geometriSurumu"], 3);
+  EXPECT_EQ((*acilan)["source"]["geometriSurumu"], dizgi::kGeometriSurumu);
   EXPECT_EQ((*acilan)["source"]["pageGeometries"].size(), 3u);
   EXPECT_EQ((*acilan)["source"]["thumbnails"], json{"k1"});
-  EXPECT_EQ((*k.listJobs())[0]["source"]["geometriSurumu"], 3) << "and kept";
+  EXPECT_EQ((*k.listJobs())[0]["source"]["geometriSurumu"], dizgi::kGeometriSurumu) << "and kept";
 }
 
 TEST_F(KutuphaneTesti, KopyalamaVeNerede) {

@@ -9,6 +9,7 @@
 
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
+#include "imposition/geometri.h"
 #include "store/kaynak_depo.h"
 #include "workspace/kutuphane.h"
 
@@ -31,7 +32,7 @@ class KutuphaneTesti : public ::testing::Test {
     json is = {{"id", id},
                {"name", ad},
                {"created", olusma},
-               {"source", {{"name", ad}, {"pageCount", sayfa}, {"geometriSurumu", 3}}},
+               {"source", {{"name", ad}, {"pageCount", sayfa}, {"geometriSurumu", dizgi::kGeometriSurumu}}},
                {"config", {{"mode", "none"}, {"order", json::array()}}}};
     for (int i = 1; i <= sayfa; ++i) is["config"]["order"].push_back(i);
     auto s = k.saveNewJob(is, olusma);
