@@ -207,8 +207,8 @@ test('a change that cannot be stored stays, says so, makes leaving ask, and is s
     kilit.stdin.end('COMMIT;\n');
     await new Promise((coz) => kilit.once('exit', coz));
   }
-  await kutuyaYaz(kutu('Satır'), '2');
-  const c = await kayitliAyarlar(program, 'Afis.pdf', (c) => c.rows === 2);
+  await kutuyaYaz(kutu('Satır'), '4');
+  const c = await kayitliAyarlar(program, 'Afis.pdf', (c) => c.rows === 4);
   assert.equal(c.cols, 3);
   await uyari().waitFor({ state: 'detached' });
   assert.equal(await ayrilirkenSorar(sayfa), false);

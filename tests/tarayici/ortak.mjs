@@ -190,13 +190,18 @@ export const resimOrnegi = (img, x, y) =>
     [x, y],
   );
 
-// A fresh window on the program with its stored job named `ad` opened in its tab.
+// A fresh window on the program with its stored job named `ad` opened in its tab (the tab comes
+// back by itself when it was open when the program last ran; the list's rows show once it has).
 export async function kayitliIsiAc(program, tarayici, ad) {
   const sayfa = await (await tarayici.newContext()).newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
-  await sayfa.getByRole('tab', { name: ad }).waitFor();
+  const sekme = sayfa.getByRole('tab', { name: ad });
+  const satir = sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad });
+  await sekme.or(satir).first().waitFor();
+  if (await sekme.count()) await sekme.click();
+  else await satir.dblclick();
+  await sekme.waitFor();
   return sayfa;
 }
 
