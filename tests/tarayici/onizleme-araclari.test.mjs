@@ -145,12 +145,12 @@ test('one scale for all pages: the scale and the page that set it', async () => 
 test('the tool row: the measuring reading moves no button, "İşi çevir" says what it does, lengths show their unit', async () => {
   const sonraki = sayfa.getByRole('button', { name: 'Sonraki yüz' });
   const once = await sonraki.boundingBox();
-  await sayfa.getByRole('button', { name: 'Ölç' }).click();
+  await sayfa.getByRole('button', { name: 'Ölç', exact: true }).click();
   const kagit = await onizleme().locator('.kagit').boundingBox();
   await sayfa.mouse.move(kagit.x + kagit.width / 2, kagit.y + kagit.height / 2);
   await sayfa.getByRole('status').filter({ hasText: /mm/ }).first().waitFor();
   assert.deepEqual(await sonraki.boundingBox(), once);
-  await sayfa.getByRole('button', { name: 'Ölç' }).click();
+  await sayfa.getByRole('button', { name: 'Ölç', exact: true }).click();
   assert.match(await sayfa.getByRole('button', { name: 'İşi çevir' }).getAttribute('title'), /90°/);
   await bolumAc(sayfa, 'Taşma ve işaretler');
   const birim = sayfa.locator('[aria-label="Ayarlar"] .uzunluk-alani .uzunluk-birimi').first();
