@@ -267,7 +267,7 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   auto resim = jpeg(*g);
   if (!resim) return Basarisiz{resim.hata()};
 
-  YuzResmi r{std::move(*resim), g->genislik, g->yukseklik, {}};
+  YuzResmi r{std::move(*resim), g->genislik, g->yukseklik, {}, {}};
   r.bilgi = geometri(dizgi::ayar_oku(ayarlar), ayarlar, *liste, yuz, *g, f * kMmPt);
   r.bilgi["width"] = w / kMmPt;
   r.bilgi["height"] = h / kMmPt;

@@ -11,6 +11,7 @@ import { after, before, test } from 'node:test';
 import {
   ayrilirkenSorar,
   basitPdf,
+  disProgram,
   bolumAc,
   isliPencereAc,
   kayitliAyarlar,
@@ -194,7 +195,7 @@ test('a change that cannot be stored stays, says so, makes leaving ask, and is s
   const uyari = () => sayfa.getByRole('alert').getByText(/^İş kaydedilemedi: /);
   await bolumAc(sayfa, 'Tabaka ve ızgara');
   // Another connection holds the database's write lock until it commits.
-  const kilit = spawn('sqlite3', [join(program.klasor, 'veri', 'kolvex.db')], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const kilit = spawn(disProgram('sqlite3'), [join(program.klasor, 'veri', 'kolvex.db')], { stdio: ['pipe', 'pipe', 'inherit'] });
   kilit.stdin.write("BEGIN EXCLUSIVE;\nSELECT 'kilitli';\n");
   await new Promise((coz) => createInterface({ input: kilit.stdout }).once('line', coz));
   try {

@@ -4,7 +4,7 @@
 // actions.
 import { signal } from '@preact/signals';
 
-import { DISA_ILERLEME_OLAYI, engineCommand, pdfDisaAktar, storeCommand } from '../bridge/komutlar';
+import { DISA_ILERLEME_OLAYI, engineCommand, pdfDisaAktar } from '../bridge/komutlar';
 import { olayDinle } from '../bridge/olaylar';
 import { pencereIlerlemesi } from '../bridge/pencere';
 import { aktifIs, bildir, mesgulSayilari } from '../workspace/calismaAlani';
