@@ -170,6 +170,8 @@ export async function isliPencereAc(program, tarayici, yol) {
   program.yanitla({ tur: 'ac', yollar: [yol] });
   await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
   const ad = basename(yol);
+  // The tabs open when the program last ran come back; the list is on the home tab.
+  await sayfa.getByRole('tab', { name: 'İşler' }).click();
   await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
   await sayfa.getByRole('tab', { name: ad }).waitFor();
   return sayfa;
