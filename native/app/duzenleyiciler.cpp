@@ -21,11 +21,13 @@ namespace {
 json durum(const AcikDuzenleyici& e, bool degisti, std::vector<std::string> bildirimler) {
   json ayarlar = e.gecmis->simdiki().ayarlar();
   d::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
-  return {{"ayarlar", std::move(ayarlar)},
-          {"gecmis", {{"imlec", e.gecmis->imlec()}, {"uzunluk", e.gecmis->uzunluk()}}},
-          {"surum", e.surum},
-          {"degisti", degisti},
-          {"bildirimler", std::move(bildirimler)}};
+  json c = {{"ayarlar", std::move(ayarlar)},
+            {"gecmis", {{"imlec", e.gecmis->imlec()}, {"uzunluk", e.gecmis->uzunluk()}}},
+            {"surum", e.surum},
+            {"degisti", degisti},
+            {"bildirimler", std::move(bildirimler)}};
+  if (e.kaydedilemedi) c["kaydedilemedi"] = {{"neden", e.kaydedilemedi->neden}, {"ileti", e.kaydedilemedi->ileti}};
+  return c;
 }
 
 // Steps stored by an older program lack the keys added since: they get their defaults, as the
@@ -61,7 +63,8 @@ Sonuc<void> editoru_ac(isler::Kutuphane& k, const std::string& id, AcikDuzenleyi
   auto saklanan = k.gecmis_oku(id);
   std::optional<isler::GecmisPenceresi> pencere = saklanan ? std::move(*saklanan) : std::nullopt;  // unreadable: ignored
   if (pencere) eksikleri_tamamla(*pencere, e.kaynak);
-  e.gecmis = Gecmis::ac(Adim::yap(isler::acik_ayarlar(*is)), std::move(pencere));
+  e.kayitli = isler::acik_ayarlar(*is);
+  e.gecmis = Gecmis::ac(Adim::yap(e.kayitli), std::move(pencere));
   if (e.gecmis->uzunluk() > 1) (void)k.gecmis_yaz(id, e.gecmis->saklanacak());  // a failed write is ignored
   return {};
 }
@@ -78,20 +81,26 @@ Sonuc<void> kaynagi_tazele(isler::Kutuphane& k, const std::string& id, AcikDuzen
   return {};
 }
 
-// The settings at the new history's cursor and the history stored in one transaction; the editor
-// takes the new history only when they were.
+// The settings at the new history's cursor and the history stored in one transaction. A newer
+// save of another window refuses the change; a failed write keeps it in the editor, unsaved, for
+// the next write to store.
 Sonuc<json> yaz(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, Gecmis yeni,
                 std::vector<std::string> bildirimler) {
-  auto y = k.ayarlari_kaydet(id, yeni.simdiki().ayarlar(), e.gecmis->simdiki().ayarlar(), yeni.saklanacak(),
-                             isler::simdi_ms(), e.surum);
-  if (!y) return Basarisiz{y.hata()};
-  if (y->cakisan) {
+  json ayarlar = yeni.simdiki().ayarlar();
+  auto y = k.ayarlari_kaydet(id, ayarlar, e.kayitli, yeni.saklanacak(), isler::simdi_ms(), e.surum);
+  if (y && y->cakisan) {
     json c = durum(e, false, std::move(bildirimler));
     c["cakisma"] = {{"ileti", y->ileti}};
     return c;
   }
   e.gecmis = std::move(yeni);
-  e.surum = y->surum;
+  if (!y) {
+    e.kaydedilemedi = kayit_hatasi(y.hata());
+  } else {
+    e.kaydedilemedi.reset();
+    e.kayitli = std::move(ayarlar);
+    e.surum = y->surum;
+  }
   return durum(e, true, std::move(bildirimler));
 }
 

@@ -1,7 +1,8 @@
 // The open job editors of this program run, by job id. An editor holds the job's undo history,
 // its source record (for the page geometries attached while it is open) and the revision of the
 // job it last read or wrote. Every change of settings is stored with the history in one
-// transaction before it is answered, so nothing is ever pending.
+// transaction before it is answered. A change whose write failed stays in the editor, unsaved, and
+// is stored with the next change that is.
 //
 // Locks: the map has its own, never held while an editor works; each editor has one that runs the
 // commands of its job one after another. An editor is locked before the map, never the other way.
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/duzen_islemi.h"
+#include "app/kayit_hatasi.h"
 #include "common/sonuc.h"
 #include "common/uzunluk.h"
 #include "workspace/gecmis.h"
@@ -34,12 +36,14 @@ struct AcikDuzenleyici {
   std::optional<isler::Gecmis> gecmis;
   nlohmann::json kaynak;
   std::int64_t surum = 0;
+  nlohmann::json kayitli;                   // the settings as last stored
+  std::optional<KayitHatasi> kaydedilemedi;  // while the settings in force are not stored
 };
 
 class Duzenleyiciler {
  public:
   // Every answer is the editor's state: {ayarlar (with pageGeometries), gecmis {imlec, uzunluk},
-  // surum, degisti, bildirimler, cakisma? {ileti}}. `birim` is the request's display unit; without
+  // surum, degisti, bildirimler, cakisma? {ileti}, kaydedilemedi? {neden, ileti}}. `birim` is the request's display unit; without
   // one the stored preference's.
   Sonuc<nlohmann::json> ac(isler::Kutuphane& k, const std::string& id);
   Sonuc<nlohmann::json> duzenle(isler::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "app/dosya_adi.h"
+#include "app/duzenleyiciler.h"
 #include "app/komutlar_kayit.h"
 #include "store/pdf_iletisi.h"
 #include "app/uygulama.h"
@@ -59,7 +60,6 @@ class PencereHedefi final : public dizgi::DisaHedef {
 DisaAktarArg DisaAktarArg::oku(const Argumanlar& a) {
   DisaAktarArg d;
   d.kimlik = a.metin("kimlik");
-  d.ayarlar = &a.nesne("ayarlar");
   d.ad = a.metin("ad");
   d.prova = static_cast<int>(a.sayi_secimli("prova").value_or(0));
   d.splitEvery = a.sayi_secimli("splitEvery");
@@ -81,10 +81,11 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   if (!depo) return Basarisiz{depo.hata()};
   auto kaynak = depo::kaynak_yolu(*depo, a.kimlik);
   if (!kaynak) return Basarisiz{kaynak.hata()};
+  auto kutuphane = u.kutuphane();
+  if (!kutuphane) return Basarisiz{kutuphane.hata()};
 
   dizgi::DisaAktarimGirdisi g;
   g.kaynak = *kaynak;
-  g.ayarlar = *a.ayarlar;
   g.ad = a.ad;
   g.prova = a.prova;
   g.splitEvery = a.splitEvery;
@@ -102,6 +103,11 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
     u.olaylar.yayinla(kIlerlemeOlayi, {{"oran", oran}, {"metin", metin}});
   };
   auto s = u.engelleyerek([&]() -> Sonuc<dizgi::DisaAktarimSonucu> {
+    // The settings in force of the job's editor, never ones the page holds: a page that kept an
+    // older copy cannot export it.
+    auto durum = u.duzenleyiciler->ac(**kutuphane, a.kimlik);
+    if (!durum) return Basarisiz{durum.hata()};
+    g.ayarlar = std::move((*durum)["ayarlar"]);
     auto r = dizgi::disa_aktar(g, hedef, ilerleme);
     if (!r) return Basarisiz{r.hata().pdf ? hata_iletisi(*r.hata().pdf) : r.hata().ileti};
     return std::move(*r);

@@ -1,4 +1,5 @@
-// The export of a job's print PDF ("PDF dışa aktar"): the command runs the whole flow on the
+// The export of a job's print PDF ("PDF dışa aktar"), with the settings in force of the job's
+// editor (opened from the library when it is not open): the command runs the whole flow on the
 // blocking pool — layout, the files, the save dialog or the folder, parallel composition, writing
 // — and reports progress as "disa_aktarim_ilerleme" events {oran, metin}.
 #pragma once
@@ -14,8 +15,7 @@
 namespace kolvex::kopru {
 
 struct DisaAktarArg {
-  std::string kimlik;                    // the job, whose source is in the Source store
-  const nlohmann::json* ayarlar = nullptr;  // layout settings with pageGeometries
+  std::string kimlik;                    // the job: its source in the Source store, its settings those of its editor
   std::string ad;                        // the job name
   int prova = 0;
   std::optional<double> splitEvery;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/komutlar_isaret.h"
+#include "app/yuz_basligi.h"
 #include "app/uygulama.h"
 #include "imposition/ayar.h"
 #include "imposition/ayarlar.h"
@@ -70,6 +71,7 @@ Birim birim_oku(const Argumanlar& a) { return birim_secimli(a).value_or(Birim::m
 DuzenKurArg DuzenKurArg::oku(const Argumanlar& a) {
   DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.metin_secimli("asama").value_or("tam"),
                 a.u64_secimli("yuzBaslangic").value_or(0), a.u64_secimli("yuzSayisi").value_or(SIZE_MAX), std::nullopt, 0};
+  s.basliklar = a.mantik_secimli("basliklar").value_or(false);
   if (s.asama != "tam" && s.asama != "izgara" && s.asama != "karma")
     throw ArgumanHatasi("field `asama`: expected \"tam\", \"izgara\" or \"karma\"");
   if (const json* y = a.nesne_secimli("yazilan")) {
@@ -187,6 +189,7 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
     return Yanit{cevap};
   }
   yuzleri_yaz(cevap, *y, a);
+  if (a.basliklar) cevap["kisaBasliklar"] = onizleme::kisa_basliklar(ay, *y);
   d::Adetler adet = d::adetler(ay, *y);
   cevap["adet"] = {{"istenen", adet.istenen}, {"basilan", adet.basilan}, {"ozet", d::adet_ozeti(adet)}};
   cevap["sigiyor"] = d::sigiyor(ay, *y);
@@ -347,7 +350,7 @@ KomutSonucu uzunluk_bicimle(Uygulama&, const BicimleArg& a) {
                         {"etiketli", uzunluk_yazisi(v, a.birim, a.ince)},
                         {"kutu", toDisplayUnit(v, a.birim)},
                         {"kutuMetni", girdi_metni(v, a.birim)}});
-  return Yanit{json{{"sonuclar", sonuclar}}};
+  return Yanit{json{{"sonuclar", sonuclar}, {"birim", birim_bilgisi(a.birim).kisa}}};
 }
 
 KomutSonucu uzunluk_oku(Uygulama&, const UzunlukOkuArg& a) {

@@ -44,6 +44,7 @@ struct DuzenKurArg {
   std::size_t yuzBaslangic, yuzSayisi;
   std::optional<bool> yazilanSutun;  // the count the user just typed, for the third proposal
   int yazilanSayi;
+  bool basliklar = false;  // `kisaBasliklar`: every face's short caption
   static DuzenKurArg oku(const Argumanlar& a);
 };
 struct BilgiArg {

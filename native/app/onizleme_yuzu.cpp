@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/yuz_basligi.h"
 #include "imposition/ayar.h"
 #include "imposition/dizgi.h"
 #include "imposition/duzen.h"
@@ -58,7 +59,7 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   const std::string s = std::to_string(yuz.sheet + 1);
   json b;
   b["caption"] = yok ? "Sayfa " + std::to_string(i + 1) : "Tabaka " + s + (yuz.back ? " · Arka yüz" : " · Ön yüz");
-  b["shortCaption"] = yok ? std::to_string(i + 1) : s + (yuz.back ? " · Arka" : " · Ön");
+  b["shortCaption"] = kisa_baslik(yok, yuz, i);
   b["alt"] = yok ? "Sayfa " + std::to_string(i + 1) + " önizlemesi"
                  : "Tabaka " + s + (yuz.back ? " arka önizlemesi" : " ön önizlemesi");
   const double inset = ayarlar.value("contentInset", 0.0);
@@ -180,6 +181,16 @@ KunyeYuzu kunye_yuzu(const json& ayarlar, const dizgi::YuzListesi& l, std::size_
 
 }  // namespace
 
+std::string kisa_baslik(bool yok, const dizgi::Yuz& yuz, std::size_t i) {
+  return yok ? std::to_string(i + 1) : std::to_string(yuz.sheet + 1) + (yuz.back ? " · Arka" : " · Ön");
+}
+
+json kisa_basliklar(const dizgi::Ayar& a, const dizgi::YuzListesi& l) {
+  json b = json::array();
+  for (std::size_t i = 0; i < l.yuzler.size(); ++i) b.push_back(kisa_baslik(a.mode == dizgi::Kip::yok, l.yuzler[i], i));
+  return b;
+}
+
 json kunyesiz(const json& ayarlar) {
   json a = ayarlar;
   if (a.contains("slug") && a["slug"].is_object()) a["slug"]["enabled"] = false;
@@ -256,7 +267,7 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   auto resim = jpeg(*g);
   if (!resim) return Basarisiz{resim.hata()};
 
-  YuzResmi r{std::move(*resim), g->genislik, g->yukseklik, {}};
+  YuzResmi r{std::move(*resim), g->genislik, g->yukseklik, {}, {}};
   r.bilgi = geometri(dizgi::ayar_oku(ayarlar), ayarlar, *liste, yuz, *g, f * kMmPt);
   r.bilgi["width"] = w / kMmPt;
   r.bilgi["height"] = h / kMmPt;

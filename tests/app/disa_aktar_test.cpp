@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "imposition/ayarlar.h"
-#include "imposition/kaynak_geometrisi.h"
 #include "ortak/arac.h"
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
@@ -35,32 +33,35 @@ std::string kaynak(int n) {
   return y.metin;
 }
 
-json ayarlar(const std::string& pdf, const json& yama) {
-  auto k = pdf::Kaynak::bellekten(pdf);
-  auto kayit = dizgi::kaynak_kaydi(*k, "kaynak.pdf");
-  return dizgi::kayitli_ayarlari_ac(*kayit, yama);
-}
-
 bool qpdf_temiz(const fs::path& yol) { return deneme::arac("qpdf", {"--check", yol.string()}).durum == 0; }
+
+constexpr const char* kIs = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 
 class DisaAktarKomutu : public deneme::ProgramTesti {
  protected:
   fs::path disari = klasor / "disari";
   std::string pdf = kaynak(6);
   void SetUp() override { fs::create_directories(disari); }
-  void depola(const deneme::Program& p) {
-    p.ham_komut("kaynak_yaz", pdf, "x-kimlik: is-1\r\nx-konum: 0\r\n");
-    p.komut("kaynak_bitir", {{"kimlik", "is-1"}, {"boyut", pdf.size()}});
+  // The PDF added as a job, laid out 2-up by its editor.
+  void isEkle(const deneme::Program& p) {
+    p.ham_komut("kaynak_yaz", pdf, std::string("x-kimlik: ") + kIs + "\r\nx-konum: 0\r\n");
+    p.komut("kaynak_bitir", {{"kimlik", kIs}, {"boyut", pdf.size()}});
+    p.komut("is_ekle", {{"dosyalar", {{{"yuklenen", kIs}, {"ad", "Kart.pdf"}}}}});
+    p.komut("duzenle", {{"id", kIs}, {"islem", {{"tur", "kip"}, {"kip", "multi"}}}});
+    auto c = p.komut("duzenle", {{"id", kIs},
+                                 {"islem", {{"tur", "yama"},
+                                            {"yama", {{"cols", 2}, {"rows", 1}, {"sw", 220}, {"sh", 160},
+                                                      {"sourceSize", false}}}}}});
+    ASSERT_EQ(c.json()["degisti"], true) << c.govde;
   }
 };
 
 TEST_F(DisaAktarKomutu, OneFileThroughTheSaveDialogSeveralIntoANewFolder) {
   auto p = baslat(json::array({{{"tur", "kaydet"}, {"yol", (disari / "Kart.pdf").string()}},
                                {{"tur", "klasor"}, {"yol", disari.string()}}}));
-  depola(p);
-  json ayar = ayarlar(pdf, {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"sw", 220}, {"sh", 160},
-                            {"sourceSize", false}});
-  auto tek = p.komut("pdf_disa_aktar", {{"kimlik", "is-1"}, {"ayarlar", ayar}, {"ad", "Kart"}, {"an", 1.7e12}});
+  isEkle(p);
+  // The editor's settings in force are exported; the command takes none from the page.
+  auto tek = p.komut("pdf_disa_aktar", {{"kimlik", kIs}, {"ad", "Kart"}, {"an", 1.7e12}});
   ASSERT_EQ(tek.durum, 200) << tek.govde;
   EXPECT_EQ(tek.json()["saved"], true);
   EXPECT_TRUE(tek.json()["ileti"].get<std::string>().starts_with("3 yüzlü PDF hazır. Dosya: "));
@@ -68,12 +69,12 @@ TEST_F(DisaAktarKomutu, OneFileThroughTheSaveDialogSeveralIntoANewFolder) {
   EXPECT_TRUE(qpdf_temiz(disari / "Kart.pdf"));
   EXPECT_NE(dosya_oku(gunluk).find("diyalog kaydet Kart_duzen.pdf [PDF]"), std::string::npos);
 
-  auto bolumlu = p.komut("pdf_disa_aktar", {{"kimlik", "is-1"}, {"ayarlar", ayar}, {"ad", "Kart"}, {"splitEvery", 2}});
+  auto bolumlu = p.komut("pdf_disa_aktar", {{"kimlik", kIs}, {"ad", "Kart"}, {"splitEvery", 2}});
   ASSERT_EQ(bolumlu.durum, 200) << bolumlu.govde;
   EXPECT_EQ(bolumlu.json()["dosyalar"], json({"Kart_bolum-1.pdf", "Kart_bolum-2.pdf"}));
   EXPECT_TRUE(qpdf_temiz(disari / "Kart" / "Kart_bolum-2.pdf"));
 
-  auto yok = p.komut("pdf_disa_aktar", {{"kimlik", "is-9"}, {"ayarlar", ayar}, {"ad", "Kart"}});
+  auto yok = p.komut("pdf_disa_aktar", {{"kimlik", "is-9"}, {"ad", "Kart"}});
   EXPECT_EQ(hata(yok), "Bu işin PDF'i diskte bulunamadı. İşi silip PDF'i yeniden ekle.");
 }
 

@@ -78,7 +78,7 @@ test('the mode cards take a job through every layout mode', async () => {
     await sayfa.waitForFunction(
       ([k, n]) =>
         document.querySelector(`[data-kip-karti="${k}"]`)?.getAttribute('aria-pressed') === 'true' &&
-        new RegExp(`/ ${n}$`).test(document.querySelector('[aria-label="Gösterilen yüz"]')?.textContent?.trim() ?? ''),
+        new RegExp(`/ ${n}$`).test(document.querySelector('.yuz-sayaci')?.textContent?.trim() ?? ''),
       [kip, yuzler],
     );
     assert.equal(await panel().locator('[data-kip-karti][aria-pressed="true"]').count(), 1, kip);

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { arac, basitPdf, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { arac, basitPdf, kayitliAyarlar, kipSec, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-disa-'));
 const cikti = join(dosyalar, 'cikti');
@@ -132,10 +132,50 @@ test('a file that cannot be written ends in "PDF üretilemedi" and leaves nothin
 
 test('the split interval chosen in the dialog is there after a restart', async () => {
   await program.kapat({ sakla: true });
+  writeFileSync(join(program.klasor, 'yanitlar.json'), '[]'); // a new program reads its answers from the first
   program = await programiBaslat([], program.klasor);
   await sayfa.goto(program.adres);
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Broşür.pdf' }).dblclick();
+  await sayfa.getByRole('tab', { name: 'Broşür.pdf' }).click();
   await sayfa.getByRole('button', { name: 'PDF dışa aktar' }).click();
   assert.equal(await diyalog().getByRole('textbox', { name: 'Kaç tabakada bir bölünsün' }).inputValue(), '3');
   assert.equal(await diyalog().getByRole('button', { name: '2 dosya olarak aktar' }).count(), 1);
+  await diyalog().getByRole('button', { name: 'Vazgeç' }).click();
+});
+
+test('after leaving the tab and coming back the export still uses the settings in force', async () => {
+  writeFileSync(join(dosyalar, 'Kitapçık.pdf'), basitPdf(8, 420, 595));
+  await isiAc('Kitapçık.pdf');
+  await kipSec(sayfa, 'booklet');
+  await kayitliAyarlar(program, 'Kitapçık.pdf', (c) => c.mode === 'booklet');
+  const satir = 'Bu işte 2 tabaka var (4 yüz: her tabakanın önü ve arkası).';
+  await sayfa.keyboard.press('Control+e');
+  assert.equal(await diyalog().locator('p').first().textContent(), satir);
+  await diyalog().getByRole('button', { name: 'Vazgeç' }).click();
+
+  await sayfa.getByRole('tab', { name: 'İşler' }).click();
+  await sayfa.getByRole('tab', { name: 'Kitapçık.pdf' }).click();
+  await sayfa.getByRole('button', { name: 'PDF dışa aktar' }).waitFor();
+  const hedef = join(cikti, 'Kitapçık_duzen.pdf');
+  program.yanitla({ tur: 'kaydet', yol: hedef });
+  await sayfa.keyboard.press('Control+e');
+  assert.equal(await diyalog().locator('p').first().textContent(), satir);
+  await aktar('Aktar');
+  assert.equal(arac('qpdf', ['--show-npages', hedef]).toString().trim(), '4');
+});
+
+test("a job's notice and its last export stay with that job", async () => {
+  assert.match(await bildirim(), /PDF hazır/);
+  await sayfa.getByRole('tab', { name: 'Broşür.pdf' }).click();
+  await sayfa.getByRole('button', { name: 'PDF dışa aktar' }).waitFor();
+  assert.equal(await sayfa.getByRole('alert').count(), 0);
+  await sayfa.keyboard.press('Control+e');
+  await diyalog().getByRole('button', { name: /Aktar|aktar/ }).waitFor();
+  assert.equal(await diyalog().getByText(/^Son kayıt:/).count(), 0);
+  await diyalog().getByRole('button', { name: 'Vazgeç' }).click();
+
+  await sayfa.getByRole('tab', { name: 'Kitapçık.pdf' }).click();
+  assert.match(await bildirim(), /PDF hazır/);
+  await sayfa.keyboard.press('Control+e');
+  await diyalog().getByText(/^Son kayıt: /).waitFor();
+  await diyalog().getByRole('button', { name: 'Vazgeç' }).click();
 });

@@ -1,12 +1,25 @@
 // The job editor's frame against the real program: zooming by keys, wheel and fit; measuring a
 // known distance; choosing a job type and undoing it; undo and redo after a restart; the steps strip.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import { after, before, test } from 'node:test';
 
-import { basitPdf, isliPencereAc, kayitliIsiAc, programiBaslat, tarayiciAc } from './ortak.mjs';
+import {
+  ayrilirkenSorar,
+  basitPdf,
+  disProgram,
+  bolumAc,
+  isliPencereAc,
+  kayitliAyarlar,
+  kayitliIsiAc,
+  kutuyaYaz,
+  programiBaslat,
+  tarayiciAc,
+} from './ortak.mjs';
 
 const MM = 72 / 25.4;
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-duzenleyici-'));
@@ -175,4 +188,29 @@ test('steps strip: step 2 focuses the chosen mode card, step 3 the sheet width a
   await sayfa.waitForFunction(() => document.activeElement?.getAttribute('aria-label') === 'Tabaka eni');
   assert.equal(await odaktaki(), 'Tabaka eni');
   assert.ok((await sayfa.locator('[data-adet-kutusu].vurgulu').count()) > 0);
+});
+
+test('a change that cannot be stored stays, says so, makes leaving ask, and is stored with the next', async () => {
+  const kutu = (ad) => sayfa.locator('[aria-label="Ayarlar"]').getByRole('textbox', { name: ad, exact: true });
+  const uyari = () => sayfa.getByRole('alert').getByText(/^İş kaydedilemedi: /);
+  await bolumAc(sayfa, 'Tabaka ve ızgara');
+  // Another connection holds the database's write lock until it commits.
+  const kilit = spawn(disProgram('sqlite3'), [join(program.klasor, 'veri', 'kolvex.db')], { stdio: ['pipe', 'pipe', 'inherit'] });
+  kilit.stdin.write("BEGIN EXCLUSIVE;\nSELECT 'kilitli';\n");
+  await new Promise((coz) => createInterface({ input: kilit.stdout }).once('line', coz));
+  try {
+    await kutuyaYaz(kutu('Sütun'), '3');
+    await uyari().waitFor();
+    assert.match(await uyari().textContent(), / Bu işin son değişiklikleri program kapanınca kaybolur\. Ayrıca "Düzeni kaydet"/);
+    assert.equal(await kutu('Sütun').inputValue(), '3');
+    assert.equal(await ayrilirkenSorar(sayfa), true);
+  } finally {
+    kilit.stdin.end('COMMIT;\n');
+    await new Promise((coz) => kilit.once('exit', coz));
+  }
+  await kutuyaYaz(kutu('Satır'), '4');
+  const c = await kayitliAyarlar(program, 'Afis.pdf', (c) => c.rows === 4);
+  assert.equal(c.cols, 3);
+  await uyari().waitFor({ state: 'detached' });
+  assert.equal(await ayrilirkenSorar(sayfa), false);
 });

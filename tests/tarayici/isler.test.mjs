@@ -106,8 +106,10 @@ test('a job open in two windows warns in both', async () => {
     assert.deepEqual(await s.getByRole('alert').locator('p').allTextContents(), [uyari]);
   }
   await ikinci.close();
+  // The warning is the job's: it leaves with the job's tab.
   await sayfa.keyboard.press('Control+w');
-  await sayfa.getByRole('button', { name: 'Uyarıyı kapat' }).click();
+  await sayfa.getByRole('list', { name: 'İşler' }).waitFor();
+  assert.equal(await sayfa.getByRole('alert').count(), 0);
 });
 
 test('the page warns before leaving while an add runs', async () => {

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { isliPencereAc, kipSec, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
+import { bolumAc, isliPencereAc, kipSec, pdfYap, programiBaslat, resimOrnegi, tarayiciAc } from './ortak.mjs';
 
 // One 90 × 50 mm page whose ink (blue) stops 10 mm short of every edge: 70 × 30 mm printed.
 function kenarBosPdf() {
@@ -140,4 +140,20 @@ test('one scale for all pages: the scale and the page that set it', async () => 
   );
   await sayfa.getByRole('button', { name: 'Uyarıyı kapat' }).click();
   await sayfa.getByRole('button', { name: 'Tüm sayfaları tek ölçekte sığdır' }).waitFor();
+});
+
+test('the tool row: the measuring reading moves no button, "İşi çevir" says what it does, lengths show their unit', async () => {
+  const sonraki = sayfa.getByRole('button', { name: 'Sonraki yüz' });
+  const once = await sonraki.boundingBox();
+  await sayfa.getByRole('button', { name: 'Ölç', exact: true }).click();
+  const kagit = await onizleme().locator('.kagit').boundingBox();
+  await sayfa.mouse.move(kagit.x + kagit.width / 2, kagit.y + kagit.height / 2);
+  await sayfa.getByRole('status').filter({ hasText: /mm/ }).first().waitFor();
+  assert.deepEqual(await sonraki.boundingBox(), once);
+  await sayfa.getByRole('button', { name: 'Ölç', exact: true }).click();
+  assert.match(await sayfa.getByRole('button', { name: 'İşi çevir' }).getAttribute('title'), /90°/);
+  await bolumAc(sayfa, 'Taşma ve işaretler');
+  const birim = sayfa.locator('[aria-label="Ayarlar"] .uzunluk-alani .uzunluk-birimi').first();
+  await sayfa.waitForFunction(() => document.querySelector('[aria-label="Ayarlar"] .uzunluk-birimi')?.textContent === 'mm');
+  assert.equal(await birim.textContent(), 'mm');
 });

@@ -93,16 +93,35 @@ test('another layout mode replaces the picture; the old one is never shown as cu
 test('"Tüm tabakalar" shows a card per face and a card opens its face', async () => {
   // The overview is offered only with more than one face: one page per sheet gives two.
   await kipSec(sayfa, 'single');
-  await sayfa.getByLabel('Gösterilen yüz').filter({ hasText: '1 / 2' }).waitFor();
+  await sayfa.locator('.yuz-sayaci').filter({ hasText: '/ 2' }).waitFor();
+  // Every caption a card ever shows, drawn or not yet.
+  await sayfa.evaluate(() => {
+    window.kartBasliklari = new Set();
+    new MutationObserver(() => {
+      for (const b of document.querySelectorAll('.tabaka-karti .kart-baslik')) window.kartBasliklari.add(b.textContent);
+    }).observe(document.querySelector('.onizleme-alani'), { subtree: true, childList: true, characterData: true });
+  });
   await sayfa.getByRole('button', { name: 'Tüm tabakalar' }).click();
   const genel = sayfa.getByRole('region', { name: 'Tüm tabakalar' });
   await genel.waitFor();
+  await genel.getByRole('button', { name: /2 · Ön/ }).getByRole('img').waitFor();
+  const basliklar = await sayfa.evaluate(() => [...window.kartBasliklari].filter(Boolean));
+  assert.ok(basliklar.every((b) => /^\d+ · Ön$/.test(b)), JSON.stringify(basliklar));
   const kart = genel.getByRole('button', { name: /1 · Ön/ });
   assert.equal(await kart.first().getAttribute('title'), 'Tabaka 1 · Ön — açmak için tıkla');
   await kart.first().getByRole('img').waitFor();
   await kart.first().click();
   await genel.waitFor({ state: 'detached' });
   await onizleme().getByRole('img', { name: 'Tabaka 1 ön önizlemesi' }).waitFor();
+});
+
+test('a face number typed into the counter shows that face', async () => {
+  const sayac = sayfa.getByRole('textbox', { name: 'Gösterilen yüz' });
+  assert.equal(await sayac.inputValue(), '1');
+  await sayac.fill('2');
+  await onizleme().getByRole('img', { name: 'Tabaka 2 ön önizlemesi' }).waitFor();
+  await sayfa.getByRole('button', { name: 'Önceki yüz' }).click();
+  await sayfa.waitForFunction(() => document.querySelector('input[aria-label="Gösterilen yüz"]').value === '1');
 });
 
 test('every layout mode draws its faces with their captions', async () => {

@@ -6,6 +6,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { basename, delimiter, join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { afterEach } from 'node:test';
 
 const require = createRequire(new URL('../../ui/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
@@ -82,8 +83,21 @@ export async function programiBaslat(ekSecenekler = [], klasor = mkdtempSync(joi
   };
 }
 
+// Every page of a test is watched: an error or promise rejection nothing caught fails the test it
+// happened in.
+const yakalanmayanlar = [];
+const izlenen = new WeakSet();
+function izle(sayfa) {
+  if (izlenen.has(sayfa)) return;
+  izlenen.add(sayfa);
+  sayfa.on('pageerror', (hata) => yakalanmayanlar.push(hata.message));
+}
+afterEach(() => {
+  if (yakalanmayanlar.length) throw new Error('Sayfada yakalanmayan hata: ' + yakalanmayanlar.splice(0).join(' | '));
+});
+
 export async function tarayiciAc() {
-  return chromium.launch({
+  const tarayici = await chromium.launch({
     executablePath: disProgram('chromium'),
     args: [
       '--no-sandbox',
@@ -95,6 +109,19 @@ export async function tarayiciAc() {
       '--disable-sync',
     ],
   });
+  const baglam = tarayici.newContext.bind(tarayici);
+  tarayici.newContext = async (...a) => {
+    const b = await baglam(...a);
+    b.on('page', izle);
+    return b;
+  };
+  const sayfa = tarayici.newPage.bind(tarayici);
+  tarayici.newPage = async (...a) => {
+    const s = await sayfa(...a);
+    izle(s);
+    return s;
+  };
+  return tarayici;
 }
 
 // A small sound PDF of `sayfa` pages of `g` × `y` points.
@@ -143,6 +170,8 @@ export async function isliPencereAc(program, tarayici, yol) {
   program.yanitla({ tur: 'ac', yollar: [yol] });
   await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
   const ad = basename(yol);
+  // The tabs open when the program last ran come back; the list is on the home tab.
+  await sayfa.getByRole('tab', { name: 'İşler' }).click();
   await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
   await sayfa.getByRole('tab', { name: ad }).waitFor();
   return sayfa;
@@ -163,13 +192,18 @@ export const resimOrnegi = (img, x, y) =>
     [x, y],
   );
 
-// A fresh window on the program with its stored job named `ad` opened in its tab.
+// A fresh window on the program with its stored job named `ad` opened in its tab (the tab comes
+// back by itself when it was open when the program last ran; the list's rows show once it has).
 export async function kayitliIsiAc(program, tarayici, ad) {
   const sayfa = await (await tarayici.newContext()).newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
-  await sayfa.getByRole('tab', { name: ad }).waitFor();
+  const sekme = sayfa.getByRole('tab', { name: ad });
+  const satir = sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad });
+  await sekme.or(satir).first().waitFor();
+  if (await sekme.count()) await sekme.click();
+  else await satir.dblclick();
+  await sekme.waitFor();
   return sayfa;
 }
 
@@ -205,3 +239,11 @@ export async function kutuyaYaz(girdi, metin) {
   await girdi.pressSequentially(metin);
   await girdi.press('Enter');
 }
+
+// Whether the page asks before it is left (its leave warning stands in for the window's close guard).
+export const ayrilirkenSorar = (sayfa) =>
+  sayfa.evaluate(() => {
+    const olay = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(olay);
+    return olay.defaultPrevented;
+  });

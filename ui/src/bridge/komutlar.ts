@@ -60,11 +60,10 @@ export const saveExportYanina = (govde: Uint8Array, basliklar: Basliklar) =>
   kayitKomutu<{ saved: boolean; ad: string }>('save_export_yanina', govde, basliklar);
 export const pickExportFolder = (name: string) => sarmala(YEDEK.klasor)<string | null>('pick_export_folder', { name });
 
-// The print PDF of a job, composed and written by the native side; progress comes as
-// "disa_aktarim_ilerleme" events.
+// The print PDF of a job with its editor's settings in force, composed and written by the native
+// side; progress comes as "disa_aktarim_ilerleme" events.
 export interface DisaAktarArgumani {
   kimlik: string;
-  ayarlar: Record<string, unknown>;
   ad: string;
   prova?: number;
   splitEvery?: number;

@@ -38,6 +38,22 @@ describe('parcadanAnahtar', () => {
     const tarihce = { replaceState: () => expect.unreachable() } as unknown as History;
     expect(parcadanAnahtar(konum(hash), tarihce)).toBeUndefined();
   });
+
+  it('keeps the key in the tab session for a reload; a new key in the address replaces it', () => {
+    const depo = new Map<string, string>();
+    const oturum = { getItem: (k: string) => depo.get(k) ?? null, setItem: (k: string, v: string) => void depo.set(k, v) };
+    const tarihce = { replaceState: () => undefined } as unknown as History;
+    expect(parcadanAnahtar(konum(''), tarihce, oturum)).toBeUndefined();
+    parcadanAnahtar(konum('#anahtar=' + ANAHTAR), tarihce, oturum);
+    expect(parcadanAnahtar(konum(''), tarihce, oturum)?.anahtar).toBe(ANAHTAR);
+    const yeni = 'cd'.repeat(32);
+    parcadanAnahtar(konum('#anahtar=' + yeni), tarihce, oturum);
+    expect(parcadanAnahtar(konum(''), tarihce, oturum)?.anahtar).toBe(yeni);
+    depo.set('kolvex-anahtar', 'bozuk');
+    expect(parcadanAnahtar(konum(''), tarihce, oturum)).toBeUndefined();
+    const kapali = { getItem: () => expect.unreachable(), setItem: () => expect.unreachable() } as never;
+    expect(() => parcadanAnahtar(konum(''), tarihce, kapali)).not.toThrow();
+  });
 });
 
 describe('olaylariAyir', () => {

@@ -23,13 +23,19 @@ interface Ozellikler {
 }
 
 const metinler = new Map<string, string>();
+// The short name each display unit is written with after a box ("mm", "cm", "inç").
+const birimAdlari = new Map<string, string>();
 const anahtar = (mm: number, birim: string) => `${birim}:${mm}`;
 
 async function kutuMetni(mm: number, birim: string): Promise<string> {
   const k = anahtar(mm, birim);
   const var_ = metinler.get(k);
   if (var_ !== undefined) return var_;
-  const c = await engineCommand<{ sonuclar: { kutuMetni: string }[] }>('uzunluk_bicimle', { degerler: [mm], birim });
+  const c = await engineCommand<{ sonuclar: { kutuMetni: string }[]; birim: string }>('uzunluk_bicimle', {
+    degerler: [mm],
+    birim,
+  });
+  birimAdlari.set(birim, c.birim);
   const metin = c.sonuclar[0]?.kutuMetni ?? '';
   if (metinler.size > 2000) metinler.clear();
   metinler.set(k, metin);
@@ -71,38 +77,43 @@ export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adi
   };
 
   return (
-    <input
-      id={id}
-      class="uzunluk-kutusu"
-      data-kendi-kutusu
-      inputMode="decimal"
-      aria-label={etiket}
-      value={metin}
-      disabled={devreDisi}
-      {...kutuOlaylari({
-        odakta,
-        yazildi: (k) => {
-          setMetin(k.value);
-          void uygula(k.value, k, false);
-        },
-        birakildi: (k) => void uygula(k.value, k, true),
-        adimla: (yon, kaba, k) =>
-          void (async () => {
-            const yazilan = await oku(k.value, deger, birim).catch(() => null);
-            const c = await engineCommand<{ deger: number }>('uzunluk_adimi', {
-              mevcut: deger,
-              yazilan: yazilan ?? undefined,
-              yon,
-              kaba,
-              enAz,
-              enCok,
-              adim,
-            });
-            sira.current++;
-            setMetin(await kutuMetni(c.deger, birim));
-            if (c.deger !== deger) degistir(c.deger, k);
-          })(),
-      })}
-    />
+    <span class="uzunluk-alani">
+      <input
+        id={id}
+        class="uzunluk-kutusu"
+        data-kendi-kutusu
+        inputMode="decimal"
+        aria-label={etiket}
+        value={metin}
+        disabled={devreDisi}
+        {...kutuOlaylari({
+          odakta,
+          yazildi: (k) => {
+            setMetin(k.value);
+            void uygula(k.value, k, false);
+          },
+          birakildi: (k) => void uygula(k.value, k, true),
+          adimla: (yon, kaba, k) =>
+            void (async () => {
+              const yazilan = await oku(k.value, deger, birim).catch(() => null);
+              const c = await engineCommand<{ deger: number }>('uzunluk_adimi', {
+                mevcut: deger,
+                yazilan: yazilan ?? undefined,
+                yon,
+                kaba,
+                enAz,
+                enCok,
+                adim,
+              });
+              sira.current++;
+              setMetin(await kutuMetni(c.deger, birim));
+              if (c.deger !== deger) degistir(c.deger, k);
+            })(),
+        })}
+      />
+      <span class="uzunluk-birimi" aria-hidden="true">
+        {birimAdlari.get(birim)}
+      </span>
+    </span>
   );
 }

@@ -6,7 +6,7 @@ import {
   disaAktarimiKapat,
   type DisaDiyalogu,
   provayiDegistir,
-  sonRapor,
+  sonRaporlar,
   tercihiDegistir,
 } from './disaAktarim';
 import { aktarEtiketi, kucultIpuclari, pdfx4Ipucu, PROVA_BOLMEZ, tabakaSatiri } from './disaMetinleri';
@@ -50,7 +50,7 @@ export function DisaAktarDiyalogu({ d }: { d: DisaDiyalogu }) {
           />
           Dosya boyutunu küçült<span class="ipucu"> (baskı kalitesi korunur)</span>
         </label>
-        {kucultIpuclari(d.boyutKucult, sonRapor.value).map((satir) => (
+        {kucultIpuclari(d.boyutKucult, sonRaporlar.value[d.id] ?? '').map((satir) => (
           <p class="ipucu" key={satir}>
             {satir}
           </p>

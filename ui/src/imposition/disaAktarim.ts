@@ -4,12 +4,13 @@
 // actions.
 import { signal } from '@preact/signals';
 
-import { DISA_ILERLEME_OLAYI, engineCommand, pdfDisaAktar, storeCommand } from '../bridge/komutlar';
+import { DISA_ILERLEME_OLAYI, engineCommand, pdfDisaAktar } from '../bridge/komutlar';
 import { olayDinle } from '../bridge/olaylar';
 import { pencereIlerlemesi } from '../bridge/pencere';
 import { aktifIs, bildir, mesgulSayilari } from '../workspace/calismaAlani';
-import { duzenleyiciAl } from '../workspace/duzenleyici';
-import { type IsKaydi, yuklenenIsler } from '../workspace/isAkisi';
+import { duzenleyiciAc } from '../workspace/duzenleyici';
+import { bosIs } from '../workspace/isAdimlari';
+import { yuklenenIsler } from '../workspace/isAkisi';
 import { tercihler, tercihYaz } from '../workspace/tercihler';
 import { profilAdi, sigmamaSatirlari } from './disaMetinleri';
 
@@ -23,6 +24,7 @@ interface Bolme {
 
 export interface DisaDiyalogu {
   id: string;
+  ayarlar: Ayarlar; // the editor's settings in force when the dialog opened, which its figures show
   ad: string;
   birim: string;
   tabaka: number;
@@ -43,8 +45,8 @@ export type DisaSonucu = { tur: 'dikkat'; notlar: string[] } | { tur: 'hata'; il
 
 export const disaDiyalogu = signal<DisaDiyalogu | null>(null);
 export const disaSonucu = signal<DisaSonucu | null>(null);
-// The size report of the last export of this window, for the dialog's "Son kayıt".
-export const sonRapor = signal('');
+// The size report of each job's last export in this window, for the dialog's "Son kayıt".
+export const sonRaporlar = signal<Record<string, string>>({});
 
 const hataMetni = (hata: unknown) => (hata instanceof Error ? hata.message : String(hata));
 
@@ -66,9 +68,10 @@ let aciliyor = false;
 export async function disaAktarimiAc(): Promise<void> {
   const is = aktifIs.value ? yuklenenIsler.value[aktifIs.value.id] : undefined;
   if (!is || aciliyor || disaDiyalogu.value || disaSonucu.value) return;
-  const ayarlar = is.config as Ayarlar;
   aciliyor = true;
   try {
+    const ayarlar = await (await duzenleyiciAc(is.id)).yururluktekiAyarlar();
+    if (bosIs(ayarlar)) return;
     const { okunan } = await tercihler();
     const birim = String(okunan.birim ?? 'mm');
     const duzen = await engineCommand<{ hata?: string; tabakaSayisi: number; yuzToplami: number; tani: { tur: string } | null }>(
@@ -76,12 +79,13 @@ export async function disaAktarimiAc(): Promise<void> {
       { ayarlar, kusak: 0, birim, yuzSayisi: 0 },
     );
     if (duzen.hata) {
-      bildir(duzen.hata);
+      bildir(duzen.hata, is.id);
       return;
     }
     const aralik = Math.max(0, Math.floor(Number(ayarlar.splitEvery) || 0));
     disaDiyalogu.value = {
       id: is.id,
+      ayarlar,
       ad: is.name,
       birim,
       tabaka: duzen.tabakaSayisi,
@@ -98,7 +102,7 @@ export async function disaAktarimiAc(): Promise<void> {
       ilerleme: null,
     };
   } catch (hata) {
-    bildir(hataMetni(hata));
+    bildir(hataMetni(hata), is.id);
   } finally {
     aciliyor = false;
   }
@@ -112,15 +116,14 @@ let bolmeKusagi = 0;
 
 export async function araligiDegistir(aralik: number): Promise<void> {
   const d = disaDiyalogu.value;
-  const is = d && yuklenenIsler.value[d.id];
-  if (!d || !is) return;
+  if (!d) return;
   const kusak = ++bolmeKusagi;
   degistir({ aralik });
   try {
-    const bolme = await bolmeBilgisi(is.config as Ayarlar, aralik, tabanAd(d.ad), d.birim);
+    const bolme = await bolmeBilgisi(d.ayarlar, aralik, tabanAd(d.ad), d.birim);
     if (kusak === bolmeKusagi) degistir({ bolme });
   } catch (hata) {
-    bildir(hataMetni(hata));
+    bildir(hataMetni(hata), d.id);
   }
 }
 
@@ -140,33 +143,11 @@ export function disaAktarimiKapat(): void {
   if (!disaDiyalogu.value?.ilerleme) disaDiyalogu.value = null;
 }
 
-// A changed split interval is kept in the job's settings, as the user typed it in the dialog. When
-// it cannot be kept the export still runs with it, and the reason is told with the result.
-async function araligiSakla(is: IsKaydi, aralik: number): Promise<{ ayarlar: Ayarlar; uyari?: string }> {
-  // With the job's editor open the interval is one of its edits (an undo step), so the editor's
-  // stored revision stays its own; the editor tells a refusal itself.
-  const duzenleyici = duzenleyiciAl(is.id);
-  if (duzenleyici) {
-    await duzenleyici.yama({ splitEvery: aralik });
-    return { ayarlar: { ...duzenleyici.ayarlar.peek(), splitEvery: aralik } };
-  }
-  try {
-    const { ayarlar } = await engineCommand<{ ayarlar: Ayarlar }>('ayar_degistir', {
-      ayarlar: is.config,
-      yama: { splitEvery: aralik },
-    });
-    const c = await storeCommand<{ surum?: number; cakisma?: { ileti: string } }>('is_kaydini_kaydet', {
-      is: { ...is, config: ayarlar },
-      surum: is.surum,
-    });
-    if (c.cakisma) return { ayarlar, uyari: c.cakisma.ileti };
-    if (yuklenenIsler.value[is.id]) {
-      yuklenenIsler.value = { ...yuklenenIsler.value, [is.id]: { ...is, config: ayarlar, surum: c.surum } };
-    }
-    return { ayarlar };
-  } catch (hata) {
-    return { ayarlar: is.config as Ayarlar, uyari: hataMetni(hata) };
-  }
+// A changed split interval is kept in the job's settings, as the user typed it in the dialog: one
+// edit of its editor (an undo step). The editor tells a refusal itself; the export still runs with
+// the interval.
+async function araligiSakla(id: string, aralik: number): Promise<void> {
+  await (await duzenleyiciAc(id)).yama({ splitEvery: aralik });
 }
 
 function mesgul(id: string, fark: 1 | -1): void {
@@ -176,8 +157,7 @@ function mesgul(id: string, fark: 1 | -1): void {
 
 export async function disaAktar(): Promise<void> {
   const d = disaDiyalogu.value;
-  const is = d && yuklenenIsler.value[d.id];
-  if (!d || !is || d.engel || d.ilerleme) return;
+  if (!d || !yuklenenIsler.value[d.id] || d.engel || d.ilerleme) return;
   degistir({ ilerleme: { oran: 0, metin: '' } });
   mesgul(d.id, 1);
   const birak = olayDinle(DISA_ILERLEME_OLAYI, (veri) => {
@@ -187,10 +167,9 @@ export async function disaAktar(): Promise<void> {
     pencereIlerlemesi(oran * 100);
   });
   try {
-    const saklanan = !d.prova && d.aralik !== d.ilkAralik ? await araligiSakla(is, d.aralik) : null;
+    if (!d.prova && d.aralik !== d.ilkAralik) await araligiSakla(d.id, d.aralik);
     const c = await pdfDisaAktar({
       kimlik: d.id,
-      ayarlar: saklanan?.ayarlar ?? (is.config as Ayarlar),
       ad: d.ad,
       prova: d.prova ? d.provaTabaka : 0,
       splitEvery: d.aralik,
@@ -198,10 +177,9 @@ export async function disaAktar(): Promise<void> {
       boyutKucult: d.boyutKucult,
       profilSecili: d.profil !== null,
     });
-    if (saklanan?.uyari) bildir(saklanan.uyari);
     if (c.saved) {
-      bildir([c.ileti, saklanan?.uyari].filter(Boolean).join('\n'));
-      sonRapor.value = c.rapor;
+      bildir(c.ileti, d.id);
+      sonRaporlar.value = { ...sonRaporlar.value, [d.id]: c.rapor };
       if (c.notlar.length) disaSonucu.value = { tur: 'dikkat', notlar: c.notlar };
     }
   } catch (hata) {

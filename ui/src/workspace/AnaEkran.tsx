@@ -20,6 +20,7 @@ import { KisayollarKutusu } from './KisayollarKutusu';
 import { kabukTuslariniKur } from './klavye/kabukTuslari';
 import { EV } from './sekmeler';
 import { SekmeCubugu } from './SekmeCubugu';
+import { sekmeleriSakla } from './sekmeKaydi';
 
 export function AnaEkran() {
   useEffect(() => {
@@ -32,6 +33,7 @@ export function AnaEkran() {
       yerlesimiIzle(),
       pencereleriDinle(),
       kapananSekmeleriIzle(),
+      sekmeleriSakla(),
     ];
     void isleriYukle();
     return () => birakilacaklar.forEach((b) => b());

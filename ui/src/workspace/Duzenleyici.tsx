@@ -5,6 +5,7 @@ import { disaAktarimiAc } from '../imposition/disaAktarim';
 import { acikSekmeler } from './calismaAlani';
 import { type Duzenleyici as D, duzenleyiciAc, duzenleyiciKapat } from './duzenleyici';
 import { type Gorunum, yeniGorunum } from './gorunum';
+import { bosIs } from './isAdimlari';
 import type { IsKaydi } from './isAkisi';
 import { IsOnizlemesi } from './IsOnizlemesi';
 import { genislik, genislikleriOku, pencereEni } from './panelGenisligi';
@@ -86,7 +87,12 @@ function AracCubugu({ d, ad }: { d: D; ad: string }) {
       <button title="Yinele (Ctrl+Y)" disabled={imlec >= uzunluk - 1} onClick={() => void d.yinele()}>
         Yinele
       </button>
-      <button class="birincil" title="PDF dışa aktar (Ctrl+E)" onClick={() => void disaAktarimiAc()}>
+      <button
+        class="birincil"
+        title="PDF dışa aktar (Ctrl+E)"
+        disabled={bosIs(d.ayarlar.value)}
+        onClick={() => void disaAktarimiAc()}
+      >
         PDF dışa aktar
       </button>
     </header>

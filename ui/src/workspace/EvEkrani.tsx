@@ -1,14 +1,10 @@
-import { signal } from '@preact/signals';
-
-import { acikPencere, eklemeIlerlemesi, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
+import { acikPencere, type EvBolumu, evBolumu as bolum, eklemeIlerlemesi, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
 import { EklemeIlerlemesi } from './EklemeIlerlemesi';
 import { SURUM } from './HakkindaKutusu';
 import { dosyalariSec, yeniEtiketIsi } from './isAkisi';
 import { IsListesi } from './IsListesi';
 
-type Bolum = 'isler' | 'sablonlar' | 'kagitlar' | 'hesap' | 'ayarlar';
-
-const BOLUMLER: ReadonlyArray<{ ad: Bolum; baslik: string; satir?: string }> = [
+const BOLUMLER: ReadonlyArray<{ ad: EvBolumu; baslik: string; satir?: string }> = [
   { ad: 'isler', baslik: 'İşler' },
   {
     ad: 'sablonlar',
@@ -19,8 +15,6 @@ const BOLUMLER: ReadonlyArray<{ ad: Bolum; baslik: string; satir?: string }> = [
   { ad: 'hesap', baslik: 'Hesap' },
   { ad: 'ayarlar', baslik: 'Ayarlar', satir: 'Yeni düzenlerin varsayılanları, yedek, temizlik ve uygulama bilgisi.' },
 ];
-
-export const bolum = signal<Bolum>('isler');
 
 function UygulamaKarti() {
   return (

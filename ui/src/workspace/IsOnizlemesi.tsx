@@ -1,10 +1,12 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { ustModal } from '../components/modal';
+import { SayiKutusu } from '../components/SayiKutusu';
 import { DuzenIletisi } from '../imposition/DuzenIletisi';
 import { kunyeyiKaydir } from '../imposition/isaretler/isaretBilgisi';
 import { IsTipiSecici } from '../imposition/IsTipiSecici';
 import { AdimSeridi } from './AdimSeridi';
+import { bosIs } from './isAdimlari';
 import type { Duzenleyici } from './duzenleyici';
 import { escIle, type Gorunum, olcumuAcKapa } from './gorunum';
 import type { IsKaydi } from './isAkisi';
@@ -42,10 +44,16 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
   const z = d.yakinlastirma.value;
   const olcumAcik = g.olcum.value;
   const tumu = genel && yuzSayisi > 1;
+  const bos = bosIs(ayarlar);
 
   const gosterilen = Math.min(d.yuz.value, Math.max(0, yuzSayisi - 1));
+  // Faces are counted by the layout of the settings before the latest change until its own layout
+  // comes: meanwhile a face past the first is asked of the settings it was counted for, so no
+  // request names a face the new settings may not have. The first face exists in any layout.
+  const sayilan = d.duzen.value?.icin ?? ayarlar;
+  const anaAyarlar = gosterilen === 0 ? ayarlar : sayilan;
   const uzunKenar = Math.max(Number(ayarlar.sw) || 0, Number(ayarlar.sh) || 0);
-  const durum = useYuzGorunumu(d.id, ayarlar, gosterilen, anaDetay(uzunKenar, z, window.devicePixelRatio || 1), !tumu);
+  const durum = useYuzGorunumu(d.id, anaAyarlar, gosterilen, anaDetay(uzunKenar, z, window.devicePixelRatio || 1), !tumu && !bos);
   const guncel = durum.kare && !durum.pending ? durum.kare.bilgi : undefined;
   const sahne = useSahne(
     d,
@@ -124,8 +132,18 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
           <button disabled={gosterilen === 0} onClick={() => goster(gosterilen - 1)} aria-label="Önceki yüz">
             ‹
           </button>
-          <span class="yuz-sayaci" aria-label="Gösterilen yüz">
-            {yuzSayisi ? gosterilen + 1 : 0} / {yuzSayisi}
+          <span class="yuz-sayaci">
+            <SayiKutusu
+              etiket="Gösterilen yüz"
+              ipucu="Gitmek istediğin yüzün numarasını yaz"
+              deger={yuzSayisi ? gosterilen + 1 : 0}
+              degistir={(n) => goster(Math.floor(n) - 1)}
+              enAz={1}
+              enCok={Math.max(1, yuzSayisi)}
+              adim={1}
+              devreDisi={!yuzSayisi}
+            />
+            <span aria-label="Yüz sayısı">/ {yuzSayisi}</span>
           </span>
           <button disabled={gosterilen + 1 >= yuzSayisi} onClick={() => goster(gosterilen + 1)} aria-label="Sonraki yüz">
             ›
@@ -136,7 +154,7 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
             </button>
           )}
           {!yok && (
-            <button disabled={!!cevirme} onClick={() => void cevir()}>
+            <button disabled={!!cevirme} title="İşi 90° çevir: her sayfa tabakada 90° döner" onClick={() => void cevir()}>
               İşi çevir
             </button>
           )}
@@ -150,10 +168,10 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
             <IsTipiSecici d={d} />
             <OrtakArkaOnerisi d={d} kapat={() => yenile((n) => n + 1)} />
           </div>
-          {tumu ? (
+          {bos ? null : tumu ? (
             <TumTabakalar
               kimlik={d.id}
-              ayarlar={ayarlar}
+              ayarlar={sayilan}
               yuzSayisi={yuzSayisi}
               yok={yok}
               sec={(i) => {
@@ -164,7 +182,7 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
           ) : (
             <YuzSutunu
               kimlik={d.id}
-              ayarlar={ayarlar}
+              ayarlar={sayilan}
               yuzSayisi={yuzSayisi}
               gosterilen={gosterilen}
               yok={yok}

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
+import { engineCommand } from '../bridge/komutlar';
 import { kaydirmaAlani } from './yuzAkisi';
 import { useYuzGorunumu } from './yuzGorunumu';
 
@@ -16,16 +17,42 @@ export function TumTabakalar(props: {
   yok: boolean; // mode "none": pages, not sheets
   sec: (yuz: number) => void;
 }) {
+  // Every face's caption from the layout, so cards not drawn yet read as drawn ones do.
+  const [basliklar, setBasliklar] = useState<string[]>([]);
+  useEffect(() => {
+    let gecerli = true;
+    engineCommand<{ kisaBasliklar?: string[] }>('duzen_kur', { ayarlar: props.ayarlar, kusak: 0, yuzSayisi: 0, basliklar: true }).then(
+      (c) => gecerli && setBasliklar(c.kisaBasliklar ?? []),
+      () => undefined, // the layout's message is shown above the preview
+    );
+    return () => {
+      gecerli = false;
+    };
+  }, [props.ayarlar]);
   return (
     <section class="tum-tabakalar" aria-label="Tüm tabakalar">
       {Array.from({ length: props.yuzSayisi }, (_, i) => (
-        <Kart key={i} {...props} yuz={i} />
+        <Kart key={i} {...props} yuz={i} baslik={basliklar[i] ?? ''} />
       ))}
     </section>
   );
 }
 
-function Kart({ kimlik, ayarlar, yuz, yok, sec }: { kimlik: string; ayarlar: unknown; yuz: number; yok: boolean; sec: (yuz: number) => void }) {
+function Kart({
+  kimlik,
+  ayarlar,
+  yuz,
+  yok,
+  sec,
+  baslik,
+}: {
+  kimlik: string;
+  ayarlar: unknown;
+  yuz: number;
+  yok: boolean;
+  sec: (yuz: number) => void;
+  baslik: string;
+}) {
   const kutu = useRef<HTMLButtonElement>(null);
   const [yakin, setYakin] = useState(false);
   const [gorunur, setGorunur] = useState(false);
@@ -41,12 +68,12 @@ function Kart({ kimlik, ayarlar, yuz, yok, sec }: { kimlik: string; ayarlar: unk
   }, []);
   const durum = useYuzGorunumu(kimlik, ayarlar, yuz, KART_DETAYI, yakin, (gorunur ? 0 : GORUNMEYEN) + yuz);
   const b = durum.kare?.bilgi;
-  const kisa = b?.shortCaption ?? String(yuz + 1);
+  const kisa = b?.shortCaption ?? baslik;
   return (
     <button
       ref={kutu}
       class="tabaka-karti"
-      title={`${yok ? '' : 'Tabaka '}${kisa} — açmak için tıkla`}
+      title={kisa ? `${yok ? '' : 'Tabaka '}${kisa} — açmak için tıkla` : undefined}
       onClick={() => sec(yuz)}
     >
       <div class="kart-kagit" style={b ? { aspectRatio: `${b.width} / ${b.height}` } : undefined}>

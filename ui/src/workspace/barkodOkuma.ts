@@ -38,8 +38,9 @@ export class BarkodOkuyucu {
 
   constructor(
     private readonly okundu: (n: IsNumarasi, metin: string) => void,
-    private readonly zamanla: (fn: () => void, ms: number) => ReturnType<typeof setTimeout> = setTimeout,
-    private readonly iptal: (z: ReturnType<typeof setTimeout>) => void = clearTimeout,
+    // Called as plain functions: the browser's timers refuse to run as methods of another object.
+    private readonly zamanla: (fn: () => void, ms: number) => ReturnType<typeof setTimeout> = (fn, ms) => setTimeout(fn, ms),
+    private readonly iptal: (z: ReturnType<typeof setTimeout>) => void = (z) => clearTimeout(z),
   ) {}
 
   // One key (without Ctrl, Alt or Cmd, and not typed into a field). Answers whether the key

@@ -60,10 +60,10 @@ async function olc(d: Duzenleyici, komut: string, ek: Ayarlar): Promise<boolean>
     });
     const yama = degisenler(once, c.ayarlar);
     const degisti = Object.keys(yama).length > 0 && (await d.yama(yama));
-    if (c.ileti && (degisti || !Object.keys(yama).length)) bildir(c.ileti);
+    if (c.ileti && (degisti || !Object.keys(yama).length)) bildir(c.ileti, d.id);
     return degisti;
   } catch (hata) {
-    bildir(hata instanceof Error ? hata.message : String(hata));
+    bildir(hata instanceof Error ? hata.message : String(hata), d.id);
     return false;
   } finally {
     birak();

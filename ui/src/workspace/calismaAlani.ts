@@ -28,9 +28,16 @@ export const acikSekmeler = signal<string[]>([]);
 export const aktif = signal<string>(EV);
 export const mesgulMetni = signal('');
 export const eklemeIlerlemesi = signal<EklemeIlerlemesi | null>(null);
-export const bildirim = signal('');
-export const kaydedilmedi = signal<string | null>(null); // the short reason, while the last save failed
+// The notices of the notice line: the window's own under '' and each job's under its id, shown
+// only while its tab is active.
+export const bildirimler = signal<Record<string, string>>({});
+// The jobs whose settings in force could not be stored, with the short reason, until a save succeeds.
+export const kaydedilmeyenler = signal<Record<string, string>>({});
+const kaydedilmedi = computed(() => Object.values(kaydedilmeyenler.value)[0] ?? null);
 export const mesgulSayilari = signal<Record<string, number>>({});
+export type EvBolumu = 'isler' | 'sablonlar' | 'kagitlar' | 'hesap' | 'ayarlar';
+// The section the home screen shows.
+export const evBolumu = signal<EvBolumu>('isler');
 export const acikPencere = signal<'hakkinda' | 'kisayollar' | null>(null);
 // The jobs list's selection (ids) and the row it is anchored at; new and duplicated jobs become it.
 export const seciliIsler = signal<string[]>([]);
@@ -47,14 +54,35 @@ export function sekmeAc(id: string): void {
 export function sekmeKapat(id: string): void {
   acikSekmeler.value = acikSekmeler.value.filter((s) => s !== id);
   if (aktif.value === id) aktif.value = EV;
+  bildir('', id);
+  kaydedilmedigini(id, null);
+}
+
+export function kaydedilmedigini(id: string, neden: string | null): void {
+  const { [id]: _, ...kalan } = kaydedilmeyenler.peek();
+  if (neden === null && !(id in kaydedilmeyenler.peek())) return;
+  kaydedilmeyenler.value = neden === null ? kalan : { ...kalan, [id]: neden };
 }
 
 export function sekmeGec(yon: 1 | -1): void {
   aktif.value = komsuSekme(aktif.value, acikSekmeler.value, yon);
 }
 
-export function bildir(metin: string): void {
-  bildirim.value = metin;
+// A notice of the window (`is` absent) or of a job; a job's notice that comes after its tab closed
+// has nowhere to go and is dropped. An empty text clears the notice.
+export function bildir(metin: string, is = ''): void {
+  if (is && metin && !acikSekmeler.peek().includes(is)) return;
+  const { [is]: _, ...kalan } = bildirimler.peek();
+  bildirimler.value = metin ? { ...kalan, [is]: metin } : kalan;
+}
+
+export const gorunenBildirim = computed(() =>
+  [bildirimler.value[''], aktif.value === EV ? undefined : bildirimler.value[aktif.value]].filter(Boolean).join('\n'),
+);
+
+export function bildirimiKapat(): void {
+  bildir('');
+  if (aktif.peek() !== EV) bildir('', aktif.peek());
 }
 
 // Why closing now would lose something, or null.

@@ -6,7 +6,7 @@
 import { effect, type Signal, signal } from '@preact/signals';
 
 import { engineCommand, storeCommand } from '../bridge/komutlar';
-import { acikSekmeler, bildir } from './calismaAlani';
+import { acikSekmeler, bildir, bildirimler, kaydedilmedigini } from './calismaAlani';
 import { yuklenenIsler } from './isAkisi';
 import { kayitta } from './kayitlar';
 import { tercihler } from './tercihler';
@@ -49,6 +49,7 @@ export interface GecmisDurumu {
 // layout's message and fallback warning, proposals, diagnosis, corrections and counts.
 export interface DuzenCevabi {
   kusak: number;
+  icin?: Ayarlar; // the settings it was made for
   hata?: string;
   uyari?: string;
   yuzToplami?: number;
@@ -73,6 +74,7 @@ interface DuzenleyiciDurumu {
   degisti?: boolean;
   bildirimler?: string[];
   cakisma?: { ileti: string };
+  kaydedilemedi?: { neden: string; ileti: string };
 }
 
 // The cell chosen on a face of the preview: where it lies (sheet, side, cell, and its slot in a
@@ -97,6 +99,8 @@ export interface Duzenleyici {
   yama(yama: Ayarlar, kaynak?: EventTarget | null): Promise<boolean>;
   geriAl(): Promise<void>;
   yinele(): Promise<void>;
+  // The settings in force as the native editor holds them once the edits sent before are applied.
+  yururluktekiAyarlar(): Promise<Ayarlar>;
   yuz: Signal<number>;
   secili: Signal<number[]>;
   seciliHucre: Signal<SeciliHucre | undefined>;
@@ -184,15 +188,30 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
         yuzSayisi: 0,
         ...(y ? { yazilan: y } : {}),
       });
-      if (k === kusak) duzen.value = c;
+      if (k === kusak) duzen.value = { ...c, icin: a };
     } catch (hata) {
-      if (k === kusak) duzen.value = { kusak: k, hata: hata instanceof Error ? hata.message : String(hata) };
+      if (k === kusak) duzen.value = { kusak: k, icin: a, hata: hata instanceof Error ? hata.message : String(hata) };
+    }
+  };
+
+  // A change whose write failed stays in the native editor, unsaved, and is written with the next
+  // one; the window knows, for its notice and close guard, until a write succeeds.
+  let kayitIletisi: string | undefined;
+  const kaydiIzle = (c: DuzenleyiciDurumu) => {
+    kaydedilmedigini(id, c.kaydedilemedi?.neden ?? null);
+    if (c.kaydedilemedi && c.degisti !== false) {
+      kayitIletisi = c.kaydedilemedi.ileti;
+      bildir(kayitIletisi, id);
+    } else if (!c.kaydedilemedi && kayitIletisi) {
+      if (bildirimler.peek()[id] === kayitIletisi) bildir('', id);
+      kayitIletisi = undefined;
     }
   };
 
   const durumuAl = (c: DuzenleyiciDurumu): boolean => {
+    kaydiIzle(c);
     if (c.cakisma) {
-      bildir(c.cakisma.ileti);
+      bildir(c.cakisma.ileti, id);
       return false;
     }
     gecmis.value = c.gecmis;
@@ -247,6 +266,8 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
       const g = gecmis.peek();
       if (g.imlec < g.uzunluk - 1) await komut('yinele', {});
     },
+    yururluktekiAyarlar: () =>
+      sirayla(async () => (await storeCommand<DuzenleyiciDurumu>('duzenleyici_ac', { id, birim: birim.value })).ayarlar),
     yuz: signal(0),
     secili: signal<number[]>([]),
     seciliHucre: signal<SeciliHucre | undefined>(undefined),

@@ -10,13 +10,15 @@ const duzen = (ek: Partial<DuzenCevabi>): DuzenCevabi => ({ kusak: 1, ...ek });
 describe('steps strip', () => {
   it.each([
     // no layout yet: step 2 asks, step 3 waits
-    [{ mode: 'none' }, undefined, ['Dosya', 'Ne basıyorsunuz?', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'sirada', 'bekliyor', 'bekliyor']],
+    // a job without pages (a new label job): the file comes first
+    [{ mode: 'multi', order: [] }, undefined, ['Dosya', 'Ne basıyorsunuz?', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['sirada', 'bekliyor', 'bekliyor', 'bekliyor']],
+    [{ mode: 'none', order: [1] }, undefined, ['Dosya', 'Ne basıyorsunuz?', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'sirada', 'bekliyor', 'bekliyor']],
     // printing without imposition counts as a layout
-    [{ mode: 'none', isTipi: 'montajsiz' }, undefined, ['Dosya', 'Sayfa düzenlemesi yok', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'bitti', 'sirada', 'bekliyor']],
-    [{ mode: 'multi' }, duzen({ tani: { tur: 'artwork' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Tabakaya sığmıyor'], ['bitti', 'bitti', 'sirada', 'uyari']],
+    [{ mode: 'none', isTipi: 'montajsiz', order: [1] }, undefined, ['Dosya', 'Sayfa düzenlemesi yok', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'bitti', 'sirada', 'bekliyor']],
+    [{ mode: 'multi', order: [1] }, duzen({ tani: { tur: 'artwork' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Tabakaya sığmıyor'], ['bitti', 'bitti', 'sirada', 'uyari']],
     // marks that reach past the edge are only clipped: no warning
-    [{ mode: 'multi' }, duzen({ tani: { tur: 'marks' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'bitti', 'sirada', 'bekliyor']],
-    [{ mode: 'booklet' }, duzen({ hata: 'Sütun sayısı geçersiz.' }), ['Dosya', 'Kitapçık', 'Adet ve kâğıt', 'Ayarı düzelt'], ['bitti', 'bitti', 'sirada', 'uyari']],
+    [{ mode: 'multi', order: [1] }, duzen({ tani: { tur: 'marks' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'bitti', 'sirada', 'bekliyor']],
+    [{ mode: 'booklet', order: [1] }, duzen({ hata: 'Sütun sayısı geçersiz.' }), ['Dosya', 'Kitapçık', 'Adet ve kâğıt', 'Ayarı düzelt'], ['bitti', 'bitti', 'sirada', 'uyari']],
   ])('%o with %o', (ayarlar, d, adlar, durumlar) => {
     const a = isAdimlari(ayarlar, d);
     expect(a.map((x) => x.ad)).toEqual(adlar);

@@ -11,6 +11,7 @@ import {
   aktif,
   bildir,
   eklemeIlerlemesi,
+  evBolumu,
   isler,
   islerYuklendi,
   type IsOzeti,
@@ -22,6 +23,7 @@ import {
   sekmeKapat,
 } from './calismaAlani';
 import { kayitta } from './kayitlar';
+import { sekmeleriGeriAc } from './sekmeKaydi';
 
 export type IsKaydi = IsOzeti & Record<string, unknown>;
 
@@ -56,10 +58,13 @@ let bekleyenler: EklenecekDosya[] = [];
 // The id of the add running now, echoed by its progress events.
 let surenEkleme: string | null = null;
 
+// New jobs go to the top of the list, which the home screen then shows with them selected.
 function isleriBasaKoy(yeni: IsKaydi[]): void {
   const kimlikler = new Set(yeni.map((i) => i.id));
   isler.value = [...yeni, ...isler.value.filter((i) => !kimlikler.has(i.id))];
-  if (yeni.length) secimiYap(yeni.map((i) => i.id));
+  if (!yeni.length) return;
+  secimiYap(yeni.map((i) => i.id));
+  evBolumu.value = 'isler';
 }
 
 function secimiYap(idler: string[]): void {
@@ -75,6 +80,7 @@ export async function isleriYukle(): Promise<void> {
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }
+  await sekmeleriGeriAc();
   islerYuklendi.value = true;
   bekleyenleriEkle();
 }
@@ -232,6 +238,7 @@ function ikiPenceredeUyar(id: string): void {
   const ad = isler.value.find((i) => i.id === id)?.name;
   bildir(
     `${ad ?? 'Bu iş'} başka bir Kolvex penceresinde de açık. İki pencerede birden değiştirirsen sonra kaydeden öbürünün değişikliğini siler; işi yalnız bir pencerede düzenle.`,
+    id,
   );
 }
 

@@ -136,6 +136,9 @@ export async function yuzResmi(
   const cevap = new Promise<{ id: string; bilgi: YuzBilgisi }>((coz, reddet) => {
     bekleyenler.set(a, [...(bekleyenler.get(a) ?? []), { coz, reddet }]);
   });
+  // Settled by its event or by a newer generation even when the request failed before it was
+  // waited for; that settling is nobody's error.
+  cevap.catch(() => undefined);
   const { kabul } = await engineCommand<{ kabul: boolean }>('onizleme_iste', { kimlik, ayarlar, yuz, detay, oncelik, nesil });
   if (!kabul) throw new Error(IPTAL);
   const { id, bilgi } = await cevap;

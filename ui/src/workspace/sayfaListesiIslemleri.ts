@@ -69,7 +69,7 @@ export async function pdfSayfalariEkle(d: Duzenleyici, ilerleme: (oran: number) 
     const ilk = kartDuzeni(d.ayarlar.peek()) && n % 2 ? n + 1 : n;
     await uygula(d, { tur: 'sayfa_listesi', islem: 'ekle', ilk: c.ilk, adet: c.adet }, ilk);
   } catch (hata) {
-    bildir(hata instanceof Error ? hata.message : String(hata));
+    bildir(hata instanceof Error ? hata.message : String(hata), d.id);
   } finally {
     birak();
   }

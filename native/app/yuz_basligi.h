@@ -1,0 +1,21 @@
+// The short caption of a face ("4 · Ön", or the page number without imposition): the face's
+// picture carries it, and views that show faces not drawn yet ask for all of them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace kolvex::dizgi {
+struct Ayar;
+struct Yuz;
+struct YuzListesi;
+}  // namespace kolvex::dizgi
+
+namespace kolvex::onizleme {
+
+std::string kisa_baslik(bool yok, const dizgi::Yuz& yuz, std::size_t i);
+nlohmann::json kisa_basliklar(const dizgi::Ayar& a, const dizgi::YuzListesi& l);
+
+}  // namespace kolvex::onizleme
