@@ -54,8 +54,6 @@ DizgiAyari dizgi_ayari_oku(const json& j) {
   d.mirror = m == "horizontal" ? Ayna::yatay : m == "vertical" ? Ayna::dikey : Ayna::yok;
   auto ar = j.find("autoRotate");
   d.autoRotate = ar != j.end() && ar->is_boolean() && ar->get<bool>();
-  auto pn = j.find("pageNumbers");
-  d.pageNumbers = pn != j.end() && pn->is_boolean() && pn->get<bool>();
   std::string t = metin(j, "otoTasma", "kapali");
   d.otoTasma = t == "aynala" ? OtoTasma::aynala : t == "uzat" ? OtoTasma::uzat : OtoTasma::kapali;
   return d;
