@@ -23,7 +23,7 @@ bool icerir(const std::string& s, std::string_view alt) { return s.find(alt) != 
 std::vector<std::string> yazi_tipleri(const std::string& pdf) {
   kolvex::deneme::GeciciKlasor k;
   kolvex::deneme::dosya_yaz(k / "a.pdf", pdf);
-  auto cikti = kolvex::deneme::arac_ciktisi("pdffonts '" + (k / "a.pdf").string() + "'");
+  auto cikti = kolvex::deneme::arac_ciktisi("pdffonts", {(k / "a.pdf").string()});
   EXPECT_TRUE(cikti);
   std::vector<std::string> yazilar;
   std::istringstream satirlar(cikti.value_or(""));
