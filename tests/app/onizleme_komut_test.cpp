@@ -380,7 +380,7 @@ TEST(OlcumKomutlari, TekSayfaKesimiBosSayfalariSabitlemez) {
   ayarlar["pageGeometries"] = json::array();
   for (bool bos : {false, false, true})
     ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", bos}});
-  kopru::BasiliOlcu olcu{.sayfa = 2, .l = 50, .t = 20, .w = 30, .h = 30, .r = 20, .b = 10};
+  kopru::BasiliOlcu olcu{.sayfa = 2, .l = 50, .t = 20, .w = 30, .h = 30, .r = 20, .b = 10, .neden = std::nullopt};
   auto k = kopru::basili_alana_gore(ayarlar, {1}, false, {olcu}, Birim::mm);
   ASSERT_TRUE(k) << k.hata();
   json beklenen = json::array({"0", "1"});
