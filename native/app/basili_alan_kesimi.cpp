@@ -74,13 +74,15 @@ Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::vector<int
   }
 
   // A trim of its own for each chosen position. A single page in a job of one size first pins
-  // every other position to the job's current size, so that only the chosen page changes.
-  if (!tumu && konumlar.size() == 1 && !dizgi::isMixedSize(dizgi::ayar_oku(ayarlar))) {
+  // every other position to the job's current size, so that only the chosen page changes; blank
+  // pages, inserted or from the source, have no size to keep.
+  const dizgi::Ayar ayar = dizgi::ayar_oku(ayarlar);
+  if (!tumu && konumlar.size() == 1 && !dizgi::isMixedSize(ayar)) {
     const bool elle = ayarlar.value("crop", "") == "custom";
     for (std::size_t i = 0; i < order.size(); ++i) {
       const std::string a = std::to_string(i);
-      if (static_cast<int>(i) == konumlar[0] || sayfa_no(order, static_cast<int>(i)) == 0 || overrides.contains(a))
-        continue;
+      if (static_cast<int>(i) == konumlar[0] || overrides.contains(a)) continue;
+      if (auto g = dizgi::pageGeometry(ayar, static_cast<int>(i)); !g || g->bos) continue;
       json o = {{"width", ayarlar.value("w", 0.0)}, {"height", ayarlar.value("h", 0.0)}, {"bleed", ayarlar.value("bleed", 0.0)}};
       if (elle)
         o["crop"] = {{"l", ayarlar.value("cropLeft", 0.0)}, {"t", ayarlar.value("cropTop", 0.0)},

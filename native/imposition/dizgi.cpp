@@ -141,7 +141,6 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
   SayfaFormlari formlar(belge, kn, *dk);
   const pdf::Ref agac = belge.ayir();
   std::vector<pdf::Ref> sayfalar;
-  std::optional<pdf::Ref> yazi;
   std::set<int> gorulen;
   IsaretCizici isaretler(ayarlar, liste, belge, notlar, s);
 
@@ -202,18 +201,8 @@ Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& aya
     isaretler.sayfa_isaretleri(icerik);
     isaretler.kenar_isaretleri(icerik);
 
-    // The sheet number, 25 % grey, in the standard Helvetica.
-    std::string yazilar;
-    if (d.pageNumbers && !s.kesimDosyasi) {
-      if (!yazi) yazi = belge.nesne("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-      icerik.kaydet()
-          .dolgu_rengi(pdfx ? pdf::Renk::gri(0.25) : pdf::Renk::rgb(0.25, 0.25, 0.25))
-          .yazi("F1", 7, 8, 5, pdf::ileti("{} / {}", y.sheet + 1, y.back ? "B" : "A"))
-          .geri();
-      yazilar = pdf::ileti("/F1 {} 0 R ", yazi->no);
-    }
     if (auto b = isaretler.bilgi_isaretleri(icerik); !b) return Basarisiz{ileti_hatasi(b.hata())};
-    yazilar += isaretler.yazi_kaynaklari();
+    const std::string yazilar = isaretler.yazi_kaynaklari();
     const std::string ozellikler = isaretler.ozellik_kaynaklari();
 
     pdf::Ref akis = belge.akis("", icerik.metin());

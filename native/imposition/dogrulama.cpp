@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
+#include "common/sayi.h"
 #include "imposition/ayarlar.h"
 
 namespace kolvex::dizgi {
@@ -30,6 +32,8 @@ bool biri(const json* d, std::initializer_list<std::string_view> secenekler) {
   const auto& s = d->get_ref<const std::string&>();
   return std::find(secenekler.begin(), secenekler.end(), s) != secenekler.end();
 }
+const std::initializer_list<std::string_view> kKonumlar = {
+    "top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"};
 bool ceyrek(const json* d) { return tamsayi(d) && std::fmod(deger(d), 90) == 0; }
 
 bool veri_adresi(const json& isaret) {
@@ -63,26 +67,24 @@ bool serit_gecersiz(const json& j) {
   return !sonlu(pay) || !sonlu(bul(j, "stripX")) || !sonlu(bul(j, "stripY")) || deger(pay) < 0;
 }
 
-// The quarter-turn and choice keys that only the panels' controls keep valid.
-bool secimler_gecersiz(const json& j) {
-  const char* konumlar[] = {"position", "contentPosition"};
-  for (const char* k : konumlar)
-    if (const json* d = var(j, k); d && !biri(d, {"top-left", "top", "top-right", "left", "center", "right",
-                                                  "bottom-left", "bottom", "bottom-right"}))
-      return true;
-  if (const json* d = var(j, "mirror"); d && !biri(d, {"none", "horizontal", "vertical"})) return true;
-  if (const json* d = var(j, "backFlip"); d && !biri(d, {"horizontal", "vertical"})) return true;
-  if (const json* d = var(j, "binding"); d && !biri(d, {"left", "right"})) return true;
-  if (const json* d = var(j, "mixedFlow"); d && !biri(d, {"rows", "columns"})) return true;
-  if (const json* d = var(j, "mixedAlign"); d && !biri(d, {"center", "start"})) return true;
-  for (const char* k : {"rotation", "contentRotation"})
-    if (const json* d = var(j, k); d && !ceyrek(d)) return true;
-  if (const json* d = var(j, "rotations")) {
-    if (!d->is_object()) return true;
-    for (const auto& v : *d)
-      if (!ceyrek(&v)) return true;
-  }
-  return false;
+// The quarter-turn and choice keys that only the panels' controls keep valid, each with its own
+// message, in the order they are checked.
+void secimleri_denetle(const json& j, const std::function<void(std::string)>& ekle) {
+  auto secim = [&](const char* anahtar, std::initializer_list<std::string_view> secenekler, const char* ileti) {
+    if (const json* d = var(j, anahtar); d && !biri(d, secenekler)) ekle(ileti);
+  };
+  secim("position", kKonumlar, "Geçersiz yerleşim konumu.");
+  secim("contentPosition", kKonumlar, "Geçersiz içerik konumu.");
+  secim("mirror", {"none", "horizontal", "vertical"}, "Geçersiz ters çevirme ayarı.");
+  secim("backFlip", {"horizontal", "vertical"}, "Geçersiz arka yüz çevirme yönü.");
+  secim("binding", {"left", "right"}, "Geçersiz cilt yönü.");
+  secim("mixedFlow", {"rows", "columns"}, "Geçersiz karışık ebat dizilişi.");
+  secim("mixedAlign", {"center", "start"}, "Geçersiz karışık ebat hizalaması.");
+  if (const json* d = var(j, "rotation"); d && !ceyrek(d)) ekle("Dönüş 90°’nin katı olmalı.");
+  if (const json* d = var(j, "contentRotation"); d && !ceyrek(d)) ekle("İçerik dönüşü 90°’nin katı olmalı.");
+  if (const json* d = var(j, "rotations");
+      d && (!d->is_object() || std::any_of(d->begin(), d->end(), [](const json& v) { return !ceyrek(&v); })))
+    ekle("Sayfa ve hücre dönüşleri 90°’nin katı olmalı.");
 }
 
 bool kose_gecersiz(const json& j) {
@@ -110,7 +112,7 @@ std::vector<std::string> validateSettings(const json& j, Birim birim) {
   if (!(kip && kip->is_string() && kip_oku(kip->get<std::string>()))) ekle("Geçersiz düzen türü.");
   const json* montaj = bul(j, "pattern");
   if (!(montaj && montaj->is_string() && montaj_oku(montaj->get<std::string>()))) ekle("Geçersiz montaj türü.");
-  if (secimler_gecersiz(j)) ekle("Geçersiz düzen türü.");
+  secimleri_denetle(j, ekle);
 
   for (const char* k : {"gx", "gy", "bleed", "margin", "markLength", "markOffset", "cropLeft", "cropRight", "cropTop",
                         "cropBottom", "creep"}) {
@@ -131,9 +133,12 @@ std::vector<std::string> validateSettings(const json& j, Birim birim) {
   if (kose_gecersiz(j)) ekle("Bıçak izinin köşe yuvarlaklığı 0–50 mm olmalı.");
 
   const json* olcek = bul(j, "scalePercent");
-  if (!sonlu(olcek) || deger(olcek) <= 0 || deger(olcek) > kEnBuyukOlcek) ekle("Ölçek sıfırdan büyük olmalı.");
-  if (const json* d = var(j, "scale"); d && !biri(d, {"off", "fit", "fill", "stretch", "manual"}))
+  if (!sonlu(olcek) || deger(olcek) <= 0)
     ekle("Ölçek sıfırdan büyük olmalı.");
+  else if (deger(olcek) > kEnBuyukOlcek)
+    ekle("Ölçek en çok %" + tr_sayi(kEnBuyukOlcek, 0) + " olabilir.");
+  if (const json* d = var(j, "scale"); d && !biri(d, {"off", "fit", "fill", "stretch", "manual"}))
+    ekle("Geçersiz ölçekleme türü.");
 
   // The art size may be 0 ("as the trim"), the sheet and trim sizes may not.
   for (const char* k : {"sw", "sh", "w", "h", "artW", "artH"}) {

@@ -54,8 +54,6 @@ DizgiAyari dizgi_ayari_oku(const json& j) {
   d.mirror = m == "horizontal" ? Ayna::yatay : m == "vertical" ? Ayna::dikey : Ayna::yok;
   auto ar = j.find("autoRotate");
   d.autoRotate = ar != j.end() && ar->is_boolean() && ar->get<bool>();
-  auto pn = j.find("pageNumbers");
-  d.pageNumbers = pn != j.end() && pn->is_boolean() && pn->get<bool>();
   std::string t = metin(j, "otoTasma", "kapali");
   d.otoTasma = t == "aynala" ? OtoTasma::aynala : t == "uzat" ? OtoTasma::uzat : OtoTasma::kapali;
   return d;
@@ -250,12 +248,14 @@ std::vector<TasmaParcasi> tasma_parcalari(const HucreCizimi& c, OtoTasma kip, bo
     }
     return false;
   };
+  // A side needs bleed when its content stops short of the clip but reaches the trim (within
+  // 0.25 mm inside it): content that has some bleed of its own is carried on from its own edge.
   // sides: 0 left, 1 bottom, 2 right, 3 top
   bool gerek[4] = {
-      C.x0 > B.x0 + kGeoTolerans && std::abs(C.x0 - T.x0) <= yakin && !komsu_var(0),
-      C.y0 > B.y0 + kGeoTolerans && std::abs(C.y0 - T.y0) <= yakin && !komsu_var(1),
-      C.x1 < B.x1 - kGeoTolerans && std::abs(C.x1 - T.x1) <= yakin && !komsu_var(2),
-      C.y1 < B.y1 - kGeoTolerans && std::abs(C.y1 - T.y1) <= yakin && !komsu_var(3),
+      C.x0 > B.x0 + kGeoTolerans && C.x0 - T.x0 <= yakin && !komsu_var(0),
+      C.y0 > B.y0 + kGeoTolerans && C.y0 - T.y0 <= yakin && !komsu_var(1),
+      C.x1 < B.x1 - kGeoTolerans && T.x1 - C.x1 <= yakin && !komsu_var(2),
+      C.y1 < B.y1 - kGeoTolerans && T.y1 - C.y1 <= yakin && !komsu_var(3),
   };
   const double ince = 0.1 * kMmPt;
   // The reflection about a vertical content edge at x (stretching the thin strip inside it).

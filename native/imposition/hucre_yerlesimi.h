@@ -32,7 +32,6 @@ struct DizgiAyari {
   double contentInset = 0, contentX = 0, contentY = 0;
   Ayna mirror = Ayna::yok;
   bool autoRotate = false;
-  bool pageNumbers = false;
   OtoTasma otoTasma = OtoTasma::kapali;
 };
 DizgiAyari dizgi_ayari_oku(const json& ayarlar);

@@ -105,8 +105,24 @@ Sonuc<Yazi*, std::string> IsaretCizici::yazi(const char* amac) {
   return yazi_.get();
 }
 
+// "{sheet} / A" on a front, "… / B" on a back, 7 pt at (8 pt, 5 pt) from the bottom-left corner,
+// 25 % grey.
+Sonuc<void, std::string> IsaretCizici::tabaka_numarasi(pdf::Icerik& ic) {
+  if (!a_.pageNumbers) return {};
+  auto y = yazi("Tabaka numarası");
+  if (!y) return Basarisiz{y.hata()};
+  const Yazi::Dizim d = (*y)->diz(pdf::ileti("{} / {}", yuz_->sheet + 1, yuz_->back ? "B" : "A"));
+  ic.kaydet()
+      .dolgu_rengi(s_.pdfx ? pdf::Renk::gri(0.25) : pdf::Renk::rgb(0.25, 0.25, 0.25))
+      .yazi("KVYazi", 7, 8, 5, d.kodlar)
+      .geri();
+  yaziVar_ = true;
+  return {};
+}
+
 Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic) {
   if (s_.kesimDosyasi) return {};
+  if (auto n = tabaka_numarasi(ic); !n) return n;
   const double k = kMmPt;
   if (kunye_ayari(a_.slug)["enabled"] == json(true)) {
     auto y = yazi("Künye");

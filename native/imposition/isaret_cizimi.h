@@ -1,6 +1,6 @@
 // The marks on a composed face, drawn by the composer at their places in the order of drawing:
-// spine and fold marks after the pages, crop marks and the CMYK strip after that, the slug and
-// the job barcode last. Each generator's failure becomes what the composer makes of it: crop and
+// spine and fold marks after the pages, crop marks and the CMYK strip after that, the sheet
+// number, the slug and the job barcode last. Each generator's failure becomes what the composer makes of it: crop and
 // spine marks are drawn anyway (the page edge cuts them) with a note, fold marks and the strip
 // are left out with a note, slug and barcode problems are notes only.
 #pragma once
@@ -32,7 +32,8 @@ class IsaretCizici {
   void sayfa_isaretleri(pdf::Icerik& ic);
   // Crop marks, then the CMYK strip.
   void kenar_isaretleri(pdf::Icerik& ic);
-  // The slug, then the job barcode; fails only when the program's font cannot be loaded.
+  // The sheet number, the slug, then the job barcode, their text in the program's own font; fails
+  // only when that font cannot be loaded.
   Sonuc<void, std::string> bilgi_isaretleri(pdf::Icerik& ic);
   // Entries the face's /Resources needs for what was drawn on it: fonts, and properties.
   std::string yazi_kaynaklari() const;
@@ -45,6 +46,7 @@ class IsaretCizici {
  private:
   Sonuc<Yazi*, std::string> yazi(const char* amac);
   void cizgiler(pdf::Icerik& ic, std::span<const Parca> p) const;
+  Sonuc<void, std::string> tabaka_numarasi(pdf::Icerik& ic);
   double X(double mm) const;
   double Y(double mm) const;
 

@@ -114,6 +114,7 @@ IsaretAyari isaret_ayari_oku(const json& j) {
   if (!j.is_object()) return a;
   a.marks = j.value("marks", json(false)) == json(true);
   a.innerMarks = j.value("innerMarks", json(true)) != json(false);
+  a.pageNumbers = j.value("pageNumbers", json(false)) == json(true);
   a.markLength = sayi(j, "markLength", 3);
   a.markOffset = sayi(j, "markOffset", 1);
   a.bleed = sayi(j, "bleed", 0);

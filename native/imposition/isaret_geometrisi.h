@@ -53,7 +53,7 @@ void sayfa_olcusu(const Hucre& h, double jobW, double jobH, double& w, double& h
 
 // The settings the marks read beyond the layout's own, with their defaults.
 struct IsaretAyari {
-  bool marks = false, innerMarks = true;
+  bool marks = false, innerMarks = true, pageNumbers = false;
   double markLength = 3, markOffset = 1, bleed = 0, w = 0, h = 0;
   int rotation = 0;
   Kip mode = Kip::yok;

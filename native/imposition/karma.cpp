@@ -169,8 +169,9 @@ class KarmaDizici {
       c = &cizgiler_.back();
     }
     int cizgiNo = static_cast<int>(cizgiler_.size()) - 1;
-    if (c->adet == 0 && cizgiNo > 0 &&
-        (c->v + y.yuva.h > k_.alan[1] + kPay || (limit && cizgiNo >= k_.sinir[1]))) {
+    // A line that would pass the usable height closes the sheet, whether the cell opens it or
+    // joins it taller than its cells so far; the sheet's first line always takes it.
+    if (cizgiNo > 0 && (c->v + y.yuva.h > k_.alan[1] + kPay || (limit && c->adet == 0 && cizgiNo >= k_.sinir[1]))) {
       kapat();
       cizgiler_.push_back({});
       c = &cizgiler_.back();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <type_traits>
 
 #include "common/sayi.h"
 #include "imposition/kesim_isaretleri.h"
@@ -167,27 +169,40 @@ YuzListesi temsilci(const Ayar& a, const Doluluk& d) {
   return l;
 }
 
-// The settings a correction would give, for keys corrections change.
+// Calls `f` with the settings field a correction key sets (nothing for any other key).
+template <class F>
+void alan(Ayar& a, std::string_view k, F&& f) {
+  if (k == "offsetX") f(a.offsetX);
+  else if (k == "offsetY") f(a.offsetY);
+  else if (k == "backOffsetX") f(a.backOffsetX);
+  else if (k == "backOffsetY") f(a.backOffsetY);
+  else if (k == "gx") f(a.gx);
+  else if (k == "gy") f(a.gy);
+  else if (k == "margin") f(a.margin);
+  else if (k == "markLength") f(a.markLength);
+  else if (k == "markOffset") f(a.markOffset);
+  else if (k == "sw") f(a.sw);
+  else if (k == "sh") f(a.sh);
+  else if (k == "rotation") f(a.rotation);
+  else if (k == "cols") f(a.cols);
+  else if (k == "rows") f(a.rows);
+}
+
+// The settings a correction would give.
 Ayar yamali(Ayar a, const json& yama) {
-  for (auto it = yama.begin(); it != yama.end(); ++it) {
-    double v = it->get<double>();
-    const std::string& k = it.key();
-    if (k == "offsetX") a.offsetX = v;
-    else if (k == "offsetY") a.offsetY = v;
-    else if (k == "backOffsetX") a.backOffsetX = v;
-    else if (k == "backOffsetY") a.backOffsetY = v;
-    else if (k == "gx") a.gx = v;
-    else if (k == "gy") a.gy = v;
-    else if (k == "margin") a.margin = v;
-    else if (k == "markLength") a.markLength = v;
-    else if (k == "markOffset") a.markOffset = v;
-    else if (k == "sw") a.sw = v;
-    else if (k == "sh") a.sh = v;
-    else if (k == "rotation") a.rotation = static_cast<int>(v);
-    else if (k == "cols") a.cols = static_cast<int>(v);
-    else if (k == "rows") a.rows = static_cast<int>(v);
-  }
+  for (auto it = yama.begin(); it != yama.end(); ++it)
+    alan(a, it.key(), [&](auto& x) { x = static_cast<std::decay_t<decltype(x)>>(it->get<double>()); });
   return a;
+}
+
+// What a correction really changes: its keys whose value differs from the settings in force.
+json etkisi(Ayar a, const json& yama) {
+  json e = json::object();
+  for (auto it = yama.begin(); it != yama.end(); ++it)
+    alan(a, it.key(), [&](auto& x) {
+      if (static_cast<double>(x) != it->get<double>()) e[it.key()] = *it;
+    });
+  return e;
 }
 
 double taban(double v) { return std::max(0.0, ondalik_asagi(v, 1)); }
@@ -203,9 +218,10 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, Birim b) {
     Ayar yeni = yamali(a, yama);
     return fitDiagnosis(yeni, temsilci(yeni, dolu), b);
   };
+  // A correction with the same effect as one already offered is left out.
   auto ekle = [&](std::string etiket, std::string ayrinti, json yama, bool azalir = false) {
     for (const auto& d : s.adaylar)
-      if (d.yama == yama) return;
+      if (etkisi(a, d.yama) == etkisi(a, yama)) return;
     s.adaylar.push_back({std::move(etiket), std::move(ayrinti), std::move(yama), azalir});
   };
   auto L = [&](double mm) { return uzunluk_yazisi(mm, b); };

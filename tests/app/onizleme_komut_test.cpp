@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/basili_alan_kesimi.h"
 #include "imposition/ayarlar.h"
 #include "imposition/dizgi.h"
 #include "imposition/is_barkodu.h"
@@ -369,6 +370,23 @@ TEST(OlcumKomutlari, BasiliAlanaGoreKesimVeOlcek) {
   EXPECT_TRUE(ileti.starts_with("Bütün sayfalar %")) << ileti;
   EXPECT_NE(ileti.find("ölçeğinde, oran bozulmadan. Ölçeği sayfa 2 belirledi: basılı alanı "), std::string::npos) << ileti;
   EXPECT_TRUE(ileti.ends_with(" → 100 × 60 mm’lik kutuya oturdu.")) << ileti;
+}
+
+// One page trimmed alone pins the other pages to the job's size, but not the blank ones: an
+// inserted blank (null) and a blank page of the source (position 2) stay as they are.
+TEST(OlcumKomutlari, TekSayfaKesimiBosSayfalariSabitlemez) {
+  json ayarlar = dizgi::defaultSettings(3, 100, 60);
+  ayarlar["order"] = {1, 2, 3, nullptr};
+  ayarlar["pageGeometries"] = json::array();
+  for (bool bos : {false, false, true})
+    ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", bos}});
+  kopru::BasiliOlcu olcu{.sayfa = 2, .l = 50, .t = 20, .w = 30, .h = 30, .r = 20, .b = 10, .neden = std::nullopt};
+  auto k = kopru::basili_alana_gore(ayarlar, {1}, false, {olcu}, Birim::mm);
+  ASSERT_TRUE(k) << k.hata();
+  json beklenen = json::array({"0", "1"});
+  json anahtarlar = json::array();
+  for (const auto& [a, _] : k->yama["copyOverrides"].items()) anahtarlar.push_back(a);
+  EXPECT_EQ(anahtarlar, beklenen);
 }
 
 }  // namespace

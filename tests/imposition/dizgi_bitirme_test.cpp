@@ -2,10 +2,14 @@
 // identical input, layers kept hidden, widgets flattened, the notes, and the composer's refusals.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "dizgi_ortak.h"
 #include "imposition/cikti_amaci.h"
 #include "imposition/hucre_yerlesimi.h"
 #include "imposition/kimlik.h"
+#include "ortak/arac.h"
+#include "ortak/gecici_klasor.h"
 
 namespace kolvex::dizgi {
 namespace {
@@ -14,6 +18,26 @@ using deneme::SayfaTanimi;
 using nlohmann::json;
 
 bool icerir(const std::string& s, std::string_view alt) { return s.find(alt) != std::string::npos; }
+
+// The fonts pdffonts lists in the file, each as "{name} {emb}" (emb: "yes" or "no").
+std::vector<std::string> yazi_tipleri(const std::string& pdf) {
+  kolvex::deneme::GeciciKlasor k;
+  kolvex::deneme::dosya_yaz(k / "a.pdf", pdf);
+  auto cikti = kolvex::deneme::arac_ciktisi("pdffonts", {(k / "a.pdf").string()});
+  EXPECT_TRUE(cikti);
+  std::vector<std::string> yazilar;
+  std::istringstream satirlar(cikti.value_or(""));
+  std::string satir;
+  for (int i = 0; std::getline(satirlar, satir); ++i) {
+    if (i < 2) continue;  // the heading and its rule
+    std::istringstream s(satir);
+    std::vector<std::string> sozcukler;
+    for (std::string w; s >> w;) sozcukler.push_back(w);
+    // ... emb sub uni object generation
+    if (sozcukler.size() >= 6) yazilar.push_back(sozcukler.front() + " " + sozcukler[sozcukler.size() - 5]);
+  }
+  return yazilar;
+}
 
 json tek_sayfa(const std::string& kaynak, json yama = json::object()) {
   json a = {{"mode", "single"}, {"sw", 100}, {"sh", 60}, {"w", 70.556}, {"h", 35.278}, {"sourceSize", false},
@@ -41,7 +65,11 @@ TEST(DizgiBitirme, PdfX4CarriesItsIdentificationAndRepeatsByteForByte) {
   EXPECT_TRUE(icerir(pdf, "&lt;son&gt;")) << "title not escaped in XMP";
   EXPECT_TRUE(icerir(pdf, "/Trapped /False"));
   EXPECT_TRUE(icerir(pdf, "/CreationDate (D:20231114221320+00'00')"));
-  EXPECT_TRUE(icerir(deneme::sayfa_icerigi(pdf, 0), "0.25 g\nBT\n/F1 7 Tf\n8 5 Td\n(1 / A) Tj")) << "sheet number not in DeviceGray";
+  EXPECT_TRUE(icerir(deneme::sayfa_icerigi(pdf, 0), "0.25 g\nBT\n/KVYazi 7 Tf\n8 5 Td\n")) << "sheet number not in DeviceGray";
+  // The sheet number's font travels with the file, as PDF/X asks of every font.
+  const auto yazilar = yazi_tipleri(pdf);
+  ASSERT_EQ(yazilar.size(), 1u);
+  EXPECT_TRUE(yazilar[0].ends_with("DejaVuSans yes")) << yazilar[0];
   const std::string kimlik = belge_kimligi(std::string(*s.pdfx) + "|1700000000000|0|baski");
   EXPECT_TRUE(icerir(pdf, "/ID [<" + kimlik + "> <" + kimlik + ">]"));
   EXPECT_TRUE(icerir(pdf, uuid_bicimi(kimlik)));

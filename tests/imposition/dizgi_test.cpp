@@ -232,22 +232,30 @@ TEST(Dizgi, FilesWrittenElsewhereCompose) {
   EXPECT_TRUE(deneme::qpdf_temiz(cikti));
 }
 
-TEST(Dizgi, AutomaticBleedStretchesTheEdgeButNotIntoTheSpine) {
-  // A page whose background ends at its edge, no bleed of its own.
-  SayfaTanimi s;
-  s.media = {0, 0, 100, 150};
-  s.icerik = "0 0 1 rg 0 0 100 150 re f\n";
-  const std::string kaynak = deneme::kaynak_pdf({s, s, s, s});
+TEST(Dizgi, AutomaticBleedFillsWhatThePageLacksButNotTheSpine) {
   const double mm = 72 / 25.4;
   struct Durum {
     std::string kip, oto;
-  } durumlar[] = {{"single", "uzat"}, {"single", "aynala"}, {"booklet", "uzat"}};
+    double kendi = 0;  // the page's own bleed (mm) around a TrimBox; 0: the background ends at its edge
+  } durumlar[] = {{"single", "uzat"}, {"single", "aynala"}, {"booklet", "uzat"}, {"single", "aynala", 1}};
   for (const auto& d : durumlar) {
-    SCOPED_TRACE(d.kip + " " + d.oto);
-    const double w = 100 / mm, h = 150 / mm;
+    SCOPED_TRACE(d.kip + " " + d.oto + " " + std::to_string(d.kendi));
+    // A blue background over the whole MediaBox; with a bleed of its own, only that much of it
+    // may be taken beyond the trim.
+    SayfaTanimi s;
+    s.media = {0, 0, 100, 150};
+    s.icerik = "0 0 1 rg 0 0 100 150 re f\n";
+    Dikdortgen kesim = s.media;
+    if (d.kendi > 0) {
+      kesim = {10, 10, 90, 140};
+      s.trim = kesim;
+      s.bleed = kesim.buyut(d.kendi * mm, d.kendi * mm, d.kendi * mm, d.kendi * mm);
+    }
+    const std::string kaynak = deneme::kaynak_pdf({s, s, s, s});
+    const double w = kesim.gen() / mm, h = kesim.yuk() / mm;
     json yama = {{"mode", d.kip}, {"w", w}, {"h", h}, {"artW", 0}, {"artH", 0}, {"sw", 2 * w + 20},
-                 {"sh", h + 20}, {"sourceSize", false}, {"bleed", 3}, {"otoTasma", d.oto}, {"crop", "media"},
-                 {"scale", "off"}, {"marks", false}, {"gx", 0}};
+                 {"sh", h + 20}, {"sourceSize", false}, {"bleed", 3}, {"otoTasma", d.oto},
+                 {"crop", d.kendi > 0 ? "trim" : "media"}, {"scale", "off"}, {"marks", false}, {"gx", 0}};
     std::vector<Yerlesim> yerler;
     DizgiSecenekleri sec;
     sec.yerlesimler = &yerler;

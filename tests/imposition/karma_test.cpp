@@ -64,6 +64,7 @@ TEST(Karma, Akis) {
     const char* ad;
     json ayarlar;
     std::string beklenen;
+    std::size_t yuz = 0;
   } durumlar[] = {
       {"satirlar ortali", karisik({{100, 50, 0}, {150, 80, 0}, {100, 50, 0}}),
        "35,50 100x50 r0 | 135,35 150x80 r0 | 110,115 100x50 r0"},
@@ -79,8 +80,13 @@ TEST(Karma, Akis) {
        "70,50 90x50 r0 | 160.5,50.25 89x49.5 r0 | 70,100 90x50 r0 | 160,100 90x50 r0"},
       {"donusumlu satirlar", karisik({{100, 50, 0}, {100, 50, 0}, {99, 50, 0}, {100, 50, 0}}, {{"alternateRows", true}, {"sw", 210}, {"mixedAlign", "start"}}),
        "5,50 100x50 r0 | 105,50 100x50 r0 | 5,100 99x50 r180 | 104,100 100x50 r180"},
+      // A taller page joining a row that would then pass the sheet's height goes to the next sheet.
+      {"uzun sayfa satira katilir", karisik({{300, 300, 0}, {100, 100, 0}, {100, 200, 0}}, {{"sh", 450}}),
+       "10,25 300x300 r0 | 110,325 100x100 r0"},
+      {"uzun sayfa sonraki tabakada", karisik({{300, 300, 0}, {100, 100, 0}, {100, 200, 0}}, {{"sh", 450}}),
+       "110,125 100x200 r0", 1},
   };
-  for (const auto& d : durumlar) EXPECT_EQ(yerler(deneme::kur(d.ayarlar)), d.beklenen) << d.ad;
+  for (const auto& d : durumlar) EXPECT_EQ(yerler(deneme::kur(d.ayarlar), d.yuz), d.beklenen) << d.ad;
 }
 
 TEST(Karma, Ipuclari) {

@@ -82,12 +82,15 @@ TEST(Sigdirma, TaniVeDuzeltmeler) {
   json iki = {{"cols", 2}, {"gx", 10}, {"sw", 300}, {"sh", 200}};
   TaniDurumu durumlar[] = {
       {"bosluk", dar, "artwork", "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.",
-       {"Yatay bıçak boşluğu 2,3 mm", "Bıçak boşlukları 2,3 mm / 0 mm", "İşi 90° çevir"}},
+       {"Yatay bıçak boşluğu 2,3 mm", "İşi 90° çevir"}},
       {"bosluk tasmanin iki katindan az", deneme::ile(dar, {{"bleed", 1.2}}), "artwork",
        "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.", {"İşi 90° çevir"}},
+      {"iki bosluk birden", {{"cols", 4}, {"rows", 2}, {"gx", 3}, {"gy", 3}, {"sw", 367}, {"sh", 101}}, "artwork",
+       "Yerleşim 367 × 101 mm tabakaya sığmıyor: enine 2 mm ve boyuna 2 mm eksik.",
+       {"Bıçak boşlukları 2,3 mm / 1 mm", "6 × 1 = 6 adet diz"}},
       {"oto tasmayla bosluk serbest", deneme::ile(dar, {{"bleed", 1.2}, {"otoTasma", "uzat"}}), "artwork",
        "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.",
-       {"Yatay bıçak boşluğu 2,3 mm", "Bıçak boşlukları 2,3 mm / 0 mm", "İşi 90° çevir"}},
+       {"Yatay bıçak boşluğu 2,3 mm", "İşi 90° çevir"}},
       {"konum", deneme::ile(iki, {{"offsetX", 100}}), "offset", "Konum kaydırması işi tabaka dışına itiyor.",
        {"Konum kaydırmasını sıfırla"}},
       {"arka yuz", deneme::ile(iki, {{"duplex", true}, {"backOffsetX", 100}}), "back",
