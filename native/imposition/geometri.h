@@ -27,7 +27,7 @@ struct Kutu {
 // the file's numbers multiplied by it, so every size is the physical one.
 struct SayfaKutulari {
   Kutu media;
-  std::optional<Kutu> crop, trim, bleed, art;
+  std::optional<Kutu> crop{}, trim{}, bleed{}, art{};
   int rotate = 0;
   bool bos = false;
   double birim = 1;

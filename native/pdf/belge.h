@@ -42,8 +42,8 @@ enum class XrefBicimi : std::uint8_t { Tablo, Akis };
 // What the trailer names. `kimlik`, when not empty, is written as /ID [<kimlik> <kimlik>].
 struct Kapanis {
   Ref kok;
-  std::optional<Ref> bilgi;
-  std::string kimlik;
+  std::optional<Ref> bilgi{};
+  std::string kimlik{};
   XrefBicimi bicim = XrefBicimi::Tablo;
 };
 

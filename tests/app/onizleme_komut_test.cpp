@@ -264,8 +264,12 @@ TEST(OnizlemeKomutlari, KunyeYerlestirme) {
     auto c = p.komut("kunye_yerlestir", istek);
     ASSERT_EQ(c.durum, 200) << c.govde;
     const json s = c.json()["slug"];
-    if (!std::isnan(d.x)) EXPECT_NEAR(s["x"].get<double>(), d.x, 1e-9) << d.istek;
-    if (!std::isnan(d.y)) EXPECT_NEAR(s["y"].get<double>(), d.y, 1e-9) << d.istek;
+    if (!std::isnan(d.x)) {
+      EXPECT_NEAR(s["x"].get<double>(), d.x, 1e-9) << d.istek;
+    }
+    if (!std::isnan(d.y)) {
+      EXPECT_NEAR(s["y"].get<double>(), d.y, 1e-9) << d.istek;
+    }
     EXPECT_EQ(s["rotation"], d.donus) << d.istek;
     EXPECT_EQ(s["enabled"], d.istek["islem"] == "ac") << d.istek;
   }

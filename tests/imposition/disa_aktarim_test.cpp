@@ -144,7 +144,9 @@ TEST_F(DisaAktarim, AFailingLayoutOrPageWritesNothing) {
     DenemeHedefi h(cikis);
     auto s = disa_aktar(gg, h);
     ASSERT_FALSE(s);
-    if (!d.ileti.empty()) EXPECT_EQ(s.hata().ileti, d.ileti);
+    if (!d.ileti.empty()) {
+      EXPECT_EQ(s.hata().ileti, d.ileti);
+    }
     EXPECT_FALSE(s.hata().ileti.empty());
     EXPECT_TRUE(dosyalar(cikis).empty());
   }

@@ -240,7 +240,9 @@ TEST(Kaynak, NesneAkisiBasligiNVeFirstIcindeOkunur) {
     EXPECT_EQ(k->yeniden_kuruldu(), d.yenidenKur) << d.ad;
     EXPECT_EQ(nesne_ozeti(*k, 5), "11") << d.ad;
     EXPECT_EQ(k->giris(6) != nullptr, d.altiVar) << d.ad;
-    if (d.altiVar) EXPECT_EQ(nesne_ozeti(*k, 6), "22") << d.ad;
+    if (d.altiVar) {
+      EXPECT_EQ(nesne_ozeti(*k, 6), "22") << d.ad;
+    }
   }
 }
 
