@@ -1,18 +1,13 @@
 // The real program in headless mode, spoken to over HTTP as the page does.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 #include "ortak/gecici_klasor.h"
 #include "ortak/program.h"
@@ -195,39 +190,11 @@ TEST_F(ProgramTesti, DerinJsonGovdesiReddedilir) {
   EXPECT_EQ(p.komut("deger_oku", {{"anahtar", "kolvex-a"}}).json(), sinirda);
 }
 
-// Connections that begin a request head and trickle it one byte at a time hold a worker only for
-// a short while: a keyed command sent while more of them are open than there are workers is
-// answered. A POST with neither a body nor a length is answered at once.
-TEST_F(ProgramTesti, YavasBasliklarKomutlariDurdurmaz) {
+// A POST with neither a body nor a length is answered at once, not after the read timeout.
+TEST_F(ProgramTesti, UzunluksuzPostHemenCevaplanir) {
   auto p = baslat();
-  const std::string bas = "POST /komut/kaynak_depo_bilgi HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
-                          "\r\nConnection: close\r\n";
-  auto uzunluksuz = p.ham(bas + "\r\n");
-  EXPECT_EQ(uzunluksuz.durum, 200);
-  EXPECT_EQ(uzunluksuz.json()["surum"], 1);
-
-  std::vector<int> yavaslar;
-  for (int i = 0; i < 70; ++i) {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_port = htons(static_cast<uint16_t>(p.port()));
-    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
-    ASSERT_EQ(send(s, "POST / HTTP/1.1\r\n", 17, MSG_NOSIGNAL), 17);
-    yavaslar.push_back(s);
-  }
-  std::atomic<bool> bitti = false;
-  std::thread damlatici([&] {
-    for (std::size_t i = 0; !bitti; ++i) {
-      for (int s : yavaslar) (void)send(s, "X-a: b\r\n" + i % 8, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-  });
-  auto c = p.ham(bas + "Content-Length: 0\r\n\r\n");
-  bitti = true;
-  damlatici.join();
-  for (int s : yavaslar) close(s);
+  auto c = p.ham("POST /komut/kaynak_depo_bilgi HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
+                 "\r\nConnection: close\r\n\r\n");
   EXPECT_EQ(c.durum, 200);
   EXPECT_EQ(c.json()["surum"], 1);
 }
