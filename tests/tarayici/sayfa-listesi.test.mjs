@@ -186,6 +186,8 @@ describe('cards', () => {
     await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
     program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Kartlar.pdf')] });
     await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
+    // The tabs of the earlier windows come back; the list is on the home tab.
+    await sayfa.getByRole('tab', { name: 'İşler' }).click();
     const satir = sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Kartlar.pdf' });
     await satir.waitFor();
     const { isler } = await program.komut('isleri_listele');
