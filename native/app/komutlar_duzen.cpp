@@ -69,11 +69,9 @@ std::optional<Birim> birim_secimli(const Argumanlar& a) {
 Birim birim_oku(const Argumanlar& a) { return birim_secimli(a).value_or(Birim::mm); }
 
 DuzenKurArg DuzenKurArg::oku(const Argumanlar& a) {
-  DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.metin_secimli("asama").value_or("tam"),
-                a.u64_secimli("yuzBaslangic").value_or(0), a.u64_secimli("yuzSayisi").value_or(SIZE_MAX), std::nullopt, 0};
+  DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.u64_secimli("yuzBaslangic").value_or(0),
+                a.u64_secimli("yuzSayisi").value_or(SIZE_MAX), std::nullopt, 0};
   s.basliklar = a.mantik_secimli("basliklar").value_or(false);
-  if (s.asama != "tam" && s.asama != "izgara" && s.asama != "karma")
-    throw ArgumanHatasi("field `asama`: expected \"tam\", \"izgara\" or \"karma\"");
   if (const json* y = a.nesne_secimli("yazilan")) {
     Argumanlar yazilan(*y);
     s.yazilanSutun = yazilan.metin("tur") == "cols";
@@ -156,9 +154,7 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
   const d::Ayar ay = d::ayar_oku(*a.ayarlar);
   const bool karisik = d::isMixedSize(ay);
   cevap["karisik"] = karisik;
-  auto y = a.asama == "izgara" ? d::layoutGrid(*a.ayarlar, a.birim)
-           : a.asama == "karma" ? d::layoutMixed(*a.ayarlar, a.birim)
-                                : d::duzen_kur(ay, a.birim);
+  auto y = d::duzen_kur(ay, a.birim);
   std::optional<d::YazilanSayi> yazilan;
   if (a.yazilanSutun) yazilan = d::YazilanSayi{*a.yazilanSutun, a.yazilanSayi};
   if (ay.mode == d::Kip::cok) {

@@ -40,7 +40,6 @@ struct DuzenKurArg {
   const nlohmann::json* ayarlar;
   std::uint64_t kusak;
   Birim birim;
-  std::string asama;  // "tam" (the whole pipeline, default), "izgara" (no expansions), "karma" (the flow)
   std::size_t yuzBaslangic, yuzSayisi;
   std::optional<bool> yazilanSutun;  // the count the user just typed, for the third proposal
   int yazilanSayi;
