@@ -312,7 +312,7 @@ TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
   ASSERT_EQ(k.size(), 5u);
   const std::pair<double, const char*> beklenen[] = {{164, "pilyaj"}, {170, "sirt"}, {175, "orta"}, {180, "sirt"}, {186, "pilyaj"}};
   for (const auto& [x, tur] : beklenen) {
-    auto bu = std::find_if(k.begin(), k.end(), [&](const SirtKilavuzu& g) { return std::abs(g.parca.x1 - x) < 1e-6; });
+    auto bu = std::find_if(k.begin(), k.end(), [&, x = x](const SirtKilavuzu& g) { return std::abs(g.parca.x1 - x) < 1e-6; });
     ASSERT_NE(bu, k.end()) << x;
     EXPECT_EQ(bu->tur, tur);
     EXPECT_EQ(bu->renk, bu->tur == "pilyaj" ? "cyan" : "red");
