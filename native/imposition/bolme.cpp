@@ -5,12 +5,12 @@
 
 namespace kolvex::dizgi {
 
-std::vector<Parca> bolme_gruplari(const YuzListesi& y, double splitEvery) {
+std::vector<DosyaParcasi> bolme_gruplari(const YuzListesi& y, double splitEvery) {
   if (!std::isfinite(splitEvery)) return {};
   double aralik = std::floor(splitEvery);
   int tabakalar = y.tabaka_sayisi();
   if (aralik < 1 || aralik >= tabakalar) return {};
-  std::vector<Parca> parcalar;
+  std::vector<DosyaParcasi> parcalar;
   std::map<int, std::size_t> sira;  // sheet → its rank among distinct sheets, in face-list order
   for (std::size_t i = 0; i < y.yuzler.size(); ++i) {
     auto [it, yeni] = sira.try_emplace(y.yuzler[i].sheet, sira.size());
@@ -21,10 +21,10 @@ std::vector<Parca> bolme_gruplari(const YuzListesi& y, double splitEvery) {
   return parcalar;
 }
 
-std::vector<Parca> forma_gruplari(const YuzListesi& y) {
-  std::map<int, Parca> gruplar;
+std::vector<DosyaParcasi> forma_gruplari(const YuzListesi& y) {
+  std::map<int, DosyaParcasi> gruplar;
   for (std::size_t i = 0; i < y.yuzler.size(); ++i) gruplar[y.yuzler[i].signature].yuzler.push_back(i);
-  std::vector<Parca> parcalar;
+  std::vector<DosyaParcasi> parcalar;
   for (auto& [imza, p] : gruplar) parcalar.push_back(std::move(p));
   return parcalar;
 }
@@ -38,7 +38,7 @@ Bolunme disa_aktarim_bolunmesi(const nlohmann::json& ayarlar, const YuzListesi& 
   double aralik = it != ayarlar.end() && it->is_number() ? it->get<double>() : 0;
   auto bolumler = bolme_gruplari(y, aralik);
   if (!bolumler.empty()) return {"bolum", std::move(bolumler)};
-  Parca tek;
+  DosyaParcasi tek;
   for (std::size_t i = 0; i < y.yuzler.size(); ++i) tek.yuzler.push_back(i);
   return {"", {std::move(tek)}};
 }

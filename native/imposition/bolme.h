@@ -10,20 +10,20 @@
 namespace kolvex::dizgi {
 
 // One output file: its faces, as indices into the face list, in face-list order.
-struct Parca {
+struct DosyaParcasi {
   std::vector<std::size_t> yuzler;
 };
 
 // Groups of `splitEvery` distinct sheets; empty when there is no split (below 1, not finite, or
 // not smaller than the number of sheets).
-std::vector<Parca> bolme_gruplari(const YuzListesi& y, double splitEvery);
+std::vector<DosyaParcasi> bolme_gruplari(const YuzListesi& y, double splitEvery);
 // The faces grouped by signature, in ascending order.
-std::vector<Parca> forma_gruplari(const YuzListesi& y);
+std::vector<DosyaParcasi> forma_gruplari(const YuzListesi& y);
 
 // How an export is divided: by signature ("forma"), by interval ("bolum") or not at all (one part).
 struct Bolunme {
   std::string tur;  // "forma", "bolum" or "" (one file)
-  std::vector<Parca> parcalar;
+  std::vector<DosyaParcasi> parcalar;
 };
 // Signatures win when `splitSignatures` is on and there is more than one.
 Bolunme disa_aktarim_bolunmesi(const nlohmann::json& ayarlar, const YuzListesi& y);

@@ -14,7 +14,7 @@ namespace {
 using deneme::is_ayarlari;
 using nlohmann::json;
 
-std::string boyler(const std::vector<Parca>& p) {
+std::string boyler(const std::vector<DosyaParcasi>& p) {
   std::string s;
   for (const auto& x : p) s += std::to_string(x.yuzler.size()) + " ";
   return s;

@@ -273,6 +273,11 @@ long en_cok_bellek_kb() {
 }
 
 TEST(Kaynak, SisikNesneAkisiBellekSiniriniAsmaz) {
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "peak memory is no measure under the address sanitizer: its allocator keeps freed blocks";
+#endif
+#endif
   // About 1 MB of Flate data that expands to the stream cap's worth of "1 0 " pairs, with /N and
   // /First claiming all of them: the pairs would take four times the data.
   constexpr std::uint64_t kCap = sinir::kNesneAkisiBayti;
