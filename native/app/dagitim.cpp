@@ -43,7 +43,7 @@ Cevap komutu_calistir(Uygulama& u, const Komut& komut, bool jsonGovde, std::stri
     if (!jsonGovde && !govde.empty()) return hata_cevabi(400, cozme_hatasi(komut.ad, "expected a JSON body"));
     auto arguman = govde.empty() ? Sonuc<json, JsonHatasi>(json()) : json_coz(govde);
     if (!arguman && arguman.hata() == JsonHatasi::CokDerin)
-      return hata_cevabi(400, std::string("İstek okunamadı: ") + kJsonCokDerin + ".");
+      return hata_cevabi(400, cok_derin_iletisi("İstek okunamadı"));
     if (!arguman) return hata_cevabi(400, cozme_hatasi(komut.ad, "the body is not JSON"));
     istek = std::move(*arguman);
   }

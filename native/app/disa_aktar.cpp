@@ -72,7 +72,7 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   ss << f.rdbuf();
   auto saklanan = json_coz(ss.str());
   if (!saklanan && saklanan.hata() == JsonHatasi::CokDerin) {
-    std::cerr << "Ayar dosyası okunamadı: " << kJsonCokDerin << ".\n";
+    std::cerr << cok_derin_iletisi("Ayar dosyası okunamadı") << '\n';
     return 1;
   }
   if (!f || !saklanan || !saklanan->is_object()) {

@@ -181,16 +181,6 @@ KunyeYuzu kunye_yuzu(const json& ayarlar, const dizgi::YuzListesi& l, std::size_
 
 }  // namespace
 
-std::string kisa_baslik(bool yok, const dizgi::Yuz& yuz, std::size_t i) {
-  return yok ? std::to_string(i + 1) : std::to_string(yuz.sheet + 1) + (yuz.back ? " · Arka" : " · Ön");
-}
-
-json kisa_basliklar(const dizgi::Ayar& a, const dizgi::YuzListesi& l) {
-  json b = json::array();
-  for (std::size_t i = 0; i < l.yuzler.size(); ++i) b.push_back(kisa_baslik(a.mode == dizgi::Kip::yok, l.yuzler[i], i));
-  return b;
-}
-
 json kunyesiz(const json& ayarlar) {
   json a = ayarlar;
   if (a.contains("slug") && a["slug"].is_object()) a["slug"]["enabled"] = false;

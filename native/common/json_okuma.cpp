@@ -30,6 +30,10 @@ bool metin_cok_derin(std::string_view metin) {
 
 }  // namespace
 
+std::string cok_derin_iletisi(std::string_view yapilamayan) {
+  return std::string(yapilamayan) + ": veri " + std::to_string(kJsonDerinlikSiniri) + " düzeyden derin iç içe geçmiş.";
+}
+
 Sonuc<nlohmann::json, JsonHatasi> json_coz(std::string_view metin) {
   if (metin_cok_derin(metin)) return Basarisiz{JsonHatasi::CokDerin};
   auto j = nlohmann::json::parse(metin, nullptr, false);

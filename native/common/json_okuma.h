@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -13,8 +14,8 @@
 namespace kolvex {
 
 inline constexpr std::size_t kJsonDerinlikSiniri = 512;  // as the PDF reader's nesting limit
-// Completes a sentence: "İstek okunamadı: " + this + ".".
-inline constexpr const char* kJsonCokDerin = "veri 512 düzeyden derin iç içe geçmiş";
+// The message for a value nested too deep, after what could not be done ("İstek okunamadı").
+std::string cok_derin_iletisi(std::string_view yapilamayan);
 
 enum class JsonHatasi { Bozuk, CokDerin };
 

@@ -178,7 +178,7 @@ class Birlestirme {
       katalog += pdf::ileti(" /OCProperties << /OCGs [{}] /D << /OFF [{}] /ON [{}] >> >>", hepsi, kapali, acik);
     }
     pdf::Ref kok = b.nesne(katalog + " >>");
-    auto son = std::move(b).bitir_aktar({.kok = kok, .bilgi = {}, .kimlik = {}, .bicim = pdf::XrefBicimi::Akis});
+    auto son = std::move(b).bitir_aktar({.kok = kok, .bicim = pdf::XrefBicimi::Akis});
     if (!son) return Basarisiz{yazmaHatasi_ ? *yazmaHatasi_ : adli_pdf_iletisi(son.hata(), "")};
     auto bitti = depo::bitir(depo_, kimlik_, yazilan_);
     if (!bitti) return Basarisiz{bitti.hata()};

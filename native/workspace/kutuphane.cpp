@@ -475,7 +475,7 @@ Sonuc<std::optional<json>> Kutuphane::deger_oku(std::string_view anahtar) {
 
 Sonuc<void> Kutuphane::deger_yaz(std::string_view anahtar, const json& deger) {
   if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
-  if (json_cok_derin(deger)) return Basarisiz{std::string("Değer kaydedilemedi: ") + kJsonCokDerin + "."};
+  if (json_cok_derin(deger)) return Basarisiz{cok_derin_iletisi("Değer kaydedilemedi")};
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) { deger_yaz_db(db, anahtar, deger); }));
 }
 
