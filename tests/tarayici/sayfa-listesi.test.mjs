@@ -47,6 +47,11 @@ async function geriAl(sayfa, beklenen) {
 // Drops the row holding `nereden` on the lower (or upper) edge of the row holding `hedef`.
 async function surukle(sayfa, nereden, hedef, alta) {
   const satir = (k) => girdi(sayfa, k).locator('xpath=ancestor::li[1]');
+  // A thumbnail arriving changes its row's height; measure once every one is in.
+  await sayfa.waitForFunction(() => {
+    const liste = document.querySelector('.sayfa-listesi');
+    return !liste.querySelector('.kucuk-bos') && [...liste.querySelectorAll('img')].every((r) => r.complete);
+  });
   const kutu = await satir(hedef).boundingBox();
   await satir(nereden).dragTo(satir(hedef), { targetPosition: { x: kutu.width / 2, y: alta ? kutu.height - 4 : 4 } });
 }
