@@ -110,8 +110,12 @@ class KaydedenAkis final : public httplib::Stream {
       istek.headers.emplace("Content-Length", "0");
   }
 
-  // A response that says "Connection: close" ends the connection after it is sent.
-  bool kapatilacak() const { return cevapBasligi_.find("\r\nConnection: close\r\n") != std::string::npos; }
+  // A response that says "Connection: close" ends the connection after it is sent, and so does a
+  // request whose head never arrived whole (late or malformed): a connection that trickles bytes
+  // would otherwise start a new head, and a new deadline, with every line.
+  bool kapatilacak() const {
+    return !baslikBitti_ || cevapBasligi_.find("\r\nConnection: close\r\n") != std::string::npos;
+  }
 
   void yeni_istek() {
     kayit_.clear();

@@ -1,13 +1,20 @@
 // The real program in headless mode, spoken to over HTTP as the page does.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "ortak/gecici_klasor.h"
 #include "ortak/program.h"
@@ -197,6 +204,48 @@ TEST_F(ProgramTesti, UzunluksuzPostHemenCevaplanir) {
                  "\r\nConnection: close\r\n\r\n");
   EXPECT_EQ(c.durum, 200);
   EXPECT_EQ(c.json()["surum"], 1);
+}
+
+// Connections that begin a request head and trickle it one byte at a time hold a worker only for
+// a short while: each is closed once its head is late, and a keyed command sent while more of them
+// are open than there are workers is answered.
+TEST_F(ProgramTesti, YavasBasliklarKomutlariDurdurmaz) {
+  auto p = baslat();
+  std::vector<int> yavaslar;
+  for (int i = 0; i < 70; ++i) {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_port = htons(static_cast<uint16_t>(p.port()));
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ASSERT_EQ(send(s, "POST / HTTP/1.1\r\n", 17, MSG_NOSIGNAL), 17);
+    yavaslar.push_back(s);
+  }
+  std::atomic<bool> bitti = false;
+  std::thread damlatici([&] {
+    for (std::size_t i = 0; !bitti; ++i) {
+      for (int s : yavaslar) (void)send(s, "X-a: b\r\n" + i % 8, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  // How soon depends on the machine; that the answer comes is what counts.
+  p.sessizlik_siniri(120'000);
+  auto c = p.komut("kaynak_depo_bilgi", nullptr);
+  EXPECT_EQ(c.durum, 200);
+  EXPECT_EQ(c.json()["surum"], 1);
+  bitti = true;
+  damlatici.join();
+  int kapanan = 0;
+  for (int s : yavaslar) {
+    char tampon[512];
+    pollfd bekle{s, POLLIN, 0};
+    ssize_t n = 1;
+    while (n > 0 && poll(&bekle, 1, 120'000) > 0) n = recv(s, tampon, sizeof tampon, 0);
+    kapanan += n <= 0;
+    close(s);
+  }
+  EXPECT_EQ(kapanan, 70);
 }
 
 TEST_F(ProgramTesti, SinyalleTemizDurur) {

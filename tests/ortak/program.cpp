@@ -72,7 +72,7 @@ HttpCevap Program::ham(std::string_view istek, std::string_view bitis, std::stri
   std::function<void()> bekleyen = arada;
   char tampon[65536];
   pollfd bekle{s, POLLIN, 0};
-  while (poll(&bekle, 1, 10000) > 0) {
+  while (poll(&bekle, 1, sessizlikMs_) > 0) {
     ssize_t n = recv(s, tampon, sizeof tampon, 0);
     if (n <= 0) break;
     cevap.append(tampon, static_cast<std::size_t>(n));

@@ -35,7 +35,8 @@ class Program {
   const std::string& anahtar() const { return anahtar_; }
 
   // Sends `istek` as it stands and reads the answer until the server closes, or, with `bitis`,
-  // until that text has arrived (for streams that never end); 10 seconds at most. `arada` runs
+  // until that text has arrived (for streams that never end); it gives up after a silence of 10 s
+  // (see `sessizlik_siniri`). `arada` runs
   // once, as soon as the text `ara` has arrived (a stream that is open before work starts).
   HttpCevap ham(std::string_view istek, std::string_view bitis = {}, std::string_view ara = {},
                 const std::function<void()>& arada = {}) const;
@@ -44,11 +45,14 @@ class Program {
   // POST /komut/{ad} with the key, a raw body and extra header lines ("x-a: b\r\n").
   HttpCevap ham_komut(std::string_view ad, std::string_view govde, std::string_view basliklar) const;
   std::string konak() const { return "127.0.0.1:" + std::to_string(port_); }
+  // The longest silence `ham` waits through before it gives up on an answer.
+  void sessizlik_siniri(int ms) { sessizlikMs_ = ms; }
 
  private:
   pid_t pid_ = -1;
   int port_ = 0;
   std::string anahtar_;
+  int sessizlikMs_ = 10000;
 };
 
 // A test that starts the real program on a fresh data folder, with scripted dialog answers and a
