@@ -23,7 +23,7 @@ export function IsTipiSecici({ d }: { d: Duzenleyici }) {
   const [kartlar, setKartlar] = useState<Kartlar | undefined>();
   useEffect(() => {
     let gecerli = true;
-    engineCommand<Kartlar>('is_tipi_kartlari', { ayarlar }).then(
+    engineCommand('is_tipi_kartlari', { ayarlar }).then(
       (k) => gecerli && setKartlar(k),
       () => gecerli && setKartlar(undefined),
     );

@@ -30,7 +30,7 @@ export function Lisanslar() {
   const [liste, setListe] = useState<Bilesen[]>(siraya(ARAYUZ));
   const [metin, setMetin] = useState<{ ad: string; metin: string } | null>(null);
   useEffect(() => {
-    kabukKomutu<Bilesen[]>('acik_kaynak_bilesenleri')
+    kabukKomutu('acik_kaynak_bilesenleri')
       .then((yerel) => setListe(siraya([...yerel, ...ARAYUZ])))
       .catch(() => {});
   }, []);

@@ -20,7 +20,7 @@ async function yuzleriTara(ayarlar: Ayarlar, birim: string, bak: (y: Yuz) => boo
   let bas = 0;
   let parca = ILK_PARCA;
   for (;;) {
-    const c = await engineCommand<{ hata?: string; yuzler?: Yuz[]; yuzToplami?: number }>('duzen_kur', {
+    const c = await engineCommand('duzen_kur', {
       ayarlar,
       kusak: 0,
       birim,
