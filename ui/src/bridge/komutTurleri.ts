@@ -4,6 +4,7 @@
 // table both ways: write one command a line, its name first, two spaces in.
 import type { IsKaydi } from '../workspace/isAkisi';
 import type { Ayarlar, GecmisDurumu, Islem } from '../workspace/duzenleyici';
+import type { Secenek } from '../imposition/alanlar/secenekler';
 import type { SayfaAyarBilgisi } from '../imposition/sayfaAyarlari';
 
 // A command whose row takes no argument.
@@ -99,23 +100,11 @@ export interface KaymaHesabi {
   satir: string;
 }
 
-export interface IsTipiKarti {
-  deger: string;
-  baslik: string;
-  satir: string;
-  etkin: boolean;
-}
 export interface IsTipiKartlari {
   goster: boolean;
   baslik: string;
   satir: string;
-  kartlar: IsTipiKarti[];
-}
-
-export interface Secenek {
-  deger: string | number;
-  etiket: string;
-  [anahtar: string]: unknown;
+  kartlar: { deger: string; baslik: string; satir: string; etkin: boolean }[];
 }
 
 export interface DuzenleyiciDurumu {
