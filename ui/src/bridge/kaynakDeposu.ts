@@ -5,7 +5,7 @@ import { storeCommand } from './komutlar';
 
 export const PARCA = 8 * 1024 * 1024;
 
-export type DepoKomutu = <T = unknown>(ad: string, arguman?: Record<string, unknown> | Uint8Array, basliklar?: Record<string, string>) => Promise<T>;
+export type DepoKomutu = typeof storeCommand;
 
 export interface DepoYazici {
   ekle(bayt: Uint8Array): Promise<void>;
@@ -27,9 +27,8 @@ export function diskDeposu(komut: DepoKomutu = storeCommand) {
         async ekle(bayt) {
           for (let bas = 0; bas < bayt.length; bas += PARCA) {
             const parca = bayt.subarray(bas, Math.min(bas + PARCA, bayt.length));
-            const basliklar: Record<string, string> = { 'x-kimlik': kimlik, 'x-konum': String(konum) };
-            if (konum === 0 && toplam != null) basliklar['x-toplam'] = String(toplam);
-            await komut('kaynak_yaz', parca, basliklar);
+            const ilk = konum === 0 && toplam != null ? { 'x-toplam': String(toplam) } : {};
+            await komut('kaynak_yaz', parca, { 'x-kimlik': kimlik, 'x-konum': String(konum), ...ilk });
             konum += parca.length;
           }
         },
@@ -45,11 +44,11 @@ export function diskDeposu(komut: DepoKomutu = storeCommand) {
     },
 
     oku: (kimlik: string, baslangic: number, uzunluk: number) =>
-      komut<ArrayBuffer>('kaynak_oku', { kimlik, baslangic, uzunluk }).then((b) => new Uint8Array(b)),
-    boyut: (kimlik: string) => komut<number | null>('kaynak_boyut', { kimlik }),
-    sil: (kimlik: string) => komut<null>('kaynak_sil', { kimlik }).then(() => undefined),
-    kopyala: (kaynak: string, hedef: string) => komut<null>('kaynak_kopyala', { kaynak, hedef }).then(() => undefined),
-    disaKaydet: (kimlik: string, ad: string) => komut<{ saved: boolean }>('kaynak_disa_kaydet', { kimlik, ad }),
+      komut('kaynak_oku', { kimlik, baslangic, uzunluk }).then((b) => new Uint8Array(b)),
+    boyut: (kimlik: string) => komut('kaynak_boyut', { kimlik }),
+    sil: (kimlik: string) => komut('kaynak_sil', { kimlik }).then(() => undefined),
+    kopyala: (kaynak: string, hedef: string) => komut('kaynak_kopyala', { kaynak, hedef }).then(() => undefined),
+    disaKaydet: (kimlik: string, ad: string) => komut('kaynak_disa_kaydet', { kimlik, ad }),
 
     // A file the user chose or dropped: read in 8 MiB slices, the next slice already being read
     // while the current one is sent. Any failure cancels the upload and is passed on.

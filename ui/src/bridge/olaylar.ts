@@ -1,6 +1,7 @@
 // The native side's events: one long-lived GET /olaylar per window, read with fetch because the
 // key travels in a header. The stream opens with "hazir"; a dropped stream is opened again.
 import { kopruNesnesi } from './kopru';
+import type { OlayAdi, OlayVerileri } from './olayTurleri';
 
 export interface Olay {
   ad: string;
@@ -34,11 +35,12 @@ export function olaylariAyir(metin: string, olay: (o: Olay) => void): string {
 const dinleyiciler = new Map<string, Set<Dinleyici>>();
 let akisBasladi = false;
 
-export function olayDinle(ad: string, dinleyici: Dinleyici): () => void {
+export function olayDinle<K extends OlayAdi>(ad: K, dinleyici: (veri: OlayVerileri[K]) => void): () => void {
   let kume = dinleyiciler.get(ad);
   if (!kume) dinleyiciler.set(ad, (kume = new Set()));
-  kume.add(dinleyici);
-  return () => kume!.delete(dinleyici);
+  const d = dinleyici as Dinleyici;
+  kume.add(d);
+  return () => kume!.delete(d);
 }
 
 function dagit(o: Olay): void {

@@ -1,12 +1,13 @@
 // The desktop window's functions. Each is attempted only inside the desktop shell, and any failure
 // is ignored: the window is a nicety, never a reason for a task to fail.
 import { kabukKomutu } from './komutlar';
+import type { KomutAdi, Parametreler } from './komutTurleri';
 import { masaustundeMi } from './kopru';
 import { olayDinle } from './olaylar';
 
-function dene(ad: string, arguman?: Record<string, unknown>): void {
+function dene<K extends KomutAdi>(ad: K, ...p: Parametreler<K>): void {
   if (!masaustundeMi()) return;
-  kabukKomutu(ad, arguman).catch(() => {});
+  kabukKomutu(ad, ...p).catch(() => {});
 }
 
 export const pencereBasligi = (baslik: string) => dene('pencere_basligi', { baslik });

@@ -31,7 +31,7 @@ async function kutuMetni(mm: number, birim: string): Promise<string> {
   const k = anahtar(mm, birim);
   const var_ = metinler.get(k);
   if (var_ !== undefined) return var_;
-  const c = await engineCommand<{ sonuclar: { kutuMetni: string }[]; birim: string }>('uzunluk_bicimle', {
+  const c = await engineCommand('uzunluk_bicimle', {
     degerler: [mm],
     birim,
   });
@@ -43,7 +43,7 @@ async function kutuMetni(mm: number, birim: string): Promise<string> {
 }
 
 async function oku(metin: string, mevcut: number, birim: string): Promise<number | null> {
-  const c = await engineCommand<{ mm: number | null }>('uzunluk_oku', { metin, mevcut, birim });
+  const c = await engineCommand('uzunluk_oku', { metin, mevcut, birim });
   return c.mm;
 }
 
@@ -96,7 +96,7 @@ export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adi
           adimla: (yon, kaba, k) =>
             void (async () => {
               const yazilan = await oku(k.value, deger, birim).catch(() => null);
-              const c = await engineCommand<{ deger: number }>('uzunluk_adimi', {
+              const c = await engineCommand('uzunluk_adimi', {
                 mevcut: deger,
                 yazilan: yazilan ?? undefined,
                 yon,

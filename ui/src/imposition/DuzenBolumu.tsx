@@ -2,12 +2,13 @@
 // pages of different sizes and the booklet settings.
 import { useState } from 'preact/hooks';
 
+import type { DuzenBilgisi } from '../bridge/komutTurleri';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { yuklenenIsler } from '../workspace/isAkisi';
 import { Alan, AlanCifti, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './Bolum';
-import { type DuzenBilgisi, useAyarSorgusu, useDuzenBilgisi } from './ayarSorgusu';
+import { useAyarSorgusu, useDuzenBilgisi } from './ayarSorgusu';
 import { tabanAd } from './disaAktarim';
 import { KaymaHesabi } from './KaymaHesabi';
 import { gorunurluk } from './panelKosullari';
@@ -141,17 +142,12 @@ function KarisikAkis({ d }: { d: Duzenleyici }) {
   );
 }
 
-interface Formalar {
-  formaSayisi: number;
-  formaIpucu?: string;
-}
-
 function KitapcikAyarlari({ d }: { d: Duzenleyici }) {
   const [hesap, setHesap] = useState(false);
   const a = d.ayarlar.value;
   const kitapcik = a.mode === 'booklet';
   const ad = tabanAd(String(yuklenenIsler.value[d.id]?.name ?? ''));
-  const formalar = useAyarSorgusu<Formalar>(d, 'bolme_bilgisi', { ad }, ad);
+  const formalar = useAyarSorgusu(d, 'bolme_bilgisi', { ad }, ad);
   const duzen = d.duzen.value;
   return (
     <>
@@ -166,7 +162,7 @@ function KitapcikAyarlari({ d }: { d: Duzenleyici }) {
           {hesap && <KaymaHesabi d={d} kapat={() => setHesap(false)} />}
         </>
       )}
-      {formalar && formalar.formaSayisi > 1 && (
+      {formalar && !('hata' in formalar) && formalar.formaSayisi > 1 && (
         <>
           <OnayAlani d={d} anahtar="splitSignatures" etiket="Her formayı ayrı PDF kaydet" />
           <Ipucu metin={formalar.formaIpucu} />

@@ -1,29 +1,17 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
+import type { IsTipiKartlari } from '../bridge/komutTurleri';
 import type { Duzenleyici } from '../workspace/duzenleyici';
-
-interface Kart {
-  deger: string;
-  baslik: string;
-  satir: string;
-  etkin: boolean;
-}
-interface Kartlar {
-  goster: boolean;
-  baslik: string;
-  satir: string;
-  kartlar: Kart[];
-}
 
 // "Bu iş ne?": while the job has no layout and no type, cards that set one up in one step.
 // Whether it shows and what its cards say come from the native side with the settings.
 export function IsTipiSecici({ d }: { d: Duzenleyici }) {
   const ayarlar = d.ayarlar.value;
-  const [kartlar, setKartlar] = useState<Kartlar | undefined>();
+  const [kartlar, setKartlar] = useState<IsTipiKartlari | undefined>();
   useEffect(() => {
     let gecerli = true;
-    engineCommand<Kartlar>('is_tipi_kartlari', { ayarlar }).then(
+    engineCommand('is_tipi_kartlari', { ayarlar }).then(
       (k) => gecerli && setKartlar(k),
       () => gecerli && setKartlar(undefined),
     );

@@ -11,19 +11,13 @@ import { useAyarSorgusu } from './ayarSorgusu';
 
 const KAGITLAR = ['Kuşe', '1. hamur', 'Hamur / kitap kağıdı'];
 
-interface Hesap {
-  tabaka: number;
-  tabakaBasina: number;
-  satir: string;
-}
-
 export function KaymaHesabi({ d, kapat }: { d: Duzenleyici; kapat: () => void }) {
   const [kalinliktan, setKalinliktan] = useState(false);
   const [gramaj, setGramaj] = useState(80);
   const [kagit, setKagit] = useState('1. hamur');
   const [mikron, setMikron] = useState(100);
   const girdi = kalinliktan ? { mikron } : { gramaj, kagit };
-  const hesap = useAyarSorgusu<Hesap>(d, 'kayma_hesapla', girdi, JSON.stringify(girdi));
+  const hesap = useAyarSorgusu(d, 'kayma_hesapla', girdi, JSON.stringify(girdi));
   const yol = (deger: boolean, etiket: string) => (
     <label class="onay-alani">
       <input type="radio" name="kayma-girdisi" checked={kalinliktan === deger} onChange={() => setKalinliktan(deger)} />

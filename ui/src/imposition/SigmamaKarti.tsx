@@ -4,7 +4,7 @@ import type { Duzenleyici } from '../workspace/duzenleyici';
 
 export function SigmamaKarti({ d }: { d: Duzenleyici }) {
   const duzen = d.duzen.value;
-  const tani = duzen?.tani as { ileti?: string } | null | undefined;
+  const tani = duzen?.tani;
   if (!tani) return null;
   const duzeltmeler = duzen?.duzeltmeler;
   return (

@@ -5,18 +5,27 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
-import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
+import type { Arguman, DuzenBilgisi, Parametreler, Yanit } from '../bridge/komutTurleri';
+import type { Duzenleyici } from '../workspace/duzenleyici';
+
+// The questions asked with the settings in force and the display unit.
+type AyarSorusu = 'duzen_bilgisi' | 'bolme_bilgisi' | 'kayma_hesapla' | 'sayfa_ayar_bilgisi';
 
 // `anahtar` names what `ek` holds, so a change of it asks again.
-export function useAyarSorgusu<T>(d: Duzenleyici, ad: string, ek: Ayarlar | null, anahtar = ''): T | undefined {
+export function useAyarSorgusu<K extends AyarSorusu>(
+  d: Duzenleyici,
+  ad: K,
+  ek: Omit<Arguman<K>, 'ayarlar' | 'birim'> | null,
+  anahtar = '',
+): Yanit<K> | undefined {
   const ayarlar = d.ayarlar.value;
   const birim = d.birim.value;
-  const [cevap, setCevap] = useState<{ anahtar: string; deger: T }>();
+  const [cevap, setCevap] = useState<{ anahtar: string; deger: Yanit<K> }>();
   const sorulur = ek !== null;
   useEffect(() => {
     if (!ek) return;
     let gecerli = true;
-    engineCommand<T>(ad, { ...ek, ayarlar, birim }).then(
+    engineCommand(ad, ...([{ ...ek, ayarlar, birim }] as Parametreler<K>)).then(
       (deger) => gecerli && setCevap({ anahtar, deger }),
       // A question that fails leaves the last answer shown; the layout message says what is wrong.
       () => undefined,
@@ -29,12 +38,4 @@ export function useAyarSorgusu<T>(d: Duzenleyici, ad: string, ek: Ayarlar | null
 }
 
 // The job facts the layout sections show: mixed sizes, fixed-face choices and hints.
-export interface DuzenBilgisi {
-  hata?: string;
-  karisik?: boolean;
-  sabitYuzIpucu?: string;
-  sabitYuzSecenekleri?: { kutu: boolean; secenekler: { deger: number; etiket: string }[] };
-  ipuclari?: string[];
-}
-
-export const useDuzenBilgisi = (d: Duzenleyici) => useAyarSorgusu<DuzenBilgisi>(d, 'duzen_bilgisi', {});
+export const useDuzenBilgisi = (d: Duzenleyici): DuzenBilgisi | undefined => useAyarSorgusu(d, 'duzen_bilgisi', {});

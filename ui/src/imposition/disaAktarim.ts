@@ -4,7 +4,8 @@
 // actions.
 import { signal } from '@preact/signals';
 
-import { DISA_ILERLEME_OLAYI, engineCommand, pdfDisaAktar } from '../bridge/komutlar';
+import { engineCommand, pdfDisaAktar } from '../bridge/komutlar';
+import type { Bolme } from '../bridge/komutTurleri';
 import { olayDinle } from '../bridge/olaylar';
 import { pencereIlerlemesi } from '../bridge/pencere';
 import { aktifIs, bildir, mesgulSayilari } from '../workspace/calismaAlani';
@@ -15,12 +16,6 @@ import { tercihler, tercihYaz } from '../workspace/tercihler';
 import { profilAdi, sigmamaSatirlari } from './disaMetinleri';
 
 type Ayarlar = Record<string, unknown>;
-
-interface Bolme {
-  tur: '' | 'forma' | 'bolum';
-  dosyaSayisi: number;
-  ipucu: string;
-}
 
 export interface DisaDiyalogu {
   id: string;
@@ -51,12 +46,12 @@ export const sonRaporlar = signal<Record<string, string>>({});
 const hataMetni = (hata: unknown) => (hata instanceof Error ? hata.message : String(hata));
 
 async function bolmeBilgisi(ayarlar: Ayarlar, aralik: number, ad: string, birim: string): Promise<Bolme> {
-  const b = await engineCommand<Bolme & { hata?: string }>('bolme_bilgisi', {
+  const b = await engineCommand('bolme_bilgisi', {
     ayarlar: { ...ayarlar, splitEvery: aralik },
     ad,
     birim,
   });
-  if (b.hata) throw new Error(b.hata);
+  if ('hata' in b) throw new Error(b.hata);
   return b;
 }
 
@@ -74,10 +69,7 @@ export async function disaAktarimiAc(): Promise<void> {
     if (bosIs(ayarlar)) return;
     const { okunan } = await tercihler();
     const birim = String(okunan.birim ?? 'mm');
-    const duzen = await engineCommand<{ hata?: string; tabakaSayisi: number; yuzToplami: number; tani: { tur: string } | null }>(
-      'duzen_kur',
-      { ayarlar, kusak: 0, birim, yuzSayisi: 0 },
-    );
+    const duzen = await engineCommand('duzen_kur', { ayarlar, kusak: 0, birim, yuzSayisi: 0 });
     if (duzen.hata) {
       bildir(duzen.hata, is.id);
       return;
@@ -88,8 +80,8 @@ export async function disaAktarimiAc(): Promise<void> {
       ayarlar,
       ad: is.name,
       birim,
-      tabaka: duzen.tabakaSayisi,
-      yuz: duzen.yuzToplami,
+      tabaka: duzen.tabakaSayisi ?? 0,
+      yuz: duzen.yuzToplami ?? 0,
       engel: sigmamaSatirlari(duzen.tani?.tur),
       bolme: await bolmeBilgisi(ayarlar, aralik, tabanAd(is.name), birim),
       aralik,
@@ -160,8 +152,7 @@ export async function disaAktar(): Promise<void> {
   if (!d || !yuklenenIsler.value[d.id] || d.engel || d.ilerleme) return;
   degistir({ ilerleme: { oran: 0, metin: '' } });
   mesgul(d.id, 1);
-  const birak = olayDinle(DISA_ILERLEME_OLAYI, (veri) => {
-    const v = veri as { oran?: number; metin?: string };
+  const birak = olayDinle('disa_aktarim_ilerleme', (v) => {
     const oran = Math.min(1, Math.max(0, Number(v.oran) || 0));
     degistir({ ilerleme: { oran, metin: String(v.metin ?? '') } });
     pencereIlerlemesi(oran * 100);

@@ -48,14 +48,14 @@ function kaynakOzeti(id: string): Ayarlar {
 export function useSayfaAyarBilgisi(d: Duzenleyici): SayfaAyarBilgisi | undefined {
   const konum = d.secili.value[0];
   const kaynak = kaynakOzeti(d.id);
-  return useAyarSorgusu<SayfaAyarBilgisi>(d, 'sayfa_ayar_bilgisi', konum === undefined ? { kaynak } : { kaynak, konum }, `${konum}`);
+  return useAyarSorgusu(d, 'sayfa_ayar_bilgisi', konum === undefined ? { kaynak } : { kaynak, konum }, `${konum}`);
 }
 
 // "Kaynak kutu": the box and its size on the PDF's first page, asked when chosen (a choice made
 // before the section's first answer still takes the size).
 export const kutuSec = (d: Duzenleyici, kutu: string) =>
   hesaplanmisYama(d, async (ayarlar) => {
-    const b = await engineCommand<SayfaAyarBilgisi>('sayfa_ayar_bilgisi', {
+    const b = await engineCommand('sayfa_ayar_bilgisi', {
       ayarlar,
       kaynak: kaynakOzeti(d.id),
       birim: d.birim.peek(),
@@ -67,7 +67,7 @@ export const kutuSec = (d: Duzenleyici, kutu: string) =>
 export const sayfaEbadiYamasi = (d: Duzenleyici, konum: number, degisen: Ayarlar, kutu?: EventTarget | null) =>
   hesaplanmisYama(
     d,
-    async (ayarlar) => (await engineCommand<{ yama: Ayarlar }>('sayfa_ebadi_yamasi', { ayarlar, konum, degisen })).yama,
+    async (ayarlar) => (await engineCommand('sayfa_ebadi_yamasi', { ayarlar, konum, degisen })).yama,
     kutu,
   );
 
@@ -78,8 +78,8 @@ export const sirtYamasi = (d: Duzenleyici, degisen: Ayarlar, kutu?: EventTarget 
 // "Sırt konumu": the anchor changes and the spine stays where it is on the cover.
 export const sirtKonumu = (d: Duzenleyici, capa: string) =>
   hesaplanmisYama(d, async (a) => {
-    const c = await engineCommand<{ spine: Ayarlar }>('sirt_cizgileri', {
-      spine: a.spine ?? {},
+    const c = await engineCommand('sirt_cizgileri', {
+      spine: (a.spine ?? {}) as Ayarlar,
       kapakEni: Number(a.w) || 0,
       capa,
     });

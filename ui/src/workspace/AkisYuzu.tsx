@@ -1,6 +1,7 @@
 import type { ComponentChildren } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
+import type { Ayarlar } from './duzenleyici';
 import type { YuzBilgisi } from './onizleme';
 import { akisDetayi, kaydirmaAlani } from './yuzAkisi';
 import { useYuzGorunumu } from './yuzGorunumu';
@@ -18,7 +19,7 @@ interface Olcu {
 // the visible part (leaving lets its frames go); visible faces are drawn first; a click shows it.
 export function AkisYuzu(props: {
   kimlik: string;
-  ayarlar: unknown;
+  ayarlar: Ayarlar;
   yuz: number;
   yok: boolean;
   oran: Olcu; // the shown face's size, until this face's own is known
@@ -68,7 +69,7 @@ export function AkisYuzu(props: {
 
 function AkisResmi(p: {
   kimlik: string;
-  ayarlar: unknown;
+  ayarlar: Ayarlar;
   yuz: number;
   yok: boolean;
   olcu: Olcu;

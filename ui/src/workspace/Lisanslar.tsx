@@ -1,15 +1,9 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import { kabukKomutu } from '../bridge/komutlar';
+import type { Bilesen } from '../bridge/komutTurleri';
 
 declare const __ARAYUZ_SURUMLERI__: Record<string, string>;
-
-interface Bilesen {
-  ad: string;
-  surum: string;
-  lisans: string;
-  dosya: string; // under "lisanslar/"
-}
 
 // The interface's own libraries; the native side lists the ones linked into the program.
 const ARAYUZ: Bilesen[] = [
@@ -30,7 +24,7 @@ export function Lisanslar() {
   const [liste, setListe] = useState<Bilesen[]>(siraya(ARAYUZ));
   const [metin, setMetin] = useState<{ ad: string; metin: string } | null>(null);
   useEffect(() => {
-    kabukKomutu<Bilesen[]>('acik_kaynak_bilesenleri')
+    kabukKomutu('acik_kaynak_bilesenleri')
       .then((yerel) => setListe(siraya([...yerel, ...ARAYUZ])))
       .catch(() => {});
   }, []);

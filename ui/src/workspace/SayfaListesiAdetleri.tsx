@@ -56,7 +56,7 @@ function useAdetBilgisi(d: Duzenleyici): { genisleme?: number; goz?: number } {
       return;
     }
     let gecerli = true;
-    const genisleme = engineCommand<{ genislemeBoyu?: number | null }>('duzen_bilgisi', { ayarlar }).then(
+    const genisleme = engineCommand('duzen_bilgisi', { ayarlar }).then(
       (c) => c.genislemeBoyu ?? undefined,
       () => undefined,
     );

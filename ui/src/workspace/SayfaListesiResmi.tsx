@@ -10,7 +10,7 @@ function kucukResim(kimlik: string, sayfa: number): Promise<string> {
   const a = `${kimlik}|${sayfa}`;
   let s = onbellek.get(a);
   if (!s) {
-    s = engineCommand<ArrayBuffer>('sayfa_kucuk_resmi', { kimlik, sayfa }).then((b) =>
+    s = engineCommand('sayfa_kucuk_resmi', { kimlik, sayfa }).then((b) =>
       URL.createObjectURL(new Blob([b], { type: 'image/jpeg' })),
     );
     s.catch(() => onbellek.delete(a));

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
+import type { Ayarlar } from './duzenleyici';
 import { kaydirmaAlani } from './yuzAkisi';
 import { useYuzGorunumu } from './yuzGorunumu';
 
@@ -12,7 +13,7 @@ const GORUNMEYEN = 1_000_000;
 // area; visible cards go first, then by face index. A click shows that face.
 export function TumTabakalar(props: {
   kimlik: string;
-  ayarlar: unknown;
+  ayarlar: Ayarlar;
   yuzSayisi: number;
   yok: boolean; // mode "none": pages, not sheets
   sec: (yuz: number) => void;
@@ -21,7 +22,7 @@ export function TumTabakalar(props: {
   const [basliklar, setBasliklar] = useState<string[]>([]);
   useEffect(() => {
     let gecerli = true;
-    engineCommand<{ kisaBasliklar?: string[] }>('duzen_kur', { ayarlar: props.ayarlar, kusak: 0, yuzSayisi: 0, basliklar: true }).then(
+    engineCommand('duzen_kur', { ayarlar: props.ayarlar, kusak: 0, yuzSayisi: 0, basliklar: true }).then(
       (c) => gecerli && setBasliklar(c.kisaBasliklar ?? []),
       () => undefined, // the layout's message is shown above the preview
     );
@@ -47,7 +48,7 @@ function Kart({
   baslik,
 }: {
   kimlik: string;
-  ayarlar: unknown;
+  ayarlar: Ayarlar;
   yuz: number;
   yok: boolean;
   sec: (yuz: number) => void;

@@ -2,6 +2,7 @@ import type { ComponentChildren } from 'preact';
 import { useEffect, useRef } from 'preact/hooks';
 
 import { AkisYuzu } from './AkisYuzu';
+import type { Ayarlar } from './duzenleyici';
 import type { YuzBilgisi } from './onizleme';
 import { akisPenceresi, alttakiler, usttekiler } from './yuzAkisi';
 
@@ -10,7 +11,7 @@ import { akisPenceresi, alttakiler, usttekiler } from './yuzAkisi';
 // other faces have the shown paper's width.
 export function YuzSutunu(props: {
   kimlik: string;
-  ayarlar: unknown;
+  ayarlar: Ayarlar;
   yuzSayisi: number;
   gosterilen: number;
   yok: boolean;

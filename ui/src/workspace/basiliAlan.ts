@@ -44,15 +44,15 @@ export function degisenler(eski: Ayarlar, yeni: Ayarlar): Ayarlar {
   return yama;
 }
 
-async function olc(d: Duzenleyici, komut: string, ek: Ayarlar): Promise<boolean> {
+async function olc(d: Duzenleyici, komut: 'basili_alana_gore_kes' | 'tek_olcege_sigdir', ek: { konumlar?: number[] }): Promise<boolean> {
   if (olcumIlerlemesi.value) return false;
   olcumIlerlemesi.value = OLCULUYOR;
   const birak = olayDinle('basili_alan_ilerleme', (v) => {
-    olcumIlerlemesi.value = String((v as { metin?: string }).metin || OLCULUYOR);
+    olcumIlerlemesi.value = v.metin || OLCULUYOR;
   });
   try {
     const once = d.ayarlar.peek();
-    const c = await engineCommand<{ ayarlar: Ayarlar; ileti: string }>(komut, {
+    const c = await engineCommand(komut, {
       kimlik: d.id,
       ayarlar: once,
       birim: d.birim.peek(),

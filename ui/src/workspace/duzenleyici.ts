@@ -6,6 +6,7 @@
 import { effect, type Signal, signal } from '@preact/signals';
 
 import { engineCommand, storeCommand } from '../bridge/komutlar';
+import type { Arguman, DuzenCevabi, DuzenleyiciDurumu, Parametreler } from '../bridge/komutTurleri';
 import { acikSekmeler, bildir, bildirimler, kaydedilmedigini } from './calismaAlani';
 import { yuklenenIsler } from './isAkisi';
 import { kayitta } from './kayitlar';
@@ -43,38 +44,6 @@ export interface YazilanSayi {
 export interface GecmisDurumu {
   imlec: number;
   uzunluk: number;
-}
-
-// The layout of the settings in force, as `duzen_kur` answers without faces: the totals, the
-// layout's message and fallback warning, proposals, diagnosis, corrections and counts.
-export interface DuzenCevabi {
-  kusak: number;
-  icin?: Ayarlar; // the settings it was made for
-  hata?: string;
-  uyari?: string;
-  yuzToplami?: number;
-  tabakaSayisi?: number;
-  karisik?: boolean;
-  oneriler?: { kisa: string; uzun: string; baslik: string; yama: Ayarlar; etkin: boolean }[];
-  aralikIpucu?: string;
-  adet?: { istenen: number; basilan: number; ozet: string };
-  sigiyor?: boolean;
-  tani?: { tur: string } | null;
-  duzeltmeler?: { baslik: string; adaylar: { etiket: string; ayrinti: string; yama: Ayarlar; azalir?: boolean }[] };
-  ciktiEngeli?: string;
-  kitapcikIpucu?: string;
-  ciltOzeti?: string;
-  [anahtar: string]: unknown;
-}
-
-interface DuzenleyiciDurumu {
-  ayarlar: Ayarlar;
-  gecmis: GecmisDurumu;
-  surum?: number;
-  degisti?: boolean;
-  bildirimler?: string[];
-  cakisma?: { ileti: string };
-  kaydedilemedi?: { neden: string; ileti: string };
 }
 
 // The cell chosen on a face of the preview: where it lies (sheet, side, cell, and its slot in a
@@ -155,7 +124,7 @@ export function kapananSekmeleriIzle(): () => void {
 async function ac(id: string): Promise<Duzenleyici> {
   const { okunan } = await tercihler();
   const birim = signal(String(okunan.birim ?? 'mm'));
-  const ilk = await storeCommand<DuzenleyiciDurumu>('duzenleyici_ac', { id, birim: birim.value });
+  const ilk = await storeCommand('duzenleyici_ac', { id, birim: birim.value });
   const d = yeniDuzenleyici(id, ilk, birim);
   acik.set(id, d);
   return d;
@@ -181,7 +150,7 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
     const k = ++kusak;
     try {
       const y = yazilan.peek();
-      const c = await engineCommand<DuzenCevabi>('duzen_kur', {
+      const c = await engineCommand('duzen_kur', {
         ayarlar: a,
         kusak: k,
         birim: birim.value,
@@ -232,10 +201,10 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
     return kayitta(s);
   };
 
-  const komut = (ad: string, arguman: Ayarlar) =>
+  const komut = <K extends 'duzenle' | 'geri_al' | 'yinele'>(ad: K, arguman: Omit<Arguman<K>, 'id' | 'birim'>) =>
     sirayla(async () => {
       try {
-        return durumuAl(await storeCommand<DuzenleyiciDurumu>(ad, { id, birim: birim.value, ...arguman }));
+        return durumuAl(await storeCommand(ad, ...([{ id, birim: birim.value, ...arguman }] as Parametreler<K>)));
       } catch (hata) {
         goster(hata instanceof Error ? hata.message : String(hata));
         return false;
@@ -267,7 +236,7 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
       if (g.imlec < g.uzunluk - 1) await komut('yinele', {});
     },
     yururluktekiAyarlar: () =>
-      sirayla(async () => (await storeCommand<DuzenleyiciDurumu>('duzenleyici_ac', { id, birim: birim.value })).ayarlar),
+      sirayla(async () => (await storeCommand('duzenleyici_ac', { id, birim: birim.value })).ayarlar),
     yuz: signal(0),
     secili: signal<number[]>([]),
     seciliHucre: signal<SeciliHucre | undefined>(undefined),

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 
+import type { DuzenCevabi } from '../bridge/komutTurleri';
 import { degisenler } from './basiliAlan';
-import type { DuzenCevabi } from './duzenleyici';
 import { isAdimlari } from './isAdimlari';
 import { ortakArkaSayfalari } from './ortakArka';
 
@@ -15,9 +15,9 @@ describe('steps strip', () => {
     [{ mode: 'none', order: [1] }, undefined, ['Dosya', 'Ne basıyorsunuz?', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'sirada', 'bekliyor', 'bekliyor']],
     // printing without imposition counts as a layout
     [{ mode: 'none', isTipi: 'montajsiz', order: [1] }, undefined, ['Dosya', 'Sayfa düzenlemesi yok', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'bitti', 'sirada', 'bekliyor']],
-    [{ mode: 'multi', order: [1] }, duzen({ tani: { tur: 'artwork' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Tabakaya sığmıyor'], ['bitti', 'bitti', 'sirada', 'uyari']],
+    [{ mode: 'multi', order: [1] }, duzen({ tani: { tur: 'artwork', x: 0, y: 0, ileti: '' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Tabakaya sığmıyor'], ['bitti', 'bitti', 'sirada', 'uyari']],
     // marks that reach past the edge are only clipped: no warning
-    [{ mode: 'multi', order: [1] }, duzen({ tani: { tur: 'marks' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'bitti', 'sirada', 'bekliyor']],
+    [{ mode: 'multi', order: [1] }, duzen({ tani: { tur: 'marks', x: 0, y: 0, ileti: '' } }), ['Dosya', 'Sayfada çok', 'Adet ve kâğıt', 'Kontrol et ve PDF'], ['bitti', 'bitti', 'sirada', 'bekliyor']],
     [{ mode: 'booklet', order: [1] }, duzen({ hata: 'Sütun sayısı geçersiz.' }), ['Dosya', 'Kitapçık', 'Adet ve kâğıt', 'Ayarı düzelt'], ['bitti', 'bitti', 'sirada', 'uyari']],
   ])('%o with %o', (ayarlar, d, adlar, durumlar) => {
     const a = isAdimlari(ayarlar, d);

@@ -1,6 +1,7 @@
 // The steps strip "İş adımları" of a PDF job: four steps from the file to the PDF, each with its
 // name, its short name for a narrow window and its state.
-import type { Ayarlar, DuzenCevabi } from './duzenleyici';
+import type { DuzenCevabi } from '../bridge/komutTurleri';
+import type { Ayarlar } from './duzenleyici';
 import { sayfaSirasi } from './sayfaListesi';
 import { kipAdi } from './yerlesimKipi';
 

@@ -5,6 +5,7 @@ import { effect, signal } from '@preact/signals';
 
 import { diskDeposu } from '../bridge/kaynakDeposu';
 import { storeCommand } from '../bridge/komutlar';
+import type { EklenecekArguman } from '../bridge/komutTurleri';
 import { olayDinle } from '../bridge/olaylar';
 import {
   acikSekmeler,
@@ -34,18 +35,6 @@ export type EklenecekDosya =
   | { ad: string; tur: string; dosya: File }
   | { ad: string; tur: string; is: string };
 
-interface DosyaTuru {
-  ad: string;
-  tur: 'pdf' | 'resim' | 'desteksiz';
-  ileti?: string;
-}
-
-interface EklemeCevabi {
-  isler: IsKaydi[];
-  iletiler: string[];
-  soru: boolean;
-}
-
 export const BIRLESIK_VARSAYILAN = 'Birleştirilmiş iş.pdf';
 
 // The question "PDF’ler nasıl eklensin?" while it is open: the files in the order the user sets.
@@ -74,7 +63,7 @@ function secimiYap(idler: string[]): void {
 
 export async function isleriYukle(): Promise<void> {
   try {
-    const c = await isKomutu<{ isler: IsKaydi[]; uyari?: string }>('isleri_yukle');
+    const c = await isKomutu('isleri_yukle');
     isler.value = c.isler;
     if (c.uyari) bildir(c.uyari);
   } catch (hata) {
@@ -121,7 +110,7 @@ export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge
   try {
     const gonderilecek = [];
     for (const [i, d] of uygun.entries()) gonderilecek.push(await yuklenecek(d, i, uygun.length));
-    const c = await isKomutu<EklemeCevabi>('is_ekle', {
+    const c = await isKomutu('is_ekle', {
       dosyalar: gonderilecek,
       kip,
       islem,
@@ -143,7 +132,7 @@ export async function ekle(dosyalar: EklenecekDosya[], kip?: 'separate' | 'merge
 
 // A dropped file goes into the store under a fresh id first; a picked one is read by the native
 // side straight from its path.
-async function yuklenecek(d: EklenecekDosya, i: number, adet: number): Promise<Record<string, unknown>> {
+async function yuklenecek(d: EklenecekDosya, i: number, adet: number): Promise<EklenecekArguman> {
   if ('secim' in d) return { secim: d.secim };
   if ('is' in d) return { is: d.is, ad: d.ad };
   const kimlik = crypto.randomUUID();
@@ -155,7 +144,7 @@ async function yuklenecek(d: EklenecekDosya, i: number, adet: number): Promise<R
 
 export async function dosyalariSec(): Promise<void> {
   try {
-    const c = await isKomutu<{ dosyalar: Array<DosyaTuru & { secim: string }> }>('dosya_sec');
+    const c = await isKomutu('dosya_sec');
     if (c.dosyalar.length) await ekle(c.dosyalar);
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
@@ -165,7 +154,7 @@ export async function dosyalariSec(): Promise<void> {
 export async function dosyalariBirak(dosyalar: File[]): Promise<void> {
   if (!dosyalar.length) return;
   try {
-    const turler = await isKomutu<DosyaTuru[]>('dosya_turleri', {
+    const turler = await isKomutu('dosya_turleri', {
       dosyalar: dosyalar.map((f) => ({ ad: f.name, tur: f.type })),
     });
     await ekle(dosyalar.map((dosya, i) => ({ ...turler[i], dosya })));
@@ -176,7 +165,7 @@ export async function dosyalariBirak(dosyalar: File[]): Promise<void> {
 
 export async function yeniEtiketIsi(): Promise<void> {
   try {
-    const c = await kayitta(isKomutu<{ is: IsKaydi }>('etiket_isi_olustur'));
+    const c = await kayitta(isKomutu('etiket_isi_olustur'));
     isleriBasaKoy([c.is]);
     await isAc(c.is.id);
   } catch (hata) {
@@ -196,7 +185,7 @@ const okunuyor = new Set<string>();
 async function isiOku(is: IsKaydi): Promise<void> {
   okunuyor.add(is.id);
   try {
-    const c = await isKomutu<{ is: IsKaydi }>('is_pdfini_yukle', { is });
+    const c = await isKomutu('is_pdfini_yukle', { is });
     if (acikSekmeler.value.includes(is.id)) yuklenenIsler.value = { ...yuklenenIsler.value, [is.id]: c.is };
   } catch (hata) {
     sekmeKapat(is.id);
@@ -261,8 +250,7 @@ export function pencereleriDinle(): () => void {
 // Progress of the add in progress only: an event of an add that has already answered may still
 // be on its way, and taken late it would leave the window busy.
 export function eklemeOlaylariniDinle(): () => void {
-  return olayDinle('is_ekleme', (veri) => {
-    const v = veri as { metin?: string; islem?: string } & NonNullable<typeof eklemeIlerlemesi.value>;
+  return olayDinle('is_ekleme', (v) => {
     if (!surenEkleme || v.islem !== surenEkleme) return;
     if (v.metin) mesgulMetni.value = v.metin;
     eklemeIlerlemesi.value = v;
@@ -273,7 +261,7 @@ export function eklemeOlaylariniDinle(): () => void {
 export async function isleriCogalt(idler: string[]): Promise<void> {
   try {
     const c = await kayitta(
-      isKomutu<{ kopyalar: Array<{ onceki: string; is: IsKaydi }>; iletiler: string[]; bildirim: string }>('isleri_cogalt', {
+      isKomutu('isleri_cogalt', {
         idler,
       }),
     );
@@ -295,7 +283,7 @@ export const silinecekler = signal<string[] | null>(null);
 
 export async function isleriSil(idler: string[]): Promise<void> {
   try {
-    const c = await kayitta(isKomutu<{ silinen: string[]; bildirim: string; hata?: string }>('isleri_sil', { idler }));
+    const c = await kayitta(isKomutu('isleri_sil', { idler }));
     const silinen = new Set(c.silinen);
     for (const id of silinen) sekmeKapat(id);
     isler.value = isler.value.filter((i) => !silinen.has(i.id));

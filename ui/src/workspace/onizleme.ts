@@ -5,6 +5,7 @@
 // the native side stops their work, so a late picture of old settings never arrives.
 import { engineCommand } from '../bridge/komutlar';
 import { olayDinle } from '../bridge/olaylar';
+import type { Ayarlar } from './duzenleyici';
 
 export interface Kutu {
   x: number;
@@ -90,14 +91,13 @@ const anahtar = (kimlik: string, nesil: number, yuz: number, detay: number) => `
 function dinle(): void {
   if (dinleniyor) return;
   dinleniyor = true;
-  olayDinle('onizleme_hazir', (veri) => {
-    const o = veri as { kimlik: string; nesil: number; yuz: number; detay: number; id?: string; hata?: string };
+  olayDinle('onizleme_hazir', (o) => {
     const a = anahtar(o.kimlik, o.nesil, o.yuz, o.detay);
     const liste = bekleyenler.get(a);
     if (!liste) return;
     bekleyenler.delete(a);
     for (const b of liste) {
-      if (o.id) b.coz({ id: o.id, bilgi: o as unknown as YuzBilgisi });
+      if (o.id) b.coz({ id: o.id, bilgi: o });
       else b.reddet(new Error(o.hata || OLUSTURULAMADI));
     }
   });
@@ -125,7 +125,7 @@ function nesilAl(kimlik: string, ayarlar: unknown): number {
 // the settings changed meanwhile, else with the native message.
 export async function yuzResmi(
   kimlik: string,
-  ayarlar: unknown,
+  ayarlar: Ayarlar,
   yuz: number,
   detay: number,
   oncelik = 0,
@@ -139,10 +139,10 @@ export async function yuzResmi(
   // Settled by its event or by a newer generation even when the request failed before it was
   // waited for; that settling is nobody's error.
   cevap.catch(() => undefined);
-  const { kabul } = await engineCommand<{ kabul: boolean }>('onizleme_iste', { kimlik, ayarlar, yuz, detay, oncelik, nesil });
+  const { kabul } = await engineCommand('onizleme_iste', { kimlik, ayarlar, yuz, detay, oncelik, nesil });
   if (!kabul) throw new Error(IPTAL);
   const { id, bilgi } = await cevap;
-  const bayt = await engineCommand<ArrayBuffer>('onizleme_resmi', { id });
+  const bayt = await engineCommand('onizleme_resmi', { id });
   const url = URL.createObjectURL(new Blob([bayt], { type: 'image/jpeg' }));
   const resim = new Image();
   resim.src = url;

@@ -45,7 +45,7 @@ function oku(deger: unknown): Genislikler {
 
 let okundu: Promise<void> | undefined;
 export function genislikleriOku(): Promise<void> {
-  okundu ??= storeCommand<unknown>('deger_oku', { anahtar: ANAHTAR }).then(
+  okundu ??= storeCommand('deger_oku', { anahtar: ANAHTAR }).then(
     (d) => void (panelGenislikleri.value = { ...oku(d), ...panelGenislikleri.peek() }),
     () => undefined,
   );

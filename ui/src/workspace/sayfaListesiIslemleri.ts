@@ -58,12 +58,11 @@ export async function tasi(d: Duzenleyici, konum: number, nereye: number): Promi
 // stored PDF; the new pages then join the end of the page list as one edit (in card mode after a
 // blank back for a lone last page), the first of them selected. `ilerleme` hears the share done.
 export async function pdfSayfalariEkle(d: Duzenleyici, ilerleme: (oran: number) => void): Promise<void> {
-  const birak = olayDinle('sayfa_ekleme', (veri) => {
-    const v = veri as { id?: string; bitenBayt?: number; toplamBayt?: number };
-    if (v.id === d.id && v.toplamBayt) ilerleme(Math.min(1, (v.bitenBayt ?? 0) / v.toplamBayt));
+  const birak = olayDinle('sayfa_ekleme', (v) => {
+    if (v.id === d.id && v.toplamBayt) ilerleme(Math.min(1, v.bitenBayt / v.toplamBayt));
   });
   try {
-    const c = await kayitta(storeCommand<{ ilk: number; adet: number } | null>('pdf_sayfalari_ekle', { id: d.id }));
+    const c = await kayitta(storeCommand('pdf_sayfalari_ekle', { id: d.id }));
     if (!c || c.adet < 1) return;
     const n = sayfaSirasi(d.ayarlar.peek()).length;
     const ilk = kartDuzeni(d.ayarlar.peek()) && n % 2 ? n + 1 : n;

@@ -2,25 +2,18 @@
 // filled face of a mixed-size job. Faces are read in growing pieces, so a long job is not sent
 // whole when the answer comes early.
 import { engineCommand } from '../bridge/komutlar';
+import type { DuzenYuzu } from '../bridge/komutTurleri';
 import type { Ayarlar } from './duzenleyici';
-
-interface Hucre {
-  orderIndex: number;
-  listIndex?: number;
-}
-interface Yuz {
-  cells: Hucre[];
-}
 
 const ILK_PARCA = 64;
 const EN_BUYUK_PARCA = 4096;
 
 // Calls `bak` on every face in order until it answers true; the index of that face, if any.
-async function yuzleriTara(ayarlar: Ayarlar, birim: string, bak: (y: Yuz) => boolean): Promise<number | undefined> {
+async function yuzleriTara(ayarlar: Ayarlar, birim: string, bak: (y: DuzenYuzu) => boolean): Promise<number | undefined> {
   let bas = 0;
   let parca = ILK_PARCA;
   for (;;) {
-    const c = await engineCommand<{ hata?: string; yuzler?: Yuz[]; yuzToplami?: number }>('duzen_kur', {
+    const c = await engineCommand('duzen_kur', {
       ayarlar,
       kusak: 0,
       birim,
@@ -38,7 +31,7 @@ async function yuzleriTara(ayarlar: Ayarlar, birim: string, bak: (y: Yuz) => boo
 
 // A cell's entry in the user's own list (the layout's list when quantities or records expanded it
 // carries the user's position apart).
-export const hucreKonumu = (h: Hucre) => h.listIndex ?? h.orderIndex;
+export const hucreKonumu = (h: DuzenYuzu['cells'][number]) => h.listIndex ?? h.orderIndex;
 
 export function ilkYuz(ayarlar: Ayarlar, birim: string, konum: number): Promise<number | undefined> {
   return yuzleriTara(ayarlar, birim, (y) => y.cells.some((h) => hucreKonumu(h) === konum));

@@ -20,7 +20,7 @@ const geriAcildi = signal(false);
 // Reopens the tabs of jobs that still exist. Called once the stored jobs are read.
 export async function sekmeleriGeriAc(): Promise<void> {
   try {
-    const k = await storeCommand<Kayit | null>('deger_oku', { anahtar: ANAHTAR });
+    const k = (await storeCommand('deger_oku', { anahtar: ANAHTAR })) as Kayit | null;
     const var_ = new Set(isler.peek().map((i) => i.id));
     const acik = Array.isArray(k?.acik) ? k.acik.filter((id): id is string => typeof id === 'string' && var_.has(id)) : [];
     const yeni = acikSekmeler.peek().filter((id) => !acik.includes(id));

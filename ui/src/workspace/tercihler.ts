@@ -7,8 +7,8 @@ type Ayarlar = Record<string, unknown>;
 const TERCIH_ANAHTARI = 'kolvex-preferences';
 
 export async function tercihler(): Promise<{ saklanan: Ayarlar; okunan: Ayarlar }> {
-  const saklanan = ((await storeCommand<Ayarlar | null>('deger_oku', { anahtar: TERCIH_ANAHTARI })) ?? {}) as Ayarlar;
-  const okunan = await engineCommand<Ayarlar>('tercihleri_oku', { saklanan });
+  const saklanan = ((await storeCommand('deger_oku', { anahtar: TERCIH_ANAHTARI })) ?? {}) as Ayarlar;
+  const okunan = await engineCommand('tercihleri_oku', { saklanan });
   return { saklanan, okunan };
 }
 

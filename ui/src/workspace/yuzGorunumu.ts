@@ -7,6 +7,7 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { type Kare, KareDeposu, kareAnahtari } from './kareDeposu';
 import { IPTAL, OLUSTURULAMADI, resmiBirak, type YuzBilgisi, yuzResmi } from './onizleme';
+import type { Ayarlar } from './duzenleyici';
 
 export interface YuzDurumu {
   kare: Kare<YuzBilgisi> | null;
@@ -20,7 +21,7 @@ const NETLESTIRME_GECIKMESI = 250;
 
 export function useYuzGorunumu(
   kimlik: string,
-  ayarlar: unknown,
+  ayarlar: Ayarlar,
   yuz: number,
   detay: number,
   etkin = true,

@@ -17,7 +17,7 @@ let istendi = false;
 export function secenekler(ad: string): Secenek[] {
   if (!istendi) {
     istendi = true;
-    engineCommand<Record<string, Secenek[]>>('duzen_secenekleri').then(
+    engineCommand('duzen_secenekleri').then(
       (t) => (tablo.value = t),
       () => (istendi = false),
     );

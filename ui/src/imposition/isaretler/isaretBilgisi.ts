@@ -3,7 +3,7 @@
 // panel shows beside the settings — the fold panels, the edge the slug lies along, the strip's
 // direction, the job barcode and its checks — comes with the layout's answer.
 import { engineCommand } from '../../bridge/komutlar';
-import type { Ayarlar, Duzenleyici } from '../../workspace/duzenleyici';
+import type { Duzenleyici } from '../../workspace/duzenleyici';
 import { kayit, kayitYamasi } from '../hesaplanmisYama';
 
 export interface IsaretBilgisi {
@@ -29,7 +29,7 @@ export type KunyeIslemi =
 // A placement aid: the native side places the slug on the first face and the editor applies it.
 export async function kunyeYerlestir(d: Duzenleyici, istek: KunyeIslemi): Promise<boolean> {
   try {
-    const { slug } = await engineCommand<{ slug: Ayarlar }>('kunye_yerlestir', { ayarlar: d.ayarlar.peek(), ...istek });
+    const { slug } = await engineCommand('kunye_yerlestir', { ayarlar: d.ayarlar.peek(), ...istek });
     return await d.yama({ slug });
   } catch (hata) {
     d.bildirim.value = hata instanceof Error ? hata.message : String(hata);
