@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kolvex {
 
@@ -38,25 +39,39 @@ class KaydedenAkis final : public httplib::Stream {
   explicit KaydedenAkis(int soket) : soket_(soket) {}
 
   bool is_readable() const override {
+    if (bas_ < son_) return true;
     if (baslikBitti_ || kayit_.empty()) return hazir(soket_, POLLIN, kOkumaSuresiMs);
     auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(baslikSonu_ - std::chrono::steady_clock::now());
     return kalan.count() > 0 && hazir(soket_, POLLIN, static_cast<int>(std::min<std::int64_t>(kalan.count(), kOkumaSuresiMs)));
   }
   bool is_writable() const override { return hazir(soket_, POLLOUT, kYazmaSuresiMs); }
 
+  // The library asks for a head byte by byte and for a body a few KiB at a time; the socket is
+  // read in large pieces and handed out from memory.
   ssize_t read(char* hedef, size_t boy) override {
-    if (!is_readable()) return -1;
-    ssize_t n;
-    do {
-      n = ::recv(soket_, hedef, boy, 0);
-    } while (n < 0 && errno == EINTR);
-    if (n > 0 && !baslikBitti_) {
+    if (bas_ == son_) {
+      if (!is_readable()) return -1;
+      ssize_t n;
+      do {
+        n = ::recv(soket_, tampon_.data(), tampon_.size(), 0);
+      } while (n < 0 && errno == EINTR);
+      if (n <= 0) return n;
+      bas_ = 0;
+      son_ = static_cast<std::size_t>(n);
+    }
+    std::size_t n = std::min(boy, son_ - bas_);
+    std::copy_n(tampon_.data() + bas_, n, hedef);
+    bas_ += n;
+    if (!baslikBitti_) {
       if (kayit_.empty()) baslikSonu_ = std::chrono::steady_clock::now() + kBaslikSuresi;
-      kayit_.append(hedef, static_cast<std::size_t>(n));
+      kayit_.append(hedef, n);
       baslikBitti_ = kayit_.find("\r\n\r\n") != std::string::npos;
     }
-    return n;
+    return static_cast<ssize_t>(n);
   }
+
+  // Bytes of a next request already read from the socket.
+  bool bekleyen_var() const { return bas_ < son_; }
 
   ssize_t write(const char* kaynak, size_t boy) override {
     if (!is_writable()) return -1;
@@ -126,6 +141,8 @@ class KaydedenAkis final : public httplib::Stream {
 
  private:
   int soket_;
+  std::vector<char> tampon_ = std::vector<char>(256 * 1024);
+  std::size_t bas_ = 0, son_ = 0;
   std::string kayit_;
   bool baslikBitti_ = false;
   std::chrono::steady_clock::time_point baslikSonu_;
@@ -139,7 +156,7 @@ bool HamBaslikliSunucu::process_and_close_socket(socket_t soket) {
   KaydedenAkis akis(soket);
   bool sonuc = true;
   for (std::size_t kalan = kEnCokIstek; kalan > 0 && is_running(); --kalan) {
-    if (!hazir(soket, POLLIN, kBostaBeklemeMs)) break;
+    if (!akis.bekleyen_var() && !hazir(soket, POLLIN, kBostaBeklemeMs)) break;
     akis.yeni_istek();
     bool kapandi = false;
     sonuc = process_request(akis, kalan == 1, kapandi, [&](httplib::Request& istek) {

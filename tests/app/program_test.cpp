@@ -248,6 +248,20 @@ TEST_F(ProgramTesti, YavasBasliklarKomutlariDurdurmaz) {
   EXPECT_EQ(kapanan, 70);
 }
 
+// Requests that arrive together in one write on a kept-alive connection are each answered.
+TEST_F(ProgramTesti, BirYazimdakiIsteklerinHepsiCevaplanir) {
+  auto p = baslat();
+  auto istek = [&](std::string_view baglanti) {
+    return "POST /komut/kaynak_depo_bilgi HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() +
+           "\r\nContent-Length: 0\r\nConnection: " + std::string(baglanti) + "\r\n\r\n";
+  };
+  auto c = p.ham(istek("keep-alive") + istek("keep-alive") + istek("close"));
+  std::string tum = c.basliklar + "\r\n\r\n" + c.govde;
+  std::size_t adet = 0;
+  for (auto i = tum.find("HTTP/1.1 200 OK"); i != std::string::npos; i = tum.find("HTTP/1.1 200 OK", i + 1)) ++adet;
+  EXPECT_EQ(adet, 3u) << tum;
+}
+
 TEST_F(ProgramTesti, SinyalleTemizDurur) {
   for (int sinyal : {SIGTERM, SIGINT}) {
     auto p = baslat();
