@@ -1,6 +1,6 @@
 // The bridge under load: small JSON commands and 8 MiB raw parts sent by the page (fetch in
-// Chromium, as the page's wrappers send them) and the same requests sent by curl to the same
-// server. Prints one Markdown section.
+// Chromium, as the page's wrappers send them: a part of a chosen file is a slice of that file) and
+// the same requests sent by curl to the same server. Prints one Markdown section.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -20,23 +20,40 @@ try {
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
   const { adres, anahtar } = await sayfa.evaluate(() => window.__KOLVEX__);
+  const parcaDosyasi = join(gecici, 'parca');
+  writeFileSync(parcaDosyasi, Buffer.alloc(PARCA, 65));
+  const dosya = join(gecici, 'dosya');
+  writeFileSync(dosya, Buffer.alloc(PARCA * PARCA_SAYISI, 65));
+  await sayfa.evaluate(() => {
+    const secici = document.createElement('input');
+    secici.type = 'file';
+    secici.id = 'olcum-dosyasi';
+    document.body.append(secici);
+  });
+  await sayfa.setInputFiles('#olcum-dosyasi', dosya);
 
   const sayfadan = await sayfa.evaluate(
     async ({ TUR, PARCA, PARCA_SAYISI }) => {
       const k = window.__KOLVEX__;
-      const komut = (ad, govde, basliklar, ham) =>
-        fetch(new URL('komut/' + ad, k.adres), {
+      // A raw part must be stored: a refused one would time a failure.
+      const komut = async (ad, govde, basliklar, ham) => {
+        const c = await fetch(new URL('komut/' + ad, k.adres), {
           method: 'POST',
           headers: { ...basliklar, 'x-anahtar': k.anahtar, 'content-type': ham ? 'application/octet-stream' : 'application/json' },
           body: govde,
-        }).then((c) => (ham ? c.arrayBuffer() : c.json()));
+        });
+        const yanit = await c.json();
+        if (ham && !c.ok) throw new Error(yanit.hata);
+        return yanit;
+      };
       let t = performance.now();
       for (let i = 0; i < TUR; i++) await komut('kaynak_boyut', JSON.stringify({ kimlik: 'yok' }), {}, false);
       const json = (performance.now() - t) / 1000;
-      const parca = new Uint8Array(PARCA).fill(65);
+      const dosya = document.getElementById('olcum-dosyasi').files[0];
       t = performance.now();
       for (let i = 0; i < PARCA_SAYISI; i++) {
-        await komut('kaynak_yaz', parca, { 'x-kimlik': 'sayfa', 'x-konum': String(i * PARCA) }, false);
+        const parca = dosya.slice(i * PARCA, (i + 1) * PARCA);
+        await komut('kaynak_yaz', parca, { 'x-kimlik': 'sayfa', 'x-konum': String(i * PARCA) }, true);
       }
       const ham = (performance.now() - t) / 1000;
       return { json, ham };
@@ -52,15 +69,13 @@ try {
     jsonCfg,
     Array.from({ length: TUR }, () => `url = "http://127.0.0.1:${port}/komut/kaynak_boyut"\n${ortak}header = "content-type: application/json"\ndata = "{\\"kimlik\\":\\"yok\\"}"\n`).join('next\n'),
   );
-  const parcaDosyasi = join(gecici, 'parca');
-  writeFileSync(parcaDosyasi, Buffer.alloc(PARCA, 65));
   const hamCfg = join(gecici, 'ham.cfg');
   writeFileSync(
     hamCfg,
     Array.from(
       { length: PARCA_SAYISI },
       (_, i) =>
-        `url = "http://127.0.0.1:${port}/komut/kaynak_yaz"\n${ortak}header = "content-type: application/octet-stream"\nheader = "x-kimlik: curl"\nheader = "x-konum: ${i * PARCA}"\ndata-binary = "@${parcaDosyasi}"\n`,
+        `url = "http://127.0.0.1:${port}/komut/kaynak_yaz"\nfail\n${ortak}header = "content-type: application/octet-stream"\nheader = "x-kimlik: curl"\nheader = "x-konum: ${i * PARCA}"\ndata-binary = "@${parcaDosyasi}"\n`,
     ).join('next\n'),
   );
   const curl = (cfg) => {

@@ -11,7 +11,7 @@ interface Cagri {
 function kaydeden(hataVer?: (c: Cagri) => string | undefined) {
   const cagrilar: Cagri[] = [];
   const komut = (async (ad: string, arguman?: unknown, basliklar?: Record<string, string>) => {
-    const c = { ad, arguman: arguman instanceof Uint8Array ? arguman.length : arguman, basliklar };
+    const c = { ad, arguman: arguman instanceof Uint8Array ? arguman.length : arguman instanceof Blob ? arguman.size : arguman, basliklar };
     cagrilar.push(c);
     const hata = hataVer?.(c);
     if (hata) throw new Error(hata);

@@ -8,7 +8,7 @@ export const PARCA = 8 * 1024 * 1024;
 export type DepoKomutu = typeof storeCommand;
 
 export interface DepoYazici {
-  ekle(bayt: Uint8Array): Promise<void>;
+  ekle(bayt: Uint8Array | Blob): Promise<void>;
   bitir(): Promise<number>;
   iptal(): Promise<void>;
 }
@@ -25,11 +25,13 @@ export function diskDeposu(komut: DepoKomutu = storeCommand) {
       let konum = 0;
       return {
         async ekle(bayt) {
-          for (let bas = 0; bas < bayt.length; bas += PARCA) {
-            const parca = bayt.subarray(bas, Math.min(bas + PARCA, bayt.length));
+          const boy = bayt instanceof Blob ? bayt.size : bayt.length;
+          for (let bas = 0; bas < boy; bas += PARCA) {
+            const son = Math.min(bas + PARCA, boy);
+            const parca = bayt instanceof Blob ? bayt.slice(bas, son) : bayt.subarray(bas, son);
             const ilk = konum === 0 && toplam != null ? { 'x-toplam': String(toplam) } : {};
             await komut('kaynak_yaz', parca, { 'x-kimlik': kimlik, 'x-konum': String(konum), ...ilk });
-            konum += parca.length;
+            konum += son - bas;
           }
         },
         async bitir() {
@@ -50,18 +52,16 @@ export function diskDeposu(komut: DepoKomutu = storeCommand) {
     kopyala: (kaynak: string, hedef: string) => komut('kaynak_kopyala', { kaynak, hedef }).then(() => undefined),
     disaKaydet: (kimlik: string, ad: string) => komut('kaynak_disa_kaydet', { kimlik, ad }),
 
-    // A file the user chose or dropped: read in 8 MiB slices, the next slice already being read
-    // while the current one is sent. Any failure cancels the upload and is passed on.
+    // A file the user chose or dropped, sent in 8 MiB slices of the file itself: the browser reads
+    // a slice from disk as it sends it, which is many times faster than handing it bytes read into
+    // the page. Any failure cancels the upload and is passed on.
     async dosyaYukle(kimlik: string, dosya: Blob, ilerleme?: (biten: number, toplam: number) => void): Promise<number> {
       const yazici = this.yazici(kimlik, dosya.size);
       try {
-        let siradaki = dosya.slice(0, PARCA).arrayBuffer();
         for (let bas = 0; bas < dosya.size; bas += PARCA) {
-          const bu = new Uint8Array(await siradaki);
           const son = Math.min(bas + PARCA, dosya.size);
-          if (son < dosya.size) siradaki = dosya.slice(son, son + PARCA).arrayBuffer();
-          await yazici.ekle(bu);
-          ilerleme?.(Math.min(dosya.size, son), dosya.size);
+          await yazici.ekle(dosya.slice(bas, son));
+          ilerleme?.(son, dosya.size);
         }
         return await yazici.bitir();
       } catch (hata) {

@@ -9,9 +9,10 @@ import type { SayfaAyarBilgisi } from '../imposition/sayfaAyarlari';
 
 // A command whose row takes no argument.
 type Bos = null;
-// A raw command: a body of bytes and the x-… headers its row reads.
+// A raw command: a body of bytes (a slice of a file goes as it is, read by the browser itself) and
+// the x-… headers its row reads.
 export interface Ham<B extends Record<string, string>> {
-  govde: Uint8Array;
+  govde: Uint8Array | Blob;
   basliklar: B;
 }
 interface Komut<A, Y> {
@@ -345,4 +346,4 @@ export type Arguman<K extends KomutAdi> = Komutlar[K]['arg'];
 export type Yanit<K extends KomutAdi> = Komutlar[K]['yanit'];
 // What a call passes after the name: nothing, the JSON argument, or a raw body and its headers.
 export type Parametreler<K extends KomutAdi> =
-  Arguman<K> extends Ham<infer B> ? [govde: Uint8Array, basliklar: B] : Arguman<K> extends Bos ? [] : [arguman: Arguman<K>];
+  Arguman<K> extends Ham<infer B> ? [govde: Ham<B>['govde'], basliklar: B] : Arguman<K> extends Bos ? [] : [arguman: Arguman<K>];

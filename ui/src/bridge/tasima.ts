@@ -2,13 +2,13 @@
 // bytes or null out; a failure is a non-2xx answer carrying {"hata": "…"}.
 import type { KopruNesnesi } from './kopru';
 
-export type KomutArgumani = Record<string, unknown> | Uint8Array | ArrayBuffer | null | undefined;
+export type KomutArgumani = Record<string, unknown> | Uint8Array | ArrayBuffer | Blob | null | undefined;
 export type Basliklar = Record<string, string>;
 export type Invoke = (ad: string, arguman?: KomutArgumani, basliklar?: Basliklar) => Promise<unknown>;
 
 export function invokeYap(kopru: KopruNesnesi, fetchFn: typeof fetch = fetch): Invoke {
   return async (ad, arguman, basliklar) => {
-    const ham = arguman instanceof Uint8Array || arguman instanceof ArrayBuffer;
+    const ham = arguman instanceof Uint8Array || arguman instanceof ArrayBuffer || arguman instanceof Blob;
     const istek: RequestInit = {
       method: 'POST',
       headers: {
