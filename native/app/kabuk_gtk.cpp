@@ -278,6 +278,23 @@ Sonuc<void> masaustu_calistir(Uygulama& u, Sunucu& sunucu, const std::string& an
 
   std::string kendiAdres = sunucu.adres();
   g_signal_connect(gorunum, "decide-policy", G_CALLBACK(karar_ver), &kendiAdres);
+  // Files dragged over the window arrive as a URI list before the web view turns them into the
+  // page's drop: their paths are kept so the page can have them read from disk.
+  g_signal_connect(gorunum, "drag-data-received",
+                   G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* veri, guint, guint, gpointer u) {
+                     gchar** uriler = gtk_selection_data_get_uris(veri);
+                     if (!uriler) return;
+                     std::vector<fs::path> yollar;
+                     for (gchar** uri = uriler; *uri; ++uri) {
+                       if (gchar* yol = g_filename_from_uri(*uri, nullptr, nullptr)) {
+                         yollar.emplace_back(yol);
+                         g_free(yol);
+                       }
+                     }
+                     g_strfreev(uriler);
+                     if (auto birakilan = static_cast<Uygulama*>(u)->birakilanDosyalar.kilitle()) **birakilan = std::move(yollar);
+                   }),
+                   &u);
   g_signal_connect(pencere, "focus-in-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer) -> gboolean {
                      gtk_window_set_urgency_hint(GTK_WINDOW(w), FALSE);
                      return FALSE;

@@ -225,11 +225,35 @@ json dosya_turu_json(const std::string& ad, std::string_view mime) {
   return d;
 }
 
+// A file on disk the page may add by the token given here: {ad, tur, secim, boyut}.
+json secim_json(std::map<std::string, fs::path>& secilen, const fs::path& yol) {
+  std::string secim = isler::yeni_kimlik();
+  secilen.emplace(secim, yol);
+  json d = dosya_turu_json(yol.filename().string(), "");
+  d["secim"] = secim;
+  std::error_code hata;
+  auto boyut = fs::file_size(yol, hata);
+  d["boyut"] = hata ? 0 : boyut;
+  return d;
+}
+
 }  // namespace
 
-KomutSonucu dosya_turleri(Uygulama&, const DosyaTurleriArg& a) {
+// A dropped file the desktop shell saw by its path (same name, same size) is answered like a
+// picked one, with a token, so it is read from disk; the others are uploaded by the page.
+KomutSonucu dosya_turleri(Uygulama& u, const DosyaTurleriArg& a) {
+  auto birakilan = u.birakilanDosyalar.kilitle();
+  if (!birakilan) return Basarisiz{birakilan.hata()};
+  auto secilen = u.secilenDosyalar.kilitle();
+  if (!secilen) return Basarisiz{secilen.hata()};
   json cevap = json::array();
-  for (const auto& [ad, mime] : a.dosyalar) cevap.push_back(dosya_turu_json(ad, mime));
+  for (const auto& d : a.dosyalar) {
+    auto yol = std::find_if((*birakilan)->begin(), (*birakilan)->end(), [&](const fs::path& y) {
+      std::error_code hata;
+      return d.boyut && y.filename() == d.ad && fs::file_size(y, hata) == *d.boyut && !hata;
+    });
+    cevap.push_back(yol == (*birakilan)->end() ? dosya_turu_json(d.ad, d.mime) : secim_json(**secilen, *yol));
+  }
   return Yanit{cevap};
 }
 
@@ -240,17 +264,7 @@ KomutSonucu dosya_sec(Uygulama& u) {
   if (!secilen) return Basarisiz{secilen.hata()};
   (*secilen)->clear();
   json dosyalar = json::array();
-  for (const fs::path& yol : *yollar) {
-    std::string secim = isler::yeni_kimlik();
-    (*secilen)->emplace(secim, yol);
-    std::string ad = yol.filename().string();
-    std::error_code hata;
-    auto boyut = fs::file_size(yol, hata);
-    json d = dosya_turu_json(ad, "");
-    d["secim"] = secim;
-    d["boyut"] = hata ? 0 : boyut;
-    dosyalar.push_back(std::move(d));
-  }
+  for (const fs::path& yol : *yollar) dosyalar.push_back(secim_json(**secilen, yol));
   return Yanit{json{{"dosyalar", dosyalar}}};
 }
 

@@ -102,7 +102,11 @@ KomutSonucu dosya_sec(Uygulama& u);
 
 // Files dropped into the page, by name and type, before anything is uploaded.
 struct DosyaTurleriArg {
-  std::vector<std::pair<std::string, std::string>> dosyalar;  // (ad, mime)
+  struct Dosya {
+    std::string ad, mime;
+    std::optional<std::uint64_t> boyut;
+  };
+  std::vector<Dosya> dosyalar;
   static DosyaTurleriArg oku(const Argumanlar& a) {
     DosyaTurleriArg d;
     const auto& liste = a.deger("dosyalar");
@@ -110,7 +114,7 @@ struct DosyaTurleriArg {
     for (const auto& o : liste) {
       if (!o.is_object()) throw ArgumanHatasi("field `dosyalar`: expected objects");
       Argumanlar b(o);
-      d.dosyalar.emplace_back(b.metin("ad"), b.metin_secimli("tur").value_or(""));
+      d.dosyalar.push_back({b.metin("ad"), b.metin_secimli("tur").value_or(""), b.u64_secimli("boyut")});
     }
     return d;
   }

@@ -59,6 +59,9 @@ struct Uygulama {
   // Files chosen with the native picker, by the token the page got for each; a new choice
   // replaces the old ones.
   Korunan<std::map<std::string, std::filesystem::path>> secilenDosyalar{"Seçilen dosyalar okunamadı."};
+  // The files of the last drop on the desktop window, as the shell got them. A dropped file the
+  // page names by name and size is read from here like a picked one instead of being uploaded.
+  Korunan<std::vector<std::filesystem::path>> birakilanDosyalar{"Bırakılan dosyalar okunamadı."};
   // Runs `is` on the blocking pool and waits for it; a thread that dies gives `olumMesaji`.
   template <class F>
   auto engelleyerek(F is, const std::string& olumMesaji) -> decltype(is());

@@ -317,7 +317,8 @@ export interface Komutlar {
   // The job workflow of the main window.
   isleri_yukle: Komut<Bos, { isler: IsKaydi[]; uyari?: string }>;
   dosya_sec: Komut<Bos, { dosyalar: (DosyaTuru & { secim: string })[] }>;
-  dosya_turleri: Komut<{ dosyalar: { ad: string; tur?: string }[] }, DosyaTuru[]>;
+  // A dropped file the desktop shell saw by its path comes back with a picker token.
+  dosya_turleri: Komut<{ dosyalar: { ad: string; tur?: string; boyut?: number }[] }, (DosyaTuru & { secim?: string })[]>;
   is_ekle: Komut<{ dosyalar: EklenecekArguman[]; kip?: 'separate' | 'merge'; ad?: string; islem?: string }, EklemeCevabi>;
   etiket_isi_olustur: Komut<Bos, { is: IsKaydi }>;
   isleri_cogalt: Komut<

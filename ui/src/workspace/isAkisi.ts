@@ -151,13 +151,15 @@ export async function dosyalariSec(): Promise<void> {
   }
 }
 
+// Files dropped on the window. In the desktop window the native side knows their paths and they
+// are read from disk as picked files are; elsewhere they are uploaded.
 export async function dosyalariBirak(dosyalar: File[]): Promise<void> {
   if (!dosyalar.length) return;
   try {
     const turler = await isKomutu('dosya_turleri', {
-      dosyalar: dosyalar.map((f) => ({ ad: f.name, tur: f.type })),
+      dosyalar: dosyalar.map((f) => ({ ad: f.name, tur: f.type, boyut: f.size })),
     });
-    await ekle(dosyalar.map((dosya, i) => ({ ...turler[i], dosya })));
+    await ekle(dosyalar.map((dosya, i) => (turler[i].secim ? { ...turler[i], secim: turler[i].secim } : { ...turler[i], dosya })));
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }
