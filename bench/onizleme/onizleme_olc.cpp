@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/onizleme_yuzu.h"
+#include "compose/dizgi.h"
 #include "imposition/ayarlar.h"
-#include "imposition/dizgi.h"
 #include "imposition/duzen.h"
 #include "imposition/kaynak_geometrisi.h"
 #include "imposition/yama.h"

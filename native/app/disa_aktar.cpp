@@ -13,8 +13,7 @@
 #include "common/json_okuma.h"
 #include "store/pdf_iletisi.h"
 #include "imposition/ayarlar.h"
-#include "imposition/disa_aktarim.h"
-#include "vdp/barkod.h"
+#include "compose/disa_aktarim.h"
 #include "imposition/kaynak_geometrisi.h"
 #include "imposition/tercihler.h"
 
@@ -96,7 +95,6 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   g.ad = hedef->stem().string();
   g.pdfx4 = pdfx4.value_or(tercih.value("pdfx4", true));
   g.boyutKucult = tercih.value("boyutKucult", true);
-  g.barkod = vdp::makeBarcode;
   g.an = an.value_or(std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count());

@@ -10,8 +10,7 @@
 #include "store/pdf_iletisi.h"
 #include "app/uygulama.h"
 #include "common/utf8.h"
-#include "imposition/disa_aktarim.h"
-#include "vdp/barkod.h"
+#include "compose/disa_aktarim.h"
 #include "store/kaynak_depo.h"
 
 namespace kolvex::kopru {
@@ -93,7 +92,6 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   g.boyutKucult = a.boyutKucult;
   g.profilSecili = a.profilSecili;
   g.profil = a.profil;
-  g.barkod = vdp::makeBarcode;
   g.an = a.an ? static_cast<std::int64_t>(*a.an)
               : std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::system_clock::now().time_since_epoch())

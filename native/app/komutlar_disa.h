@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/komut.h"
-#include "imposition/cikti_amaci.h"
+#include "compose/cikti_amaci.h"
 
 namespace kolvex::kopru {
 

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "compose/is_barkodu.h"
+#include "compose/yazi_tipi.h"
 #include "imposition/ayar.h"
 #include "imposition/duzen.h"
-#include "imposition/is_barkodu.h"
-#include "imposition/katlama.h"
-#include "imposition/kunye.h"
-#include "imposition/kunye_yeri.h"
-#include "imposition/serit.h"
-#include "imposition/yazi_tipi.h"
-#include "vdp/barkod.h"
+#include "imposition/isaretler/katlama.h"
+#include "imposition/isaretler/kunye.h"
+#include "imposition/isaretler/kunye_yeri.h"
+#include "imposition/isaretler/serit.h"
 
 namespace kolvex::kopru {
 
@@ -40,7 +39,7 @@ json isaret_ipuclari(const json& ayarlar, const d::YuzListesi* l, Birim birim) {
   cevap["seritYatay"] = serit.w >= serit.h;
   if (l && !l->yuzler.empty()) {
     const d::Yuz& ilk = l->yuzler[0];
-    if (auto b = d::is_barkodu(ia, ilk.sheet, ilk.back, gen, yuk, l->hucreleri(ilk), vdp::makeBarcode))
+    if (auto b = d::is_barkodu(ia, ilk.sheet, ilk.back, gen, yuk, l->hucreleri(ilk)))
       cevap["isBarkodu"] = *b ? json{{"icerik", (*b)->icerik}, {"notlar", (*b)->notlar}}
                               : json{{"notlar", json::array({b->hata()})}};
   }

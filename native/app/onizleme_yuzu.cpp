@@ -6,20 +6,19 @@
 
 #include "app/yuz_basligi.h"
 #include "imposition/ayar.h"
-#include "imposition/dizgi.h"
+#include "compose/dizgi.h"
 #include "imposition/duzen.h"
 #include "imposition/hucre_yerlesimi.h"
-#include "imposition/katlama.h"
-#include "imposition/kesim_isaretleri.h"
+#include "imposition/isaretler/katlama.h"
+#include "imposition/isaretler/kesim_isaretleri.h"
 #include "imposition/motor.h"
-#include "imposition/kunye.h"
-#include "imposition/serit.h"
-#include "imposition/sirt_isaretleri.h"
-#include "imposition/yazi_tipi.h"
+#include "imposition/isaretler/kunye.h"
+#include "imposition/isaretler/serit.h"
+#include "imposition/isaretler/sirt_isaretleri.h"
+#include "compose/yazi_tipi.h"
 #include "pdf/resim.h"
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
-#include "vdp/barkod.h"
 
 namespace kolvex::onizleme {
 
@@ -242,7 +241,6 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   dizgi::DizgiSecenekleri secenek;
   secenek.an = 0;
   secenek.onizleme = true;
-  secenek.barkod = vdp::makeBarcode;
   auto pdf = dizgi::yuzleri_diz(*kaynak, kunyesiz(ayarlar), *liste, secim, notlar, secenek);
   if (!pdf) return Basarisiz{pdf.hata().pdf ? hata_iletisi(*pdf.hata().pdf) : pdf.hata().ileti};
 

@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/sonuc.h"
-#include "imposition/isaret_geometrisi.h"
+#include "imposition/isaretler/isaret_geometrisi.h"
 #include "render/cizici.h"
 #include "workspace/kucuk_resim.h"
 

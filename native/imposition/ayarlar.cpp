@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/sayi.h"
-#include "imposition/kunye.h"
+#include "imposition/isaretler/kunye.h"
 #include "imposition/tercihler.h"
 
 namespace kolvex::dizgi {

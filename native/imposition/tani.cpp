@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "common/sayi.h"
-#include "imposition/kesim_isaretleri.h"
+#include "imposition/isaretler/kesim_isaretleri.h"
 #include "imposition/motor.h"
 #include "imposition/sigdirma.h"
 

@@ -5,7 +5,7 @@
 
 #include <zlib.h>
 
-#include "pdf/ileti.h"
+#include "common/ileti.h"
 
 namespace kolvex::pdf {
 

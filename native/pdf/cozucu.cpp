@@ -2,11 +2,11 @@
 // data as it is), then its PNG predictor. Everything the chain needs is checked before the first
 // byte is read, so a caller never receives data from a stream that then turns out unsupported.
 
+#include "common/ileti.h"
 #include "common/utf8.h"
 #include "pdf/akis.h"
 #include "pdf/asama.h"
 #include "pdf/doygun.h"
-#include "pdf/ileti.h"
 #include "pdf/kaynak_ic.h"
 
 namespace kolvex::pdf {

@@ -5,8 +5,8 @@
 // how deep such chains go, so no chain written in a file can recurse without end.
 #include <algorithm>
 
+#include "common/ileti.h"
 #include "pdf/ayr.h"
-#include "pdf/ileti.h"
 #include "pdf/kaynak_ic.h"
 #include "pdf/sinirlar.h"
 

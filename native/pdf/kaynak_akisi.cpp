@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/ileti.h"
 #include "pdf/doldur.h"
-#include "pdf/ileti.h"
 #include "pdf/yazim.h"
 
 namespace kolvex::pdf {

@@ -3,8 +3,8 @@
 // and keeps the common case (reading the objects of one stream after another) fast.
 #include <limits>
 
+#include "common/ileti.h"
 #include "pdf/ayr.h"
-#include "pdf/ileti.h"
 #include "pdf/kaynak_ic.h"
 #include "pdf/sinirlar.h"
 

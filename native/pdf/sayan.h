@@ -10,8 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/ileti.h"
 #include "common/sonuc.h"
-#include "pdf/ileti.h"
 #include "pdf/sinirlar.h"
 #include "pdf/yazici.h"
 

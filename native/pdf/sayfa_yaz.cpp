@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ileti.h"
 #include "pdf/erisim.h"
-#include "pdf/ileti.h"
 #include "pdf/onizleme.h"
 #include "pdf/yazim.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "common/ileti.h"
 #include "pdf/ayr.h"
-#include "pdf/ileti.h"
 #include "pdf/kaynak_ic.h"
 #include "pdf/sinirlar.h"
 

@@ -6,11 +6,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "common/barkod_cizimi.h"
 #include "common/sonuc.h"
 
 namespace kolvex::vdp {
+
+// A symbol as modules: what every drawing of a symbol (the job barcode, variable-data fields,
+// previews) reads.
+struct BarcodeArt {
+  double width = 0, height = 0;  // modules, quiet zone included
+  bool twoD = false;
+  double quiet = 0;              // quiet zone, modules
+  struct Kare {
+    double x = 0, y = 0, w = 0, h = 0;  // a dark rectangle in modules, y from the top
+  };
+  std::vector<Kare> rects;
+};
 
 struct Sembologi {
   std::string_view id, label, group;

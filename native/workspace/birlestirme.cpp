@@ -4,8 +4,8 @@
 #include <optional>
 #include <set>
 
+#include "common/ileti.h"
 #include "pdf/belge.h"
-#include "pdf/ileti.h"
 #include "pdf/kaynak.h"
 #include "store/kaynak_depo.h"
 #include "workspace/pdf_okuma.h"
@@ -145,7 +145,7 @@ class Birlestirme {
         auto kopya = b.deger_kopyala(ki, metin, *deger);
         if (!kopya) return hata(kopya.hata());
         pdf::Ref sayfa = b.ayir();
-        b.yaz(sayfa, pdf::ileti("<< /Parent {} 0 R ", agac.no) + kopya->substr(2));
+        b.yaz(sayfa, kolvex::ileti("<< /Parent {} 0 R ", agac.no) + kopya->substr(2));
         if (yazmaHatasi_) return Basarisiz{*yazmaHatasi_};
         kidler.push_back(sayfa);
         std::uint64_t simdi = biten + p.boyut * (j + 1) / liste.size();
@@ -165,17 +165,17 @@ class Birlestirme {
 
     if (dinleyici) dinleyici(pdfler.size(), biten);
     std::string kidMetni;
-    for (const pdf::Ref& r : kidler) kidMetni += pdf::ileti("{} 0 R ", r.no);
-    b.yaz(agac, pdf::ileti("<< /Type /Pages /Kids [{}] /Count {} >>", kidMetni, kidler.size()));
-    std::string katalog = pdf::ileti("<< /Type /Catalog /Pages {} 0 R", agac.no);
+    for (const pdf::Ref& r : kidler) kidMetni += kolvex::ileti("{} 0 R ", r.no);
+    b.yaz(agac, kolvex::ileti("<< /Type /Pages /Kids [{}] /Count {} >>", kidMetni, kidler.size()));
+    std::string katalog = kolvex::ileti("<< /Type /Catalog /Pages {} 0 R", agac.no);
     if (!gruplar.empty()) {
       std::string hepsi, kapali, acik;
       for (const pdf::Ref& r : gruplar) {
-        std::string ref = pdf::ileti("{} 0 R ", r.no);
+        std::string ref = kolvex::ileti("{} 0 R ", r.no);
         hepsi += ref;
         (std::find(kapalilar.begin(), kapalilar.end(), r) != kapalilar.end() ? kapali : acik) += ref;
       }
-      katalog += pdf::ileti(" /OCProperties << /OCGs [{}] /D << /OFF [{}] /ON [{}] >> >>", hepsi, kapali, acik);
+      katalog += kolvex::ileti(" /OCProperties << /OCGs [{}] /D << /OFF [{}] /ON [{}] >> >>", hepsi, kapali, acik);
     }
     pdf::Ref kok = b.nesne(katalog + " >>");
     auto son = std::move(b).bitir_aktar({.kok = kok, .bicim = pdf::XrefBicimi::Akis});

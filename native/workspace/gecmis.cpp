@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "imposition/kimlik.h"
+#include "compose/kimlik.h"
 
 namespace kolvex::isler {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "app/basili_alan_kesimi.h"
+#include "compose/dizgi.h"
+#include "compose/is_barkodu.h"
 #include "imposition/ayarlar.h"
-#include "imposition/dizgi.h"
-#include "imposition/is_barkodu.h"
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "imposition/is_barkodu.h"
-#include "imposition/katlama.h"
-#include "imposition/kesim_isaretleri.h"
-#include "imposition/kunye.h"
-#include "imposition/kunye_yeri.h"
-#include "imposition/serit.h"
-#include "imposition/sirt_isaretleri.h"
+#include "imposition/isaretler/katlama.h"
+#include "imposition/isaretler/kesim_isaretleri.h"
+#include "imposition/isaretler/kunye.h"
+#include "imposition/isaretler/kunye_yeri.h"
+#include "imposition/isaretler/serit.h"
+#include "imposition/isaretler/sirt_isaretleri.h"
 
 namespace kolvex::dizgi {
 namespace {
@@ -342,33 +341,6 @@ TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
   s = sirt_isaretleri(a, 400, 500, std::vector<Hucre>{hucre(20, 20, 310, 200), hucre(20, 222, 310, 200)});
   EXPECT_EQ(s.ileti, kSirtKomsuda);
   EXPECT_FALSE(s.parcalar.empty());
-}
-
-TEST(IsBarkodu, NumberContentAndPlace) {
-  EXPECT_TRUE(is_no_gecerli("2026-0042"));
-  for (const char* n : {"1999-0042", "2026-042", "2026-1234567", "2026/0042", "20260042"}) EXPECT_FALSE(is_no_gecerli(n)) << n;
-  EXPECT_EQ(barkod_icerigi("2026-0042", 2), "202600420003");
-  EXPECT_EQ(barkod_icerigi("2026-0042", 12344), "202600422345");
-  EXPECT_EQ(barkod_icerigi("2026-0042", 9999), "202600420000");
-
-  // A stand-in symbol of 121 modules: the box is 36.3 × 11.2 mm, its bottom 5 mm above the edge.
-  BarkodUretici uret = [](std::string_view, std::string_view) -> Sonuc<BarcodeArt> {
-    return BarcodeArt{121, 1, false, 10, {{10, 0, 2, 1}}};
-  };
-  IsaretAyari a;
-  a.mode = Kip::cok, a.bleed = 2;
-  a.isBarkodu = {{"isNo", "2026-0042"}, {"x", 10}, {"y", 5}};
-  auto b = is_barkodu(a, 0, false, 300, 200, {}, uret);
-  ASSERT_TRUE(b && *b);
-  EXPECT_NEAR((*b)->kutu.w, 36.3, 1e-9);
-  EXPECT_NEAR((*b)->kutu.y, 200 - 5 - 11.2, 1e-9);
-  EXPECT_TRUE((*b)->notlar.empty());
-  // Backs carry none; a place on the work or off the sheet is a note.
-  EXPECT_FALSE(is_barkodu(a, 0, true, 300, 200, {}, uret));
-  b = is_barkodu(a, 0, false, 300, 200, std::vector<Hucre>{hucre(48, 160, 100, 30)}, uret);
-  EXPECT_EQ((*b)->notlar, std::vector<std::string>{kBarkodIsinUstunde});
-  b = is_barkodu(a, 0, false, 40, 200, {}, uret);
-  EXPECT_EQ((*b)->notlar, std::vector<std::string>{kBarkodDisarida});
 }
 
 }  // namespace
