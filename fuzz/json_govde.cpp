@@ -5,10 +5,10 @@
 namespace kolvex::fuzz {
 
 bool json_govdesi_tutarli(std::string_view govde) {
-  auto deger = json_coz(govde);
+  auto deger = common::json_coz(govde);
   if (!deger) return true;
-  if (json_cok_derin(*deger)) return false;
-  auto yeniden = json_coz(deger->dump());
+  if (common::json_cok_derin(*deger)) return false;
+  auto yeniden = common::json_coz(deger->dump());
   return yeniden && *yeniden == *deger;
 }
 

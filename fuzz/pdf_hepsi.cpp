@@ -61,7 +61,7 @@ void pdf_hepsini_oku(std::string_view bayt) {
       (void)pdf::suzgecler(*s);
       if (n->akis) {
         std::uint64_t alinan = 0;
-        auto say = [&](std::string_view p) -> Sonuc<pdf::Devam, pdf::Hata> {
+        auto say = [&](std::string_view p) -> common::Sonuc<pdf::Devam, pdf::Hata> {
           alinan += p.size();
           return alinan < kAkisBasina ? pdf::Devam::Evet : pdf::Devam::Dur;
         };

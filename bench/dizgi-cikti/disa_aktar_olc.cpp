@@ -7,5 +7,5 @@
 #include "app/disa_aktar.h"
 
 int main(int argc, char** argv) {
-  return kolvex::disa_aktar(std::vector<std::string_view>(argv + 1, argv + argc));
+  return kolvex::app::disa_aktar(std::vector<std::string_view>(argv + 1, argv + argc));
 }

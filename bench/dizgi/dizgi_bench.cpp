@@ -9,10 +9,10 @@
 
 namespace {
 
-using kolvex::dizgi::json;
+using nlohmann::json;
 
 json is(int sayfa, const json& yama, bool karisik = false) {
-  json a = kolvex::dizgi::defaultSettings(sayfa, 90, 50);
+  json a = kolvex::imposition::defaultSettings(sayfa, 90, 50);
   json geometriler = json::array();
   for (int i = 0; i < sayfa; ++i) {
     bool farkli = karisik && i % 2;
@@ -27,7 +27,7 @@ json is(int sayfa, const json& yama, bool karisik = false) {
 
 void duzen(benchmark::State& s, const json& ayarlar) {
   for (auto _ : s) {
-    auto y = kolvex::dizgi::layoutFaces(ayarlar);
+    auto y = kolvex::imposition::layoutFaces(ayarlar);
     if (!y) s.SkipWithError(y.hata().c_str());
     benchmark::DoNotOptimize(y);
   }
@@ -46,8 +46,8 @@ void patch_ve_duzen(benchmark::State& s) {
   double bosluk = 0;
   for (auto _ : s) {
     bosluk = bosluk == 0 ? 2 : 0;
-    auto sonuc = kolvex::dizgi::applySettingsPatch(ayarlar, {{"gx", bosluk}});
-    auto y = kolvex::dizgi::layoutFaces(sonuc.ayarlar);
+    auto sonuc = kolvex::imposition::applySettingsPatch(ayarlar, {{"gx", bosluk}});
+    auto y = kolvex::imposition::layoutFaces(sonuc.ayarlar);
     benchmark::DoNotOptimize(y);
   }
 }

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> a(argv + 1, argv + argc);
   if (!((a.size() == 3 && a[0] == "iskelet") || (a.size() == 4 && a[0] == "doldur")))
     return hata("kullanım: iskelet_olc iskelet KAYNAK ISKELET | doldur BILESIK KAYNAK CIKTI");
-  auto cikti = Dosya::ac(a.back(), Dosya::Kip::YazSifirdan);
+  auto cikti = common::Dosya::ac(a.back(), common::Dosya::Kip::YazSifirdan);
   if (!cikti) return hata(a.back() + ": " + cikti.hata().message());
   pdf::DosyayaYazici yazici(*cikti);
 

@@ -22,23 +22,24 @@ using namespace kolvex;
 using nlohmann::json;
 
 int uret(const std::filesystem::path& klasor, int adet) {
-  isler::Kutuphane k(klasor);
-  std::string pdf = isler::bos_pdf();
+  workspace::Kutuphane k(klasor);
+  std::string pdf = workspace::bos_pdf();
   json geometriler = json::array();
   for (int i = 0; i < 8; ++i) geometriler.push_back({{"width", 210}, {"height", 297}, {"bleed", 3}, {"bos", false}});
   json kaynak = {{"name", "is.pdf"},      {"pageCount", 8},          {"pageGeometries", geometriler},
                  {"geometriSurumu", 3},   {"detectedBleed", 3},      {"firstPageMm", {{"width", 210}, {"height", 297}}},
                  {"boxesMm", {{"media", {{"width", 216}, {"height", 303}}}}}};
-  std::int64_t simdi = isler::simdi_ms();
+  std::int64_t simdi = workspace::simdi_ms();
   for (int i = 0; i < adet; ++i) {
-    std::string id = isler::yeni_kimlik();
-    if (!depo::parca_yaz(k.depo(), id, 0, pdf, std::nullopt, std::nullopt) || !depo::bitir(k.depo(), id, pdf.size())) return 1;
+    std::string id = workspace::yeni_kimlik();
+    if (!store::parca_yaz(k.depo(), id, 0, pdf, std::nullopt, std::nullopt) || !store::bitir(k.depo(), id, pdf.size()))
+      return 1;
     kaynak["name"] = "İş " + std::to_string(i + 1) + ".pdf";
     json is = {{"id", id},
                {"name", kaynak["name"]},
                {"created", simdi - (adet - i) * 60000LL},
                {"source", kaynak},
-               {"config", dizgi::kaynaktan_ayarlar(kaynak)},
+               {"config", imposition::kaynaktan_ayarlar(kaynak)},
                {"info", {{"customer", "Müşteri " + std::to_string(i % 40)}, {"teslim", "15.01.2027"}}}};
     auto s = k.saveNewJob(is, is["created"].get<std::int64_t>());
     if (!s) {
@@ -50,21 +51,21 @@ int uret(const std::filesystem::path& klasor, int adet) {
 }
 
 int ekle(const std::filesystem::path& klasor, const std::filesystem::path& pdf) {
-  isler::Kutuphane k(klasor);
-  isler::EklenecekDosya d{isler::EklenecekDosya::Tur::Yol, pdf.filename().string(), pdf, {}, {}};
-  auto sonuc = isler::addFiles(k, {d}, isler::EklemeKipi::Ayri, {});
+  workspace::Kutuphane k(klasor);
+  workspace::EklenecekDosya d{workspace::EklenecekDosya::Tur::Yol, pdf.filename().string(), pdf, {}, {}};
+  auto sonuc = workspace::addFiles(k, {d}, workspace::EklemeKipi::Ayri, {});
   for (const auto& ileti : sonuc.iletiler) std::fprintf(stderr, "%s\n", ileti.c_str());
   return sonuc.isler.size() == 1 ? 0 : 1;
 }
 
 int birlestir(const std::filesystem::path& klasor, char** pdfler, int adet) {
-  isler::Kutuphane k(klasor);
-  std::vector<isler::EklenecekDosya> dosyalar;
+  workspace::Kutuphane k(klasor);
+  std::vector<workspace::EklenecekDosya> dosyalar;
   for (int i = 0; i < adet; ++i) {
     std::filesystem::path pdf = pdfler[i];
-    dosyalar.push_back({isler::EklenecekDosya::Tur::Yol, pdf.filename().string(), pdf, {}, {}});
+    dosyalar.push_back({workspace::EklenecekDosya::Tur::Yol, pdf.filename().string(), pdf, {}, {}});
   }
-  auto sonuc = isler::addFiles(k, dosyalar, isler::EklemeKipi::Birlestir, {});
+  auto sonuc = workspace::addFiles(k, dosyalar, workspace::EklemeKipi::Birlestir, {});
   for (const auto& ileti : sonuc.iletiler) std::fprintf(stderr, "%s\n", ileti.c_str());
   return sonuc.isler.size() == 1 ? 0 : 1;
 }

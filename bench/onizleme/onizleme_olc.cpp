@@ -22,10 +22,10 @@ using nlohmann::json;
 namespace {
 
 json is_ayarlari(pdf::Kaynak& k) {
-  auto kayit = dizgi::kaynak_kaydi(k, "bench.pdf");
+  auto kayit = imposition::kaynak_kaydi(k, "bench.pdf");
   if (!kayit) std::exit(1);
-  const json ayarlar = dizgi::kayitli_ayarlari_ac(*kayit, json::object());
-  return dizgi::switchLayoutMode(ayarlar, "multi", json::object(), json::object(), *kayit).ayarlar;
+  const json ayarlar = imposition::kayitli_ayarlari_ac(*kayit, json::object());
+  return imposition::switchLayoutMode(ayarlar, "multi", json::object(), json::object(), *kayit).ayarlar;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   const json ayarlar = is_ayarlari(*k);
   if (is == "yuz") {
     render::Iptal iptal;
-    auto r = onizleme::yuz_resmi(argv[2], ayarlar, 0, std::atoi(argv[3]), iptal);
+    auto r = app::yuz_resmi(argv[2], ayarlar, 0, std::atoi(argv[3]), iptal);
     if (!r) {
       std::fprintf(stderr, "%s\n", r.hata().c_str());
       return 1;
@@ -49,15 +49,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 5) return 2;
-  dizgi::Notlar notlar;
-  dizgi::DizgiSecenekleri s;
+  compose::Notlar notlar;
+  compose::DizgiSecenekleri s;
   s.an = 0;
   s.onizleme = true;
   const std::size_t yuz[] = {0};
-  auto pdf = dizgi::composeSheets(*k, ayarlar, yuz, notlar, s);
+  auto pdf = compose::composeSheets(*k, ayarlar, yuz, notlar, s);
   if (!pdf) return 1;
   std::ofstream(argv[3], std::ios::binary).write(pdf->data(), static_cast<std::streamsize>(pdf->size()));
-  auto l = dizgi::layoutFaces(ayarlar);
+  auto l = imposition::layoutFaces(ayarlar);
   if (!l || l->yuzler.empty()) return 1;
   const double uzun = std::max(l->yuzler[0].width, l->yuzler[0].height) * 72 / 25.4;  // pt
   std::printf("%.4f\n", std::atof(argv[4]) / uzun * 72);

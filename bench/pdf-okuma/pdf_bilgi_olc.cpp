@@ -6,6 +6,4 @@
 
 #include "app/pdf_bilgi.h"
 
-int main(int argc, char** argv) {
-  return kolvex::pdf_bilgi(std::vector<std::string_view>(argv + 1, argv + argc));
-}
+int main(int argc, char** argv) { return kolvex::app::pdf_bilgi(std::vector<std::string_view>(argv + 1, argv + argc)); }

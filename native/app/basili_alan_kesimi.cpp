@@ -7,7 +7,7 @@
 #include "common/sayi.h"
 #include "imposition/ayar.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr double kAyniBoy = 0.5;
 // A message lists at most this many pages.
 constexpr std::size_t kEnCokSayfa = 5;
 
-double onda(double mm) { return ondalik_yuvarla(mm, 1); }
+double onda(double mm) { return common::ondalik_yuvarla(mm, 1); }
 double medya_gen(const BasiliOlcu& o) { return o.l + o.w + o.r; }
 double medya_yuk(const BasiliOlcu& o) { return o.t + o.h + o.b; }
 
@@ -34,15 +34,15 @@ int sayfa_no(const json& order, int konum) {
 
 }  // namespace
 
-Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::vector<int>& konumlar, bool tumu,
-                                      const std::vector<BasiliOlcu>& olculer, Birim birim) {
+common::Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::vector<int>& konumlar, bool tumu,
+                                              const std::vector<BasiliOlcu>& olculer, common::Birim birim) {
   std::map<int, const BasiliOlcu*> olcu;
   std::vector<std::string> nedenler;
   for (const BasiliOlcu& o : olculer) {
     if (o.neden) nedenler.push_back(*o.neden);
     else olcu.emplace(o.sayfa, &o);
   }
-  if (olcu.empty()) return Basarisiz{"Basılı alan ölçülemedi: " + birlestir(nedenler, ", ") + "."};
+  if (olcu.empty()) return common::Basarisiz{"Basılı alan ölçülemedi: " + birlestir(nedenler, ", ") + "."};
 
   const json order = ayarlar.value("order", json::array());
   const auto birinci = olcu.begin()->second;
@@ -66,7 +66,7 @@ Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::vector<int
     KesimOnerisi k;
     k.yama = {{"crop", "custom"}, {"cropLeft", l}, {"cropTop", t}, {"cropRight", r}, {"cropBottom", b},
               {"w", w}, {"h", h}, {"artW", w}, {"artH", h}, {"trimSlots", false}, {"copyOverrides", overrides}};
-    const std::string boyut = formatLength(w, birim) + " × " + uzunluk_yazisi(h, birim);
+    const std::string boyut = common::formatLength(w, birim) + " × " + common::uzunluk_yazisi(h, birim);
     k.ileti = (olcu.size() > 1 ? std::to_string(olcu.size()) + " sayfanın basılı alanı ölçüldü; hepsini kapsayan"
                                : std::string("Basılı alan")) +
               " " + boyut + " ortak kesim oldu; kroslar işin kenarında, sütun/satır düzeni korunur.";
@@ -76,13 +76,13 @@ Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::vector<int
   // A trim of its own for each chosen position. A single page in a job of one size first pins
   // every other position to the job's current size, so that only the chosen page changes; blank
   // pages, inserted or from the source, have no size to keep.
-  const dizgi::Ayar ayar = dizgi::ayar_oku(ayarlar);
-  if (!tumu && konumlar.size() == 1 && !dizgi::isMixedSize(ayar)) {
+  const imposition::Ayar ayar = imposition::ayar_oku(ayarlar);
+  if (!tumu && konumlar.size() == 1 && !imposition::isMixedSize(ayar)) {
     const bool elle = ayarlar.value("crop", "") == "custom";
     for (std::size_t i = 0; i < order.size(); ++i) {
       const std::string a = std::to_string(i);
       if (static_cast<int>(i) == konumlar[0] || overrides.contains(a)) continue;
-      if (auto g = dizgi::pageGeometry(ayar, static_cast<int>(i)); !g || g->bos) continue;
+      if (auto g = imposition::pageGeometry(ayar, static_cast<int>(i)); !g || g->bos) continue;
       json o = {{"width", ayarlar.value("w", 0.0)}, {"height", ayarlar.value("h", 0.0)}, {"bleed", ayarlar.value("bleed", 0.0)}};
       if (elle)
         o["crop"] = {{"l", ayarlar.value("cropLeft", 0.0)}, {"t", ayarlar.value("cropTop", 0.0)},
@@ -98,7 +98,8 @@ Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::vector<int
     overrides[std::to_string(konum)] = {{"width", o.w}, {"height", o.h}, {"bleed", 0},
                                         {"crop", {{"l", o.l}, {"t", o.t}, {"r", o.r}, {"b", o.b}}}, {"fit", false}};
     if (parcalar.size() < kEnCokSayfa)
-      parcalar.push_back(std::to_string(o.sayfa) + ". sayfa " + formatLength(o.w, birim) + "×" + formatLength(o.h, birim));
+      parcalar.push_back(std::to_string(o.sayfa) + ". sayfa " + common::formatLength(o.w, birim) + "×" +
+                         common::formatLength(o.h, birim));
     else if (parcalar.size() == kEnCokSayfa)
       parcalar.push_back("…");
   }
@@ -110,4 +111,4 @@ Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::vector<int
   return k;
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -13,7 +13,7 @@
 #include "common/sonuc.h"
 #include "common/uzunluk.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // One measured source page: amounts from the media box's edges to its ink box, and the ink size,
 // in mm rounded to tenths; or the reason it was skipped.
@@ -29,7 +29,7 @@ struct KesimOnerisi {
 };
 
 // `konumlar`: the chosen page positions (0-based into `order`); `tumu`: the request was for all.
-Sonuc<KesimOnerisi> basili_alana_gore(const nlohmann::json& ayarlar, const std::vector<int>& konumlar, bool tumu,
-                                      const std::vector<BasiliOlcu>& olculer, Birim birim);
+common::Sonuc<KesimOnerisi> basili_alana_gore(const nlohmann::json& ayarlar, const std::vector<int>& konumlar,
+                                              bool tumu, const std::vector<BasiliOlcu>& olculer, common::Birim birim);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

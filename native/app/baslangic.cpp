@@ -6,17 +6,17 @@
 #include "store/oturum.h"
 #include "workspace/kutuphane.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 void acilis_temizligi(Uygulama& u) {
   auto veri = u.veri();
   if (!veri) return;
   const auto gunluk = *veri / "yazimlar";
-  yazim_gunlugunu_temizle(gunluk);
-  yazim_gunlugu_kur(gunluk);
-  depo::acilista_temizle(*veri);
-  iskeletli::acilista_temizle(*veri);
+  common::yazim_gunlugunu_temizle(gunluk);
+  common::yazim_gunlugu_kur(gunluk);
+  store::acilista_temizle(*veri);
+  store::oturumlari_temizle(*veri);
   if (auto k = u.kutuphane()) (*k)->yetim_pdfleri_temizle();
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -3,11 +3,11 @@
 // reads.
 #pragma once
 
-namespace kolvex {
+namespace kolvex::app {
 
 struct Uygulama;
 
 // Every error is ignored: a failed clean-up must never keep the program from starting.
 void acilis_temizligi(Uygulama& uygulama);
 
-}  // namespace kolvex
+}  // namespace kolvex::app

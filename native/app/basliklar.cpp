@@ -2,7 +2,7 @@
 
 #include "common/utf8.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 std::optional<std::string_view> ascii_deger(std::optional<std::string_view> ham) {
   if (!ham) return std::nullopt;
@@ -50,9 +50,9 @@ std::string yuzde_coz(std::string_view metin) {
     }
     bayt += metin[i];
   }
-  std::u32string karakterler = utf8_coz(utf8_onar(bayt));
+  std::u32string karakterler = common::utf8_coz(common::utf8_onar(bayt));
   std::erase_if(karakterler, [](char32_t k) { return k < 0x20 || (k >= 0x7F && k <= 0x9F) || k == '/' || k == '\\'; });
-  return utf8_yaz(karakterler);
+  return common::utf8_yaz(karakterler);
 }
 
 std::vector<std::string> virgulle_bol(std::string_view metin) {
@@ -66,4 +66,4 @@ std::vector<std::string> virgulle_bol(std::string_view metin) {
   return parcalar;
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

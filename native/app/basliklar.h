@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // The value as text when every byte is ASCII, else absent.
 std::optional<std::string_view> ascii_deger(std::optional<std::string_view> ham);
@@ -25,4 +25,4 @@ std::string yuzde_coz(std::string_view metin);
 // `x-kaynaklar`: the pieces between commas, as they stand (the store checks each key).
 std::vector<std::string> virgulle_bol(std::string_view metin);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -3,7 +3,7 @@
 #include "app/uygulama.h"
 #include "common/json_okuma.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 using nlohmann::json;
 
@@ -21,7 +21,7 @@ KomutSonucu calistir(Uygulama& u, const Komut& komut, Istek& istek) {
   try {
     return komut.calistir(u, istek);
   } catch (const ArgumanHatasi& e) {
-    return Basarisiz{cozme_hatasi(komut.ad, e.what())};
+    return common::Basarisiz{cozme_hatasi(komut.ad, e.what())};
   }
 }
 
@@ -41,14 +41,14 @@ Cevap komutu_calistir(Uygulama& u, const Komut& komut, bool jsonGovde, std::stri
     istek = HamIstek(std::move(govde), std::move(basliklar));
   } else {
     if (!jsonGovde && !govde.empty()) return hata_cevabi(400, cozme_hatasi(komut.ad, "expected a JSON body"));
-    auto arguman = govde.empty() ? Sonuc<json, JsonHatasi>(json()) : json_coz(govde);
-    if (!arguman && arguman.hata() == JsonHatasi::CokDerin)
-      return hata_cevabi(400, cok_derin_iletisi("İstek okunamadı"));
+    auto arguman = govde.empty() ? common::Sonuc<json, common::JsonHatasi>(json()) : common::json_coz(govde);
+    if (!arguman && arguman.hata() == common::JsonHatasi::CokDerin)
+      return hata_cevabi(400, common::cok_derin_iletisi("İstek okunamadı"));
     if (!arguman) return hata_cevabi(400, cozme_hatasi(komut.ad, "the body is not JSON"));
     istek = std::move(*arguman);
   }
 
-  KomutSonucu sonuc = Basarisiz{std::string(kYaridaKaldi)};
+  KomutSonucu sonuc = common::Basarisiz{std::string(kYaridaKaldi)};
   try {
     if (komut.calisma == Calisma::AlanIplik) {
       sonuc = calistir(u, komut, istek);
@@ -66,4 +66,4 @@ Cevap komutu_calistir(Uygulama& u, const Komut& komut, bool jsonGovde, std::stri
   return Cevap{200, "application/octet-stream", std::make_shared<std::string>(std::move(std::get<Ham>(yanit).bayt))};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -12,7 +12,7 @@
 
 #include "app/komut.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct Cevap {
   int durum = 200;
@@ -29,4 +29,4 @@ std::string bilinmeyen_komut(std::string_view ad);
 Cevap komutu_calistir(Uygulama& uygulama, const Komut& komut, bool jsonGovde, std::string govde,
                       std::vector<std::pair<std::string, std::string>> basliklar);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -17,7 +17,7 @@
 #include "imposition/kaynak_geometrisi.h"
 #include "imposition/tercihler.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 namespace {
 
@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The target the user named, and its folder for several files.
-class KomutHedefi final : public dizgi::DisaHedef {
+class KomutHedefi final : public compose::DisaHedef {
  public:
   explicit KomutHedefi(fs::path hedef) : hedef_(std::move(hedef)) {}
-  Sonuc<std::optional<fs::path>> dosya(const std::string&) override { return std::optional(hedef_); }
-  Sonuc<std::optional<fs::path>> klasor(const std::string&) override {
+  common::Sonuc<std::optional<fs::path>> dosya(const std::string&) override { return std::optional(hedef_); }
+  common::Sonuc<std::optional<fs::path>> klasor(const std::string&) override {
     return std::optional(hedef_.has_parent_path() ? hedef_.parent_path() : fs::path("."));
   }
 
@@ -37,7 +37,7 @@ class KomutHedefi final : public dizgi::DisaHedef {
   fs::path hedef_;
 };
 
-std::string hata_metni(const dizgi::DizgiHatasi& h) { return h.pdf ? hata_iletisi(*h.pdf) : h.ileti; }
+std::string hata_metni(const compose::DizgiHatasi& h) { return h.pdf ? store::hata_iletisi(*h.pdf) : h.ileti; }
 
 // A whole number that fits in 64 bits, and nothing else.
 std::optional<std::int64_t> tam_sayi(std::string_view metin) {
@@ -69,9 +69,9 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   std::ifstream f(*ayar);
   std::stringstream ss;
   ss << f.rdbuf();
-  auto saklanan = json_coz(ss.str());
-  if (!saklanan && saklanan.hata() == JsonHatasi::CokDerin) {
-    std::cerr << cok_derin_iletisi("Ayar dosyası okunamadı") << '\n';
+  auto saklanan = common::json_coz(ss.str());
+  if (!saklanan && saklanan.hata() == common::JsonHatasi::CokDerin) {
+    std::cerr << common::cok_derin_iletisi("Ayar dosyası okunamadı") << '\n';
     return 1;
   }
   if (!f || !saklanan || !saklanan->is_object()) {
@@ -80,18 +80,18 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   }
   auto k = pdf::Kaynak::dosyadan(*kaynak);
   if (!k) {
-    std::cerr << hata_iletisi(k.hata()) << '\n';
+    std::cerr << store::hata_iletisi(k.hata()) << '\n';
     return 1;
   }
-  auto kayit = dizgi::kaynak_kaydi(*k, kaynak->filename().string());
+  auto kayit = imposition::kaynak_kaydi(*k, kaynak->filename().string());
   if (!kayit) {
-    std::cerr << hata_iletisi(kayit.hata()) << '\n';
+    std::cerr << store::hata_iletisi(kayit.hata()) << '\n';
     return 1;
   }
-  const json tercih = dizgi::readPreferences(json::object());
-  dizgi::DisaAktarimGirdisi g;
+  const json tercih = imposition::readPreferences(json::object());
+  compose::DisaAktarimGirdisi g;
   g.kaynak = *kaynak;
-  g.ayarlar = dizgi::kayitli_ayarlari_ac(*kayit, *saklanan);
+  g.ayarlar = imposition::kayitli_ayarlari_ac(*kayit, *saklanan);
   g.ad = hedef->stem().string();
   g.pdfx4 = pdfx4.value_or(tercih.value("pdfx4", true));
   g.boyutKucult = tercih.value("boyutKucult", true);
@@ -99,7 +99,7 @@ int disa_aktar(const std::vector<std::string_view>& a) {
                          std::chrono::system_clock::now().time_since_epoch())
                          .count());
   KomutHedefi h(*hedef);
-  auto s = dizgi::disa_aktar(g, h);
+  auto s = compose::disa_aktar(g, h);
   if (!s) {
     std::cerr << hata_metni(s.hata()) << '\n';
     return 1;
@@ -109,4 +109,4 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   return 0;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-namespace kolvex {
+namespace kolvex::app {
 
 int disa_aktar(const std::vector<std::string_view>& argumanlar);
 
-}  // namespace kolvex
+}  // namespace kolvex::app

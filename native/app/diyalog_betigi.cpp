@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex {
+namespace kolvex::app {
 
 struct DiyalogBetigi::Yanit {
   nlohmann::json deger;
@@ -14,44 +14,45 @@ struct DiyalogBetigi::Yanit {
 DiyalogBetigi::DiyalogBetigi(std::filesystem::path dosya, Gunluk gunluk)
     : dosya_(std::move(dosya)), gunluk_(std::move(gunluk)) {}
 
-Sonuc<DiyalogBetigi::Yanit> DiyalogBetigi::siradaki(const std::string& tur, const std::string& ayrinti) {
+common::Sonuc<DiyalogBetigi::Yanit> DiyalogBetigi::siradaki(const std::string& tur, const std::string& ayrinti) {
   std::lock_guard k(kilit_);
   gunluk_("diyalog " + tur + " " + ayrinti);
   std::ifstream girdi(dosya_);
   std::stringstream metin;
   metin << girdi.rdbuf();
   auto yanitlar = nlohmann::json::parse(metin.str(), nullptr, false);
-  if (!yanitlar.is_array() || sira_ >= yanitlar.size()) return Basarisiz{std::string("sıradaki deneme yanıtı yok")};
+  if (!yanitlar.is_array() || sira_ >= yanitlar.size())
+    return common::Basarisiz{std::string("sıradaki deneme yanıtı yok")};
   auto yanit = yanitlar[sira_++];
   if (!yanit.is_object() || yanit.value("tur", "") != tur) {
-    return Basarisiz{"deneme yanıtı " + tur + " için değil"};
+    return common::Basarisiz{"deneme yanıtı " + tur + " için değil"};
   }
   return Yanit{yanit};
 }
 
-Sonuc<std::optional<std::filesystem::path>> DiyalogBetigi::yol_yaniti(const std::string& tur,
-                                                                      const std::string& ayrinti) {
+common::Sonuc<std::optional<std::filesystem::path>> DiyalogBetigi::yol_yaniti(const std::string& tur,
+                                                                              const std::string& ayrinti) {
   auto y = siradaki(tur, ayrinti);
-  if (!y) return Basarisiz{y.hata()};
+  if (!y) return common::Basarisiz{y.hata()};
   if (y->deger.value("iptal", false)) return std::optional<std::filesystem::path>{};
   auto yol = y->deger.value("yol", "");
-  if (yol.empty()) return Basarisiz{std::string("deneme yanıtında yol yok")};
+  if (yol.empty()) return common::Basarisiz{std::string("deneme yanıtında yol yok")};
   return std::optional<std::filesystem::path>{std::filesystem::path(yol)};
 }
 
-Sonuc<std::optional<std::filesystem::path>> DiyalogBetigi::kaydet(const std::string& onerilenAd,
-                                                                  const DosyaSuzgeci& suzgec) {
+common::Sonuc<std::optional<std::filesystem::path>> DiyalogBetigi::kaydet(const std::string& onerilenAd,
+                                                                          const DosyaSuzgeci& suzgec) {
   return yol_yaniti("kaydet", onerilenAd + " [" + suzgec.ad + "]");
 }
 
-Sonuc<std::optional<std::filesystem::path>> DiyalogBetigi::klasor_sec(const std::string& baslik) {
+common::Sonuc<std::optional<std::filesystem::path>> DiyalogBetigi::klasor_sec(const std::string& baslik) {
   return yol_yaniti("klasor", baslik);
 }
 
-Sonuc<std::vector<std::filesystem::path>> DiyalogBetigi::dosyalari_ac(const std::string& baslik,
-                                                                       const DosyaSuzgeci& suzgec) {
+common::Sonuc<std::vector<std::filesystem::path>> DiyalogBetigi::dosyalari_ac(const std::string& baslik,
+                                                                              const DosyaSuzgeci& suzgec) {
   auto y = siradaki("ac", baslik + " [" + suzgec.ad + "]");
-  if (!y) return Basarisiz{y.hata()};
+  if (!y) return common::Basarisiz{y.hata()};
   std::vector<std::filesystem::path> yollar;
   if (y->deger.value("iptal", false)) return yollar;
   for (const auto& yol : y->deger.value("yollar", nlohmann::json::array()))
@@ -59,16 +60,16 @@ Sonuc<std::vector<std::filesystem::path>> DiyalogBetigi::dosyalari_ac(const std:
   return yollar;
 }
 
-Sonuc<void> DiyalogBetigi::mesaj(const std::string& baslik, const std::string& metin) {
+common::Sonuc<void> DiyalogBetigi::mesaj(const std::string& baslik, const std::string& metin) {
   auto y = siradaki("mesaj", baslik + ": " + metin);
-  if (!y) return Basarisiz{y.hata()};
+  if (!y) return common::Basarisiz{y.hata()};
   return {};
 }
 
-Sonuc<bool> DiyalogBetigi::onayla(const std::string& baslik, const std::string& metin) {
+common::Sonuc<bool> DiyalogBetigi::onayla(const std::string& baslik, const std::string& metin) {
   auto y = siradaki("onay", baslik + ": " + metin);
-  if (!y) return Basarisiz{y.hata()};
+  if (!y) return common::Basarisiz{y.hata()};
   return y->deger.value("yanit", false);
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

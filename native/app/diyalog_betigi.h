@@ -11,23 +11,25 @@
 
 #include "app/diyaloglar.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 class DiyalogBetigi final : public Diyaloglar {
  public:
   using Gunluk = std::function<void(const std::string&)>;
   DiyalogBetigi(std::filesystem::path dosya, Gunluk gunluk);
 
-  Sonuc<std::optional<std::filesystem::path>> kaydet(const std::string& onerilenAd, const DosyaSuzgeci& suzgec) override;
-  Sonuc<std::optional<std::filesystem::path>> klasor_sec(const std::string& baslik) override;
-  Sonuc<std::vector<std::filesystem::path>> dosyalari_ac(const std::string& baslik, const DosyaSuzgeci& suzgec) override;
-  Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) override;
-  Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) override;
+  common::Sonuc<std::optional<std::filesystem::path>> kaydet(const std::string& onerilenAd,
+                                                             const DosyaSuzgeci& suzgec) override;
+  common::Sonuc<std::optional<std::filesystem::path>> klasor_sec(const std::string& baslik) override;
+  common::Sonuc<std::vector<std::filesystem::path>> dosyalari_ac(const std::string& baslik,
+                                                                 const DosyaSuzgeci& suzgec) override;
+  common::Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) override;
+  common::Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) override;
 
  private:
   struct Yanit;
-  Sonuc<Yanit> siradaki(const std::string& tur, const std::string& ayrinti);
-  Sonuc<std::optional<std::filesystem::path>> yol_yaniti(const std::string& tur, const std::string& ayrinti);
+  common::Sonuc<Yanit> siradaki(const std::string& tur, const std::string& ayrinti);
+  common::Sonuc<std::optional<std::filesystem::path>> yol_yaniti(const std::string& tur, const std::string& ayrinti);
 
   std::filesystem::path dosya_;
   Gunluk gunluk_;
@@ -35,4 +37,4 @@ class DiyalogBetigi final : public Diyaloglar {
   std::size_t sira_ = 0;
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::app

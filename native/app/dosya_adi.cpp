@@ -4,7 +4,7 @@
 
 #include "common/utf8.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 namespace {
 
@@ -19,12 +19,12 @@ bool bosluk(char32_t k) {
          (k >= 0x2000 && k <= 0x200A) || k == 0x2028 || k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
 }
 
-std::size_t utf8_boyu(std::u32string_view s) { return utf8_yaz(s).size(); }
+std::size_t utf8_boyu(std::u32string_view s) { return common::utf8_yaz(s).size(); }
 
 }  // namespace
 
 std::string safe_name(std::string_view girdi) {
-  std::u32string ad = utf8_coz(girdi);
+  std::u32string ad = common::utf8_coz(girdi);
   std::replace_if(ad.begin(), ad.end(), yasak, U'-');
 
   auto bas = std::find_if_not(ad.begin(), ad.end(), bosluk);
@@ -36,7 +36,7 @@ std::string safe_name(std::string_view girdi) {
   ad = std::u32string(b2, s2);
 
   if (ad.empty()) return "Kolvex";
-  if (ad.size() <= kEnCokKarakter) return utf8_yaz(ad);
+  if (ad.size() <= kEnCokKarakter) return common::utf8_yaz(ad);
 
   std::u32string uzanti;
   if (auto n = ad.rfind(U'.'); n != std::u32string::npos && utf8_boyu(std::u32string_view(ad).substr(n)) <= 6) {
@@ -49,7 +49,7 @@ std::string safe_name(std::string_view girdi) {
   std::size_t tut = ayrilan < kEnCokKarakter ? std::max<std::size_t>(kEnCokKarakter - ayrilan, 1) : 1;
   std::u32string kafa = govde.substr(0, tut);
   while (!kafa.empty() && bosluk(kafa.back())) kafa.pop_back();
-  return utf8_yaz(kafa + U"\u2026" + kuyruk + uzanti);
+  return common::utf8_yaz(kafa + U"\u2026" + kuyruk + uzanti);
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -15,7 +15,11 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::store {
+struct Oturum;  // one export session
+}  // namespace kolvex::store
+
+namespace kolvex::app {
 
 template <class T>
 class Korunan {
@@ -38,9 +42,9 @@ class Korunan {
     int istisnalar_;
   };
 
-  Sonuc<Erisim> kilitle() {
+  common::Sonuc<Erisim> kilitle() {
     Erisim e(*this);
-    if (zehirli_) return Basarisiz{zehirliMesaj_};
+    if (zehirli_) return common::Basarisiz{zehirliMesaj_};
     return e;
   }
 
@@ -52,7 +56,6 @@ class Korunan {
 };
 
 struct SistemTarama;  // the installed-font scan
-struct Oturum;        // one export session
 
 // The last scan of the installed fonts.
 struct SistemYaziOnbellek : Korunan<std::shared_ptr<const SistemTarama>> {
@@ -67,8 +70,8 @@ struct ExportDir : Korunan<std::optional<std::filesystem::path>> {
   ExportDir() : Korunan("Klasör durumu okunamadı.") {}
 };
 // The open export sessions by id.
-struct Oturumlar : Korunan<std::map<std::string, std::shared_ptr<Oturum>>> {
+struct Oturumlar : Korunan<std::map<std::string, std::shared_ptr<store::Oturum>>> {
   Oturumlar() : Korunan("Kayıt durumu okunamadı.") {}
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::app

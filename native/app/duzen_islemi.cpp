@@ -10,10 +10,9 @@
 #include "imposition/sayfa_listesi.h"
 #include "imposition/sigdirma.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 using nlohmann::json;
-namespace d = kolvex::dizgi;
 
 namespace {
 
@@ -54,27 +53,27 @@ void sayfa_listesi_oku(const Argumanlar& a, DuzenIslemi& s) {
   }
 }
 
-d::YamaSonucu sayfa_listesi_uygula(const json& s, const DuzenIslemi& i) {
-  if (i.ad == "tasi") return d::sayfa_tasi(s, i.nereden, i.nereye);
-  if (i.ad == "kart_tasi") return d::kart_tasi(s, i.nereden, i.nereye);
-  if (i.ad == "bos_ekle") return d::bos_sayfa_ekle(s, i.konum, i.alta);
-  if (i.ad == "cogalt") return d::sayfa_cogalt(s, i.konum);
-  if (i.ad == "kart_cogalt") return d::kart_cogalt(s, i.konum);
-  if (i.ad == "sil") return d::sayfalari_sil(s, i.konumlar);
-  if (i.ad == "kart_sil") return d::kartlari_sil(s, i.konumlar);
-  return d::sayfa_ekle(s, i.ilk, i.adet);
+imposition::YamaSonucu sayfa_listesi_uygula(const json& s, const DuzenIslemi& i) {
+  if (i.ad == "tasi") return imposition::sayfa_tasi(s, i.nereden, i.nereye);
+  if (i.ad == "kart_tasi") return imposition::kart_tasi(s, i.nereden, i.nereye);
+  if (i.ad == "bos_ekle") return imposition::bos_sayfa_ekle(s, i.konum, i.alta);
+  if (i.ad == "cogalt") return imposition::sayfa_cogalt(s, i.konum);
+  if (i.ad == "kart_cogalt") return imposition::kart_cogalt(s, i.konum);
+  if (i.ad == "sil") return imposition::sayfalari_sil(s, i.konumlar);
+  if (i.ad == "kart_sil") return imposition::kartlari_sil(s, i.konumlar);
+  return imposition::sayfa_ekle(s, i.ilk, i.adet);
 }
 
 // "İşin yönü": rotation 0 or 90 with the grid that fits it; no direction turns the job a quarter.
-d::YamaSonucu is_yonu_uygula(const json& ayarlar, std::optional<int> yon, Birim birim) {
+imposition::YamaSonucu is_yonu_uygula(const json& ayarlar, std::optional<int> yon, common::Birim birim) {
   json yama;
   if (!yon) {
-    yama = d::cevir_yamasi(ayarlar);
+    yama = imposition::cevir_yamasi(ayarlar);
   } else {
-    if (auto m = d::validateSettings(ayarlar, birim); !m.empty()) return {ayarlar, false, {m.front()}};
-    yama = d::yon_yamasi(d::ayar_oku(ayarlar), *yon);
+    if (auto m = imposition::validateSettings(ayarlar, birim); !m.empty()) return {ayarlar, false, {m.front()}};
+    yama = imposition::yon_yamasi(imposition::ayar_oku(ayarlar), *yon);
   }
-  return d::applySettingsPatch(ayarlar, yama, birim);
+  return imposition::applySettingsPatch(ayarlar, yama, birim);
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ DuzenIslemi DuzenIslemi::oku(const Argumanlar& a, IslemTuru tur) {
       break;
     case IslemTuru::kip:
       s.ad = a.metin("kip");
-      if (!d::kip_oku(s.ad)) throw ArgumanHatasi("field `kip`: expected a layout mode");
+      if (!imposition::kip_oku(s.ad)) throw ArgumanHatasi("field `kip`: expected a layout mode");
       s.yama = a.nesne_secimli("ek");
       break;
     case IslemTuru::is_tipi:
@@ -123,26 +122,22 @@ DuzenIslemi DuzenIslemi::oku(const Argumanlar& a) {
   throw ArgumanHatasi("field `tur`: unknown edit");
 }
 
-d::YamaSonucu islemi_uygula(const json& ayarlar, const DuzenIslemi& i, const IslemOrtami& o) {
+imposition::YamaSonucu islemi_uygula(const json& ayarlar, const DuzenIslemi& i, const IslemOrtami& o) {
   switch (i.tur) {
-    case IslemTuru::yama:
-      return d::applySettingsPatch(ayarlar, *i.yama, o.birim);
+    case IslemTuru::yama: return imposition::applySettingsPatch(ayarlar, *i.yama, o.birim);
     case IslemTuru::kip:
-      return d::switchLayoutMode(ayarlar, i.ad, i.yama ? *i.yama : json::object(), o.tercihler, o.kaynak, o.birim);
-    case IslemTuru::is_tipi:
-      return d::is_tipi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
+      return imposition::switchLayoutMode(ayarlar, i.ad, i.yama ? *i.yama : json::object(), o.tercihler, o.kaynak,
+                                          o.birim);
+    case IslemTuru::is_tipi: return imposition::is_tipi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
     case IslemTuru::is_yonu:
       return is_yonu_uygula(ayarlar, i.yon, o.birim);
     case IslemTuru::sayfa_listesi:
       return sayfa_listesi_uygula(ayarlar, i);
-    case IslemTuru::adet:
-      return d::adet_ayarla(ayarlar, i.konum, i.deger, o.birim);
-    case IslemTuru::hepsine:
-      return d::hepsine(ayarlar, i.ad, o.birim);
-    case IslemTuru::adedi_ac:
-      return d::adedi_listeye_ac(ayarlar);
+    case IslemTuru::adet: return imposition::adet_ayarla(ayarlar, i.konum, i.deger, o.birim);
+    case IslemTuru::hepsine: return imposition::hepsine(ayarlar, i.ad, o.birim);
+    case IslemTuru::adedi_ac: return imposition::adedi_listeye_ac(ayarlar);
   }
   return {ayarlar, false, {}};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

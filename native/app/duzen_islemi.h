@@ -12,7 +12,7 @@
 #include "common/uzunluk.h"
 #include "imposition/yama.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 enum class IslemTuru { yama, kip, is_tipi, is_yonu, sayfa_listesi, adet, hepsine, adedi_ac };
 
@@ -37,9 +37,9 @@ struct DuzenIslemi {
 struct IslemOrtami {
   const nlohmann::json& tercihler;
   const nlohmann::json& kaynak;
-  Birim birim;
+  common::Birim birim;
 };
 
-dizgi::YamaSonucu islemi_uygula(const nlohmann::json& ayarlar, const DuzenIslemi& islem, const IslemOrtami& ortam);
+imposition::YamaSonucu islemi_uygula(const nlohmann::json& ayarlar, const DuzenIslemi& islem, const IslemOrtami& ortam);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

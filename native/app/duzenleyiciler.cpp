@@ -9,18 +9,17 @@
 #include "workspace/kayit.h"
 #include "workspace/kutuphane.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 using nlohmann::json;
-using isler::Adim;
-using isler::Gecmis;
-namespace d = kolvex::dizgi;
+using workspace::Adim;
+using workspace::Gecmis;
 
 namespace {
 
 json durum(const AcikDuzenleyici& e, bool degisti, std::vector<std::string> bildirimler) {
   json ayarlar = e.gecmis->simdiki().ayarlar();
-  d::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
+  imposition::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
   json c = {{"ayarlar", std::move(ayarlar)},
             {"gecmis", {{"imlec", e.gecmis->imlec()}, {"uzunluk", e.gecmis->uzunluk()}}},
             {"surum", e.surum},
@@ -32,15 +31,15 @@ json durum(const AcikDuzenleyici& e, bool degisti, std::vector<std::string> bild
 
 // Steps stored by an older program lack the keys added since: they get their defaults, as the
 // settings of an opened job do.
-void eksikleri_tamamla(isler::GecmisPenceresi& p, const json& kaynak) {
-  const json varsayilan = d::kaynaktan_ayarlar(kaynak);
-  std::map<std::string, isler::ParcaPtr> parcalar;
+void eksikleri_tamamla(workspace::GecmisPenceresi& p, const json& kaynak) {
+  const json varsayilan = imposition::kaynaktan_ayarlar(kaynak);
+  std::map<std::string, workspace::ParcaPtr> parcalar;
   for (Adim& a : p.adimlar) {
     Adim::Parcalar tam = a.parcalar();
     for (auto it = varsayilan.begin(); it != varsayilan.end(); ++it) {
       if (tam.count(it.key()) || it.key() == "pageGeometries") continue;
       auto& parca = parcalar[it.key()];
-      if (!parca) parca = isler::parca_yap(it.value());
+      if (!parca) parca = workspace::parca_yap(it.value());
       tam.emplace(it.key(), parca);
     }
     if (tam.size() != a.parcalar().size()) a = Adim(std::move(tam));
@@ -49,21 +48,22 @@ void eksikleri_tamamla(isler::GecmisPenceresi& p, const json& kaynak) {
 
 // The editor of a stored job: its settings as an opened job has them, reconciled with its stored
 // history; the history is stored again at once when it has more than one step.
-Sonuc<void> editoru_ac(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e) {
+common::Sonuc<void> editoru_ac(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e) {
   auto is = k.isi_oku(id);
-  if (!is) return Basarisiz{is.hata()};
-  if (!d::geometri_guncel(is->value("source", json::object()))) {
+  if (!is) return common::Basarisiz{is.hata()};
+  if (!imposition::geometri_guncel(is->value("source", json::object()))) {
     // Geometries made by older rules are read again from the stored PDF, as opening a tab does.
     auto yeni = k.loadJobPdf(*is, false);
-    if (!yeni) return Basarisiz{yeni.hata()};
+    if (!yeni) return common::Basarisiz{yeni.hata()};
     is = std::move(yeni);
   }
   e.kaynak = is->value("source", json::object());
   e.surum = is->value("surum", std::int64_t{0});
   auto saklanan = k.gecmis_oku(id);
-  std::optional<isler::GecmisPenceresi> pencere = saklanan ? std::move(*saklanan) : std::nullopt;  // unreadable: ignored
+  std::optional<workspace::GecmisPenceresi> pencere =
+      saklanan ? std::move(*saklanan) : std::nullopt;  // unreadable: ignored
   if (pencere) eksikleri_tamamla(*pencere, e.kaynak);
-  e.kayitli = isler::acik_ayarlar(*is);
+  e.kayitli = workspace::acik_ayarlar(*is);
   e.gecmis = Gecmis::ac(Adim::yap(e.kayitli), std::move(pencere));
   if (e.gecmis->uzunluk() > 1) (void)k.gecmis_yaz(id, e.gecmis->saklanacak());  // a failed write is ignored
   return {};
@@ -71,12 +71,12 @@ Sonuc<void> editoru_ac(isler::Kutuphane& k, const std::string& id, AcikDuzenleyi
 
 // Another writer moved the job on (a new source, pages added, its name changed): the source is read
 // again. Whether its settings changed too is checked when this editor writes.
-Sonuc<void> kaynagi_tazele(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e) {
+common::Sonuc<void> kaynagi_tazele(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e) {
   auto surum = k.surum_oku(id);
-  if (!surum) return Basarisiz{surum.hata()};
+  if (!surum) return common::Basarisiz{surum.hata()};
   if (!*surum || **surum == e.surum) return {};
   auto is = k.isi_oku(id);
-  if (!is) return Basarisiz{is.hata()};
+  if (!is) return common::Basarisiz{is.hata()};
   e.kaynak = is->value("source", json::object());
   return {};
 }
@@ -84,10 +84,10 @@ Sonuc<void> kaynagi_tazele(isler::Kutuphane& k, const std::string& id, AcikDuzen
 // The settings at the new history's cursor and the history stored in one transaction. A newer
 // save of another window refuses the change; a failed write keeps it in the editor, unsaved, for
 // the next write to store.
-Sonuc<json> yaz(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, Gecmis yeni,
-                std::vector<std::string> bildirimler) {
+common::Sonuc<json> yaz(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, Gecmis yeni,
+                        std::vector<std::string> bildirimler) {
   json ayarlar = yeni.simdiki().ayarlar();
-  auto y = k.ayarlari_kaydet(id, ayarlar, e.kayitli, yeni.saklanacak(), isler::simdi_ms(), e.surum);
+  auto y = k.ayarlari_kaydet(id, ayarlar, e.kayitli, yeni.saklanacak(), workspace::simdi_ms(), e.surum);
   if (y && y->cakisan) {
     json c = durum(e, false, std::move(bildirimler));
     c["cakisma"] = {{"ileti", y->ileti}};
@@ -104,9 +104,9 @@ Sonuc<json> yaz(isler::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, 
   return durum(e, true, std::move(bildirimler));
 }
 
-Birim mesaj_birimi(const json& tercihler, std::optional<Birim> istenen) {
+common::Birim mesaj_birimi(const json& tercihler, std::optional<common::Birim> istenen) {
   if (istenen) return *istenen;
-  return kolvex::birim_oku(tercihler.value("birim", std::string("mm"))).value_or(Birim::mm);
+  return common::birim_oku(tercihler.value("birim", std::string("mm"))).value_or(common::Birim::mm);
 }
 
 }  // namespace
@@ -126,8 +126,8 @@ void Duzenleyiciler::birak(const std::string& id, AcikDuzenleyici& e) {
 }
 
 template <class F>
-Sonuc<json> Duzenleyiciler::editorde(isler::Kutuphane& k, const std::string& id, F is) {
-  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+common::Sonuc<json> Duzenleyiciler::editorde(workspace::Kutuphane& k, const std::string& id, F is) {
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
   for (;;) {
     auto e = al(id);
     std::lock_guard l(e->kilit);
@@ -135,29 +135,30 @@ Sonuc<json> Duzenleyiciler::editorde(isler::Kutuphane& k, const std::string& id,
     if (!e->gecmis) {
       if (auto a = editoru_ac(k, id, *e); !a) {
         birak(id, *e);
-        return Basarisiz{a.hata()};
+        return common::Basarisiz{a.hata()};
       }
     }
     return is(*e);
   }
 }
 
-Sonuc<json> Duzenleyiciler::ac(isler::Kutuphane& k, const std::string& id) {
-  return editorde(k, id, [&](AcikDuzenleyici& e) -> Sonuc<json> {
-    if (auto t = kaynagi_tazele(k, id, e); !t) return Basarisiz{t.hata()};
+common::Sonuc<json> Duzenleyiciler::ac(workspace::Kutuphane& k, const std::string& id) {
+  return editorde(k, id, [&](AcikDuzenleyici& e) -> common::Sonuc<json> {
+    if (auto t = kaynagi_tazele(k, id, e); !t) return common::Basarisiz{t.hata()};
     return durum(e, false, {});
   });
 }
 
-Sonuc<json> Duzenleyiciler::duzenle(isler::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
-                                    const std::optional<isler::KutuGirdisi>& kutu, std::optional<Birim> birim) {
-  return editorde(k, id, [&](AcikDuzenleyici& e) -> Sonuc<json> {
-    if (auto t = kaynagi_tazele(k, id, e); !t) return Basarisiz{t.hata()};
+common::Sonuc<json> Duzenleyiciler::duzenle(workspace::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
+                                            const std::optional<workspace::KutuGirdisi>& kutu,
+                                            std::optional<common::Birim> birim) {
+  return editorde(k, id, [&](AcikDuzenleyici& e) -> common::Sonuc<json> {
+    if (auto t = kaynagi_tazele(k, id, e); !t) return common::Basarisiz{t.hata()};
     auto saklanan = k.deger_oku("kolvex-preferences");
-    const json tercihler = d::readPreferences(saklanan && *saklanan ? **saklanan : json::object());
+    const json tercihler = imposition::readPreferences(saklanan && *saklanan ? **saklanan : json::object());
     json ayarlar = e.gecmis->simdiki().ayarlar();
-    d::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
-    d::YamaSonucu s = islemi_uygula(ayarlar, islem, {tercihler, e.kaynak, mesaj_birimi(tercihler, birim)});
+    imposition::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
+    imposition::YamaSonucu s = islemi_uygula(ayarlar, islem, {tercihler, e.kaynak, mesaj_birimi(tercihler, birim)});
     Gecmis yeni = *e.gecmis;
     if (!s.degisti || !yeni.kaydet(Adim::yap(std::move(s.ayarlar), &e.gecmis->simdiki()), kutu))
       return durum(e, false, std::move(s.bildirimler));
@@ -165,18 +166,22 @@ Sonuc<json> Duzenleyiciler::duzenle(isler::Kutuphane& k, const std::string& id, 
   });
 }
 
-Sonuc<json> Duzenleyiciler::adim_at(isler::Kutuphane& k, const std::string& id, bool geri) {
-  return editorde(k, id, [&](AcikDuzenleyici& e) -> Sonuc<json> {
-    if (auto t = kaynagi_tazele(k, id, e); !t) return Basarisiz{t.hata()};
+common::Sonuc<json> Duzenleyiciler::adim_at(workspace::Kutuphane& k, const std::string& id, bool geri) {
+  return editorde(k, id, [&](AcikDuzenleyici& e) -> common::Sonuc<json> {
+    if (auto t = kaynagi_tazele(k, id, e); !t) return common::Basarisiz{t.hata()};
     Gecmis yeni = *e.gecmis;
     if (!(geri ? yeni.geri_al() : yeni.yinele())) return durum(e, false, {});
     return yaz(k, id, e, std::move(yeni), {});
   });
 }
 
-Sonuc<json> Duzenleyiciler::geri_al(isler::Kutuphane& k, const std::string& id) { return adim_at(k, id, true); }
+common::Sonuc<json> Duzenleyiciler::geri_al(workspace::Kutuphane& k, const std::string& id) {
+  return adim_at(k, id, true);
+}
 
-Sonuc<json> Duzenleyiciler::yinele(isler::Kutuphane& k, const std::string& id) { return adim_at(k, id, false); }
+common::Sonuc<json> Duzenleyiciler::yinele(workspace::Kutuphane& k, const std::string& id) {
+  return adim_at(k, id, false);
+}
 
 void Duzenleyiciler::kapat(const std::string& id, bool unut) {
   std::shared_ptr<AcikDuzenleyici> e;
@@ -191,4 +196,4 @@ void Duzenleyiciler::kapat(const std::string& id, bool unut) {
   if (unut) birak(id, *e);
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

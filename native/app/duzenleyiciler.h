@@ -23,17 +23,17 @@
 #include "common/uzunluk.h"
 #include "workspace/gecmis.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 class Kutuphane;
 }
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // One open editor; reached only under its lock.
 struct AcikDuzenleyici {
   std::mutex kilit;
   bool kapandi = false;  // dropped from the map while a command waited for it
-  std::optional<isler::Gecmis> gecmis;
+  std::optional<workspace::Gecmis> gecmis;
   nlohmann::json kaynak;
   std::int64_t surum = 0;
   nlohmann::json kayitli;                   // the settings as last stored
@@ -45,19 +45,20 @@ class Duzenleyiciler {
   // Every answer is the editor's state: {ayarlar (with pageGeometries), gecmis {imlec, uzunluk},
   // surum, degisti, bildirimler, cakisma? {ileti}, kaydedilemedi? {neden, ileti}}. `birim` is the request's display unit; without
   // one the stored preference's.
-  Sonuc<nlohmann::json> ac(isler::Kutuphane& k, const std::string& id);
-  Sonuc<nlohmann::json> duzenle(isler::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
-                                const std::optional<isler::KutuGirdisi>& kutu, std::optional<Birim> birim);
-  Sonuc<nlohmann::json> geri_al(isler::Kutuphane& k, const std::string& id);
-  Sonuc<nlohmann::json> yinele(isler::Kutuphane& k, const std::string& id);
+  common::Sonuc<nlohmann::json> ac(workspace::Kutuphane& k, const std::string& id);
+  common::Sonuc<nlohmann::json> duzenle(workspace::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
+                                        const std::optional<workspace::KutuGirdisi>& kutu,
+                                        std::optional<common::Birim> birim);
+  common::Sonuc<nlohmann::json> geri_al(workspace::Kutuphane& k, const std::string& id);
+  common::Sonuc<nlohmann::json> yinele(workspace::Kutuphane& k, const std::string& id);
   // `unut`: the history is dropped (tab closed, job deleted); otherwise kept for the next `ac`.
   void kapat(const std::string& id, bool unut);
 
  private:
   // Runs `is` on the job's editor under its lock, opening it from the library first when needed.
   template <class F>
-  Sonuc<nlohmann::json> editorde(isler::Kutuphane& k, const std::string& id, F is);
-  Sonuc<nlohmann::json> adim_at(isler::Kutuphane& k, const std::string& id, bool geri);
+  common::Sonuc<nlohmann::json> editorde(workspace::Kutuphane& k, const std::string& id, F is);
+  common::Sonuc<nlohmann::json> adim_at(workspace::Kutuphane& k, const std::string& id, bool geri);
   std::shared_ptr<AcikDuzenleyici> al(const std::string& id);
   // With the editor locked: out of the map for good.
   void birak(const std::string& id, AcikDuzenleyici& e);
@@ -66,4 +67,4 @@ class Duzenleyiciler {
   std::map<std::string, std::shared_ptr<AcikDuzenleyici>> acik_;
 };
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

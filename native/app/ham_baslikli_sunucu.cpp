@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kolvex {
+namespace kolvex::app {
 
 namespace {
 
@@ -170,4 +170,4 @@ bool HamBaslikliSunucu::process_and_close_socket(socket_t soket) {
   return sonuc;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -7,11 +7,11 @@
 
 #include <httplib.h>
 
-namespace kolvex {
+namespace kolvex::app {
 
 class HamBaslikliSunucu : public httplib::Server {
  private:
   bool process_and_close_socket(socket_t soket) override;
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::app

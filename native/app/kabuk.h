@@ -8,7 +8,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 struct Uygulama;
 class Sunucu;
@@ -16,15 +16,15 @@ class Sunucu;
 struct KabukGirisi {
   // Opens the window and runs the event loop until it closes. Fails with the shell's error when
   // no window can be opened; the caller then stops with "Kolvex could not start".
-  Sonuc<void> (*masaustu_calistir)(Uygulama& uygulama, Sunucu& sunucu, const std::string& anahtar);
+  common::Sonuc<void> (*masaustu_calistir)(Uygulama& uygulama, Sunucu& sunucu, const std::string& anahtar);
   std::string (*gtk_surumu)();
   std::string (*webkit_surumu)();
 };
 
 // Loads the module once; fails with the loader's reason.
-Sonuc<const KabukGirisi*> kabuk();
+common::Sonuc<const KabukGirisi*> kabuk();
 
-}  // namespace kolvex
+}  // namespace kolvex::app
 
 // The module's one exported symbol.
-extern "C" const kolvex::KabukGirisi* kolvex_kabuk_girisi();
+extern "C" const kolvex::app::KabukGirisi* kolvex_kabuk_girisi();

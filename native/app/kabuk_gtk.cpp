@@ -18,7 +18,7 @@
 #include "app/uygulama.h"
 #include "app/veri_klasoru.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 namespace fs = std::filesystem;
 
@@ -124,16 +124,16 @@ class GtkPencere final : public Pencere, public Diyaloglar {
   // After the window is gone, window functions do nothing and dialogs count as cancelled.
   void yok_edildi() { yok_ = true; }
 
-  Sonuc<std::optional<fs::path>> kaydet(const std::string& onerilenAd, const DosyaSuzgeci& suzgec) override {
+  common::Sonuc<std::optional<fs::path>> kaydet(const std::string& onerilenAd, const DosyaSuzgeci& suzgec) override {
     return ana_dongude([&] { return secici(GTK_FILE_CHOOSER_ACTION_SAVE, "Kaydet", onerilenAd, &suzgec); });
   }
 
-  Sonuc<std::optional<fs::path>> klasor_sec(const std::string& baslik) override {
+  common::Sonuc<std::optional<fs::path>> klasor_sec(const std::string& baslik) override {
     return ana_dongude([&] { return secici(GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, baslik, "", nullptr); });
   }
 
-  Sonuc<std::vector<fs::path>> dosyalari_ac(const std::string& baslik, const DosyaSuzgeci& suzgec) override {
-    return ana_dongude([&]() -> Sonuc<std::vector<fs::path>> {
+  common::Sonuc<std::vector<fs::path>> dosyalari_ac(const std::string& baslik, const DosyaSuzgeci& suzgec) override {
+    return ana_dongude([&]() -> common::Sonuc<std::vector<fs::path>> {
       std::vector<fs::path> yollar;
       if (yok_) return yollar;
       GtkFileChooserNative* d = gtk_file_chooser_native_new(baslik.c_str(), pencere_, GTK_FILE_CHOOSER_ACTION_OPEN, "Aç", "Vazgeç");
@@ -154,18 +154,18 @@ class GtkPencere final : public Pencere, public Diyaloglar {
     });
   }
 
-  Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) override {
+  common::Sonuc<void> mesaj(const std::string& baslik, const std::string& metin) override {
     ana_dongude([&] { kutu(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, baslik, metin); });
     return {};
   }
 
-  Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) override {
+  common::Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) override {
     return ana_dongude([&] { return kutu(GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO, baslik, metin) == GTK_RESPONSE_YES; });
   }
 
  private:
-  Sonuc<std::optional<fs::path>> secici(GtkFileChooserAction tur, const std::string& baslik,
-                                        const std::string& onerilenAd, const DosyaSuzgeci* suzgec) {
+  common::Sonuc<std::optional<fs::path>> secici(GtkFileChooserAction tur, const std::string& baslik,
+                                                const std::string& onerilenAd, const DosyaSuzgeci* suzgec) {
     if (yok_) return std::optional<fs::path>{};
     GtkFileChooserNative* d = gtk_file_chooser_native_new(
         baslik.c_str(), pencere_, tur, tur == GTK_FILE_CHOOSER_ACTION_SAVE ? "Kaydet" : "Seç", "Vazgeç");
@@ -176,7 +176,7 @@ class GtkPencere final : public Pencere, public Diyaloglar {
     }
     if (suzgec) suzgec_ekle(secim, *suzgec);
     gint yanit = gtk_native_dialog_run(GTK_NATIVE_DIALOG(d));
-    Sonuc<std::optional<fs::path>> sonuc = std::optional<fs::path>{};
+    common::Sonuc<std::optional<fs::path>> sonuc = std::optional<fs::path>{};
     if (yanit == GTK_RESPONSE_ACCEPT) {
       GFile* dosya = gtk_file_chooser_get_file(secim);
       char* yol = dosya ? g_file_get_path(dosya) : nullptr;
@@ -184,7 +184,7 @@ class GtkPencere final : public Pencere, public Diyaloglar {
         sonuc = std::optional<fs::path>{fs::path(yol)};
       } else {
         char* uri = dosya ? g_file_get_uri(dosya) : nullptr;
-        sonuc = Basarisiz{std::string(uri ? uri : "adres yok") + " bir dosya yolu değil"};
+        sonuc = common::Basarisiz{std::string(uri ? uri : "adres yok") + " bir dosya yolu değil"};
         g_free(uri);
       }
       g_free(yol);
@@ -246,12 +246,12 @@ std::string surum(unsigned a, unsigned b, unsigned c) {
   return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);
 }
 
-Sonuc<void> masaustu_calistir(Uygulama& u, Sunucu& sunucu, const std::string& anahtar) {
+common::Sonuc<void> masaustu_calistir(Uygulama& u, Sunucu& sunucu, const std::string& anahtar) {
   GError* hata = nullptr;
   if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &hata)) {
     std::string neden = hata ? hata->message : "ekran açılamadı";
     if (hata) g_error_free(hata);
-    return Basarisiz{neden};
+    return common::Basarisiz{neden};
   }
 
   GtkWidget* pencere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -333,13 +333,15 @@ Sonuc<void> masaustu_calistir(Uygulama& u, Sunucu& sunucu, const std::string& an
 
 }  // namespace
 
-}  // namespace kolvex
+}  // namespace kolvex::app
 
-extern "C" const kolvex::KabukGirisi* kolvex_kabuk_girisi() {
-  static const kolvex::KabukGirisi giris{
-      kolvex::masaustu_calistir,
-      [] { return kolvex::surum(gtk_get_major_version(), gtk_get_minor_version(), gtk_get_micro_version()); },
-      [] { return kolvex::surum(webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version()); },
+extern "C" const kolvex::app::KabukGirisi* kolvex_kabuk_girisi() {
+  static const kolvex::app::KabukGirisi giris{
+      kolvex::app::masaustu_calistir,
+      [] { return kolvex::app::surum(gtk_get_major_version(), gtk_get_minor_version(), gtk_get_micro_version()); },
+      [] {
+        return kolvex::app::surum(webkit_get_major_version(), webkit_get_minor_version(), webkit_get_micro_version());
+      },
   };
   return &giris;
 }

@@ -5,32 +5,32 @@
 
 #include "app/kabuk.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 namespace {
 
 constexpr const char* kModul = "libkolvex_kabuk.so";
 
-Sonuc<const KabukGirisi*> yukle() {
+common::Sonuc<const KabukGirisi*> yukle() {
   std::error_code h;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", h);
-  if (h) return Basarisiz{"program dosyası bulunamadı (" + h.message() + ")"};
+  if (h) return common::Basarisiz{"program dosyası bulunamadı (" + h.message() + ")"};
   const std::filesystem::path yol = program.parent_path() / kModul;
   // RTLD_NOW: a module that does not fit this program fails here, not in the middle of a call.
   void* modul = dlopen(yol.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!modul) return Basarisiz{std::string(dlerror())};
+  if (!modul) return common::Basarisiz{std::string(dlerror())};
   auto* giris = reinterpret_cast<decltype(&kolvex_kabuk_girisi)>(dlsym(modul, "kolvex_kabuk_girisi"));
-  if (!giris) return Basarisiz{std::string(dlerror())};
+  if (!giris) return common::Basarisiz{std::string(dlerror())};
   return giris();
 }
 
 }  // namespace
 
-Sonuc<const KabukGirisi*> kabuk() {
+common::Sonuc<const KabukGirisi*> kabuk() {
   static std::once_flag bir;
-  static Sonuc<const KabukGirisi*> sonuc = Basarisiz{std::string()};
+  static common::Sonuc<const KabukGirisi*> sonuc = common::Basarisiz{std::string()};
   std::call_once(bir, [] { sonuc = yukle(); });
   return sonuc;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -1,6 +1,6 @@
 #include "app/kayit_hatasi.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 
@@ -30,4 +30,4 @@ KayitHatasi kayit_hatasi(const std::string& hata) {
   return k;
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct KayitHatasi {
   std::string neden;  // "diskte yer kalmadı", "bilgisayarın belleği yetmedi" or "disk hatası"
@@ -13,4 +13,4 @@ struct KayitHatasi {
 
 KayitHatasi kayit_hatasi(const std::string& hata);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

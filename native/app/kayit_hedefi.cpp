@@ -4,7 +4,7 @@
 #include "app/komutlar_kayit.h"
 #include "app/uygulama.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace fs = std::filesystem;
 
@@ -17,27 +17,27 @@ KayitHedefi KayitHedefi::oku(const nlohmann::json& j) {
   throw ArgumanHatasi("field `tur`: unknown variant `" + tur + "`, expected one of `pencere`, `klasor`, `yanina`");
 }
 
-Sonuc<std::optional<fs::path>> hedef_yolu(Uygulama& u, const KayitHedefi& h) {
+common::Sonuc<std::optional<fs::path>> hedef_yolu(Uygulama& u, const KayitHedefi& h) {
   switch (h.tur) {
     case KayitHedefi::Tur::Pencere: {
       auto secilen = u.diyaloglar->kaydet(onerilen_ad(h.ad, "kolvex.pdf"), DosyaSuzgeci{"PDF", {"pdf"}});
-      if (!secilen) return Basarisiz{"Kayıt yeri kullanılamıyor: " + secilen.hata()};
+      if (!secilen) return common::Basarisiz{"Kayıt yeri kullanılamıyor: " + secilen.hata()};
       return *secilen;
     }
     case KayitHedefi::Tur::Klasor: {
       auto klasor = secilen_klasor(u);
-      if (!klasor) return Basarisiz{klasor.hata()};
+      if (!klasor) return common::Basarisiz{klasor.hata()};
       return std::optional<fs::path>(*klasor / safe_name(h.ad));
     }
     case KayitHedefi::Tur::Yanina: {
       auto son = son_kayit(u);
-      if (!son) return Basarisiz{son.hata()};
+      if (!son) return common::Basarisiz{son.hata()};
       auto yol = yan_dosya(*son, h.ek, "pdf");
-      if (!yol) return Basarisiz{"Geçersiz dosya eki."};
+      if (!yol) return common::Basarisiz{"Geçersiz dosya eki."};
       return std::optional<fs::path>(std::move(*yol));
     }
   }
-  return Basarisiz{"Geçersiz kayıt türü."};
+  return common::Basarisiz{"Geçersiz kayıt türü."};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

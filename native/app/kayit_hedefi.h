@@ -11,7 +11,7 @@
 #include "app/komut.h"
 #include "common/sonuc.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct KayitHedefi {
   enum class Tur { Pencere, Klasor, Yanina };
@@ -24,6 +24,6 @@ struct KayitHedefi {
 };
 
 // The target's path; nothing when the person cancelled the dialog.
-Sonuc<std::optional<std::filesystem::path>> hedef_yolu(Uygulama& u, const KayitHedefi& h);
+common::Sonuc<std::optional<std::filesystem::path>> hedef_yolu(Uygulama& u, const KayitHedefi& h);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -6,7 +6,7 @@
 
 #include "app/basliklar.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 using nlohmann::json;
 
@@ -180,4 +180,4 @@ const Komut* komut_bul(std::string_view ad) {
   return it == tablo.end() ? nullptr : &*it;
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

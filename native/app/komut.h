@@ -18,11 +18,11 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::app {
 struct Uygulama;
 }
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // A raw result, delivered to the page as a binary buffer.
 struct Ham {
@@ -31,7 +31,7 @@ struct Ham {
 // null, a JSON value or raw bytes.
 using Yanit = std::variant<std::nullptr_t, nlohmann::json, Ham>;
 // The result or the one Turkish sentence for the user.
-using KomutSonucu = Sonuc<Yanit>;
+using KomutSonucu = common::Sonuc<Yanit>;
 
 enum class Govde { Json, Ham };
 // Four commands run on the thread that received the call; all others run as tasks.
@@ -132,4 +132,4 @@ Komut ham_komut(std::string_view ad, std::string_view jsonIleMesaj, std::size_t 
 const std::vector<Komut>& komut_tablosu();
 const Komut* komut_bul(std::string_view ad);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -17,13 +17,13 @@
 #include "app/komutlar_pencere.h"
 #include "store/kaynak_depo.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 const std::vector<Komut>& komut_tablosu() {
   static const std::vector<Komut> tablo = {
       // The source store.
       bos_komut("kaynak_depo_bilgi", Calisma::Gorev, kaynak_depo_bilgi),
-      ham_komut("kaynak_yaz", "Yazılacak veri alınamadı.", depo::kParcaSiniri, "Parça çok büyük.", kaynak_yaz),
+      ham_komut("kaynak_yaz", "Yazılacak veri alınamadı.", store::kParcaSiniri, "Parça çok büyük.", kaynak_yaz),
       json_komutu("kaynak_tampon_ac", Calisma::Gorev, kaynak_tampon_ac),
       json_komutu("kaynak_yaz_tampon", Calisma::Gorev, kaynak_yaz_tampon),
       json_komutu("kaynak_tampon_kapat", Calisma::Gorev, kaynak_tampon_kapat),
@@ -37,7 +37,7 @@ const std::vector<Komut>& komut_tablosu() {
 
       // Export sessions.
       json_komutu("iskeletli_basla", Calisma::Gorev, iskeletli_basla),
-      ham_komut("iskeletli_parca", "Yazılacak veri alınamadı.", iskeletli::kParcaSiniri, "Parça çok büyük.",
+      ham_komut("iskeletli_parca", "Yazılacak veri alınamadı.", store::kParcaSiniri, "Parça çok büyük.",
                 iskeletli_parca),
       json_komutu("iskeletli_kaydet", Calisma::Gorev, iskeletli_kaydet),
       json_komutu("iskeletli_depoya", Calisma::Gorev, iskeletli_depoya),
@@ -112,7 +112,8 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("is_kaldir", Calisma::Gorev, is_kaldir),
       json_komutu("is_gorselleri", Calisma::Gorev, is_gorselleri),
       json_komutu("is_gorseli_oku", Calisma::Gorev, is_gorseli_oku),
-      ham_komut("is_gorseli_yaz", "Yazılacak veri alınamadı.", depo::kParcaSiniri, "Görsel çok büyük.", is_gorseli_yaz),
+      ham_komut("is_gorseli_yaz", "Yazılacak veri alınamadı.", store::kParcaSiniri, "Görsel çok büyük.",
+                is_gorseli_yaz),
       json_komutu("is_gorsellerini_sil", Calisma::Gorev, is_gorsellerini_sil),
       json_komutu("deger_oku", Calisma::Gorev, deger_oku),
       json_komutu("deger_yaz", Calisma::Gorev, deger_yaz),
@@ -145,4 +146,4 @@ const std::vector<Komut>& komut_tablosu() {
   return tablo;
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

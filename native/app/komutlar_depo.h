@@ -6,7 +6,7 @@
 
 #include "app/komut.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct KimlikArg {
   std::string kimlik;
@@ -50,10 +50,10 @@ struct TamponArg {
 
 // A stored PDF saved through the save dialog under the proposed name `ad`: true when saved, false
 // when the person cancelled.
-Sonuc<bool> pdfi_disa_kaydet(Uygulama& u, const std::filesystem::path& klasor, std::string_view kimlik,
-                             std::string_view ad);
+common::Sonuc<bool> pdfi_disa_kaydet(Uygulama& u, const std::filesystem::path& klasor, std::string_view kimlik,
+                                     std::string_view ad);
 // The store folder in the data folder, created if missing.
-Sonuc<std::filesystem::path> depo_klasoru(Uygulama& u);
+common::Sonuc<std::filesystem::path> depo_klasoru(Uygulama& u);
 
 KomutSonucu kaynak_depo_bilgi(Uygulama& u);
 KomutSonucu kaynak_yaz(Uygulama& u, const HamIstek& istek);
@@ -68,4 +68,4 @@ KomutSonucu kaynak_sil(Uygulama& u, const KimlikArg& a);
 KomutSonucu kaynak_kopyala(Uygulama& u, const KopyalaArg& a);
 KomutSonucu kaynak_disa_kaydet(Uygulama& u, const DisaKaydetArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -13,7 +13,7 @@
 #include "compose/disa_aktarim.h"
 #include "store/kaynak_depo.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 
@@ -32,16 +32,16 @@ std::optional<std::string> base64_coz(const std::string& m) {
 }
 
 // The window's dialogs: a save dialog for one file, a new folder for several.
-class PencereHedefi final : public dizgi::DisaHedef {
+class PencereHedefi final : public compose::DisaHedef {
  public:
   explicit PencereHedefi(Uygulama& u) : u_(u) {}
-  Sonuc<std::optional<fs::path>> dosya(const std::string& ad) override {
+  common::Sonuc<std::optional<fs::path>> dosya(const std::string& ad) override {
     bildir("Kaydetme penceresi açık…");
     auto h = u_.diyaloglar->kaydet(onerilen_ad(ad, "kolvex.pdf"), DosyaSuzgeci{"PDF", {"pdf"}});
-    if (!h) return Basarisiz{"Kayıt yeri kullanılamıyor: " + h.hata()};
+    if (!h) return common::Basarisiz{"Kayıt yeri kullanılamıyor: " + h.hata()};
     return *h;
   }
-  Sonuc<std::optional<fs::path>> klasor(const std::string& ad) override {
+  common::Sonuc<std::optional<fs::path>> klasor(const std::string& ad) override {
     bildir("Klasör penceresi açık…");
     return disa_klasoru_sec(u_, ad);
   }
@@ -67,7 +67,7 @@ DisaAktarArg DisaAktarArg::oku(const Argumanlar& a) {
   d.profilSecili = a.mantik_secimli("profilSecili").value_or(false);
   if (const json* p = a.nesne_secimli("ciktiProfili"); p && p->is_object()) {
     auto bayt = base64_coz(p->value("bayt", ""));
-    if (bayt) d.profil = dizgi::CiktiAmaci{p->value("ad", ""), std::move(*bayt)};
+    if (bayt) d.profil = compose::CiktiAmaci{p->value("ad", ""), std::move(*bayt)};
   }
   d.an = a.sayi_secimli("an");
   return d;
@@ -75,15 +75,15 @@ DisaAktarArg DisaAktarArg::oku(const Argumanlar& a) {
 
 KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   auto veri = u.veri();
-  if (!veri) return Basarisiz{veri.hata()};
-  auto depo = depo::klasor(*veri);
-  if (!depo) return Basarisiz{depo.hata()};
-  auto kaynak = depo::kaynak_yolu(*depo, a.kimlik);
-  if (!kaynak) return Basarisiz{kaynak.hata()};
+  if (!veri) return common::Basarisiz{veri.hata()};
+  auto depo = store::klasor(*veri);
+  if (!depo) return common::Basarisiz{depo.hata()};
+  auto kaynak = store::kaynak_yolu(*depo, a.kimlik);
+  if (!kaynak) return common::Basarisiz{kaynak.hata()};
   auto kutuphane = u.kutuphane();
-  if (!kutuphane) return Basarisiz{kutuphane.hata()};
+  if (!kutuphane) return common::Basarisiz{kutuphane.hata()};
 
-  dizgi::DisaAktarimGirdisi g;
+  compose::DisaAktarimGirdisi g;
   g.kaynak = *kaynak;
   g.ad = a.ad;
   g.prova = a.prova;
@@ -100,26 +100,28 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   auto ilerleme = [&](double oran, const std::string& metin) {
     u.olaylar.yayinla(kIlerlemeOlayi, {{"oran", oran}, {"metin", metin}});
   };
-  auto s = u.engelleyerek([&]() -> Sonuc<dizgi::DisaAktarimSonucu> {
-    // The settings in force of the job's editor, never ones the page holds: a page that kept an
-    // older copy cannot export it.
-    auto durum = u.duzenleyiciler->ac(**kutuphane, a.kimlik);
-    if (!durum) return Basarisiz{durum.hata()};
-    g.ayarlar = std::move((*durum)["ayarlar"]);
-    auto r = dizgi::disa_aktar(g, hedef, ilerleme);
-    if (!r) return Basarisiz{r.hata().pdf ? hata_iletisi(*r.hata().pdf) : r.hata().ileti};
-    return std::move(*r);
-  }, "PDF oluşturulamadı; ayarı düzeltip yeniden dene.");
-  if (!s) return Basarisiz{s.hata()};
+  auto s = u.engelleyerek(
+      [&]() -> common::Sonuc<compose::DisaAktarimSonucu> {
+        // The settings in force of the job's editor, never ones the page holds: a page that kept an
+        // older copy cannot export it.
+        auto durum = u.duzenleyiciler->ac(**kutuphane, a.kimlik);
+        if (!durum) return common::Basarisiz{durum.hata()};
+        g.ayarlar = std::move((*durum)["ayarlar"]);
+        auto r = compose::disa_aktar(g, hedef, ilerleme);
+        if (!r) return common::Basarisiz{r.hata().pdf ? store::hata_iletisi(*r.hata().pdf) : r.hata().ileti};
+        return std::move(*r);
+      },
+      "PDF oluşturulamadı; ayarı düzeltip yeniden dene.");
+  if (!s) return common::Basarisiz{s.hata()};
   if (!s->dosyalar.empty() && s->kaydedildi) {
     auto son = u.sonKayit.kilitle();
-    if (!son) return Basarisiz{son.hata()};
+    if (!son) return common::Basarisiz{son.hata()};
     **son = s->dosyalar.back();
   }
   json dosyalar = json::array();
-  for (const auto& d : s->dosyalar) dosyalar.push_back(utf8_onar(d.filename().string()));
+  for (const auto& d : s->dosyalar) dosyalar.push_back(common::utf8_onar(d.filename().string()));
   return Yanit{json{{"saved", s->kaydedildi}, {"ileti", s->ileti}, {"rapor", s->rapor}, {"notlar", s->notlar}, {"dosyalar", dosyalar},
                     {"bayt", s->bayt}}};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

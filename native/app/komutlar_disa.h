@@ -12,7 +12,7 @@
 #include "app/komut.h"
 #include "compose/cikti_amaci.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct DisaAktarArg {
   std::string kimlik;                    // the job: its source in the Source store, its settings those of its editor
@@ -20,7 +20,7 @@ struct DisaAktarArg {
   int prova = 0;
   std::optional<double> splitEvery;
   bool pdfx4 = true, boyutKucult = true, profilSecili = false;
-  std::optional<dizgi::CiktiAmaci> profil;  // `ciktiProfili` {ad, bayt (base64)}
+  std::optional<compose::CiktiAmaci> profil;  // `ciktiProfili` {ad, bayt (base64)}
   std::optional<double> an;
   static DisaAktarArg oku(const Argumanlar& a);
 };
@@ -29,4 +29,4 @@ inline constexpr const char* kIlerlemeOlayi = "disa_aktarim_ilerleme";
 
 KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

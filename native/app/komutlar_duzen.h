@@ -10,15 +10,15 @@
 #include "app/komut.h"
 #include "common/uzunluk.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // The display unit of the messages: `birim` "mm" (default), "cm" or "in".
-Birim birim_oku(const Argumanlar& a);
-std::optional<Birim> birim_secimli(const Argumanlar& a);
+common::Birim birim_oku(const Argumanlar& a);
+std::optional<common::Birim> birim_secimli(const Argumanlar& a);
 
 struct AyarArg {
   const nlohmann::json* ayarlar;
-  Birim birim;
+  common::Birim birim;
   static AyarArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), birim_oku(a)}; }
 };
 // A command that applies one edit to the settings in the request; the edit's fields are the
@@ -28,7 +28,7 @@ struct IstekIslemi {
   DuzenIslemi islem;
   const nlohmann::json* tercihler;
   const nlohmann::json* kaynak;
-  Birim birim;
+  common::Birim birim;
 };
 template <IslemTuru T>
 struct IslemArg : IstekIslemi {
@@ -39,7 +39,7 @@ struct IslemArg : IstekIslemi {
 struct DuzenKurArg {
   const nlohmann::json* ayarlar;
   std::uint64_t kusak;
-  Birim birim;
+  common::Birim birim;
   std::size_t yuzBaslangic, yuzSayisi;
   std::optional<bool> yazilanSutun;  // the count the user just typed, for the third proposal
   int yazilanSayi;
@@ -66,19 +66,19 @@ struct TercihArg {
 };
 struct BicimleArg {
   std::vector<double> degerler;
-  Birim birim;
+  common::Birim birim;
   bool ince;
   static BicimleArg oku(const Argumanlar& a) { return {a.sayilar("degerler"), birim_oku(a), a.mantik_secimli("ince").value_or(false)}; }
 };
 struct UzunlukOkuArg {
   std::string metin;
   std::optional<double> mevcut;
-  Birim birim;
+  common::Birim birim;
   static UzunlukOkuArg oku(const Argumanlar& a) { return {a.metin("metin"), a.sayi_secimli("mevcut"), birim_oku(a)}; }
 };
 struct SinirArg {
   double enAz, enCok, adim;
-  Birim birim;
+  common::Birim birim;
   static SinirArg oku(const Argumanlar& a) { return {a.sayi("enAz"), a.sayi("enCok"), a.sayi("adim"), birim_oku(a)}; }
 };
 struct AdimArg {
@@ -95,7 +95,7 @@ struct SirtArg {
   const nlohmann::json* spine;
   double kapakEni;
   std::optional<std::string> capa;
-  Birim birim;
+  common::Birim birim;
   static SirtArg oku(const Argumanlar& a) {
     return {a.nesne_secimli("spine"), a.sayi("kapakEni"), a.metin_secimli("capa"), birim_oku(a)};
   }
@@ -106,7 +106,7 @@ struct SayfaAyarArg {
   const nlohmann::json* ayarlar;
   const nlohmann::json* kaynak;
   std::optional<std::uint64_t> konum;
-  Birim birim;
+  common::Birim birim;
   static SayfaAyarArg oku(const Argumanlar& a) {
     return {&a.nesne("ayarlar"), a.nesne_secimli("kaynak"), a.u64_secimli("konum"), birim_oku(a)};
   }
@@ -122,7 +122,7 @@ struct KaymaArg {
   const nlohmann::json* ayarlar;
   std::optional<double> gramaj, mikron;
   std::string kagit;
-  Birim birim;
+  common::Birim birim;
   static KaymaArg oku(const Argumanlar& a) {
     return {&a.nesne("ayarlar"), a.sayi_secimli("gramaj"), a.sayi_secimli("mikron"),
             a.metin_secimli("kagit").value_or("1. hamur"), birim_oku(a)};
@@ -131,7 +131,7 @@ struct KaymaArg {
 struct BolmeArg {
   const nlohmann::json* ayarlar;
   std::string ad;
-  Birim birim;
+  common::Birim birim;
   static BolmeArg oku(const Argumanlar& a) { return {&a.nesne("ayarlar"), a.metin("ad"), birim_oku(a)}; }
 };
 
@@ -160,4 +160,4 @@ KomutSonucu uzunluk_oku(Uygulama& u, const UzunlukOkuArg& a);
 KomutSonucu uzunluk_siniri(Uygulama& u, const SinirArg& a);
 KomutSonucu uzunluk_adimi(Uygulama& u, const AdimArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

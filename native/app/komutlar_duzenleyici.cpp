@@ -5,7 +5,7 @@
 #include "app/komutlar_isler.h"
 #include "app/uygulama.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 using nlohmann::json;
 
@@ -14,9 +14,9 @@ namespace {
 // Runs an editor operation on the blocking pool: it reads and writes the job library.
 template <class F>
 KomutSonucu editorle(Uygulama& u, F is) {
-  return kutuphanede(u, [&](isler::Kutuphane& k) -> KomutSonucu {
+  return kutuphanede(u, [&](workspace::Kutuphane& k) -> KomutSonucu {
     auto durum = is(*u.duzenleyiciler, k);
-    if (!durum) return Basarisiz{durum.hata()};
+    if (!durum) return common::Basarisiz{durum.hata()};
     return Yanit{std::move(*durum)};
   });
 }
@@ -27,26 +27,27 @@ DuzenleArg DuzenleArg::oku(const Argumanlar& a) {
   DuzenleArg s{a.metin("id"), DuzenIslemi::oku(Argumanlar(a.nesne("islem"))), std::nullopt, birim_secimli(a)};
   if (const json* k = a.nesne_secimli("kutu")) {
     Argumanlar kutu(*k);
-    s.kutu = isler::KutuGirdisi{kutu.metin("kutu"), static_cast<std::int64_t>(kutu.sayi("odak")), kutu.sayi("zaman"),
-                                kutu.mantik_secimli("geriAl").value_or(false)};
+    s.kutu = workspace::KutuGirdisi{kutu.metin("kutu"), static_cast<std::int64_t>(kutu.sayi("odak")),
+                                    kutu.sayi("zaman"), kutu.mantik_secimli("geriAl").value_or(false)};
   }
   return s;
 }
 
 KomutSonucu duzenleyici_ac(Uygulama& u, const DuzenleyiciArg& a) {
-  return editorle(u, [&](Duzenleyiciler& d, isler::Kutuphane& k) { return d.ac(k, a.id); });
+  return editorle(u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.ac(k, a.id); });
 }
 
 KomutSonucu duzenle(Uygulama& u, const DuzenleArg& a) {
-  return editorle(u, [&](Duzenleyiciler& d, isler::Kutuphane& k) { return d.duzenle(k, a.id, a.islem, a.kutu, a.birim); });
+  return editorle(
+      u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.duzenle(k, a.id, a.islem, a.kutu, a.birim); });
 }
 
 KomutSonucu geri_al(Uygulama& u, const DuzenleyiciArg& a) {
-  return editorle(u, [&](Duzenleyiciler& d, isler::Kutuphane& k) { return d.geri_al(k, a.id); });
+  return editorle(u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.geri_al(k, a.id); });
 }
 
 KomutSonucu yinele(Uygulama& u, const DuzenleyiciArg& a) {
-  return editorle(u, [&](Duzenleyiciler& d, isler::Kutuphane& k) { return d.yinele(k, a.id); });
+  return editorle(u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.yinele(k, a.id); });
 }
 
 KomutSonucu duzenleyici_kapat(Uygulama& u, const KapatArg& a) {
@@ -54,4 +55,4 @@ KomutSonucu duzenleyici_kapat(Uygulama& u, const KapatArg& a) {
   return Yanit{nullptr};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

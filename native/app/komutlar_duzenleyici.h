@@ -10,7 +10,7 @@
 #include "common/uzunluk.h"
 #include "workspace/gecmis.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct DuzenleyiciArg {
   std::string id;
@@ -19,8 +19,8 @@ struct DuzenleyiciArg {
 struct DuzenleArg {
   std::string id;
   DuzenIslemi islem;
-  std::optional<isler::KutuGirdisi> kutu;  // the edit was typed into this text box
-  std::optional<Birim> birim;
+  std::optional<workspace::KutuGirdisi> kutu;  // the edit was typed into this text box
+  std::optional<common::Birim> birim;
   static DuzenleArg oku(const Argumanlar& a);
 };
 struct KapatArg {
@@ -35,4 +35,4 @@ KomutSonucu geri_al(Uygulama& u, const DuzenleyiciArg& a);
 KomutSonucu yinele(Uygulama& u, const DuzenleyiciArg& a);
 KomutSonucu duzenleyici_kapat(Uygulama& u, const KapatArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

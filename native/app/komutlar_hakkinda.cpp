@@ -17,7 +17,7 @@
 #include "app/kabuk.h"
 #include "render/surumler.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 
@@ -67,4 +67,4 @@ KomutSonucu acik_kaynak_bilesenleri(Uygulama&) {
   return Yanit{liste};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

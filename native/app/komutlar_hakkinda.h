@@ -3,10 +3,10 @@
 
 #include "app/komut.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // [{ad, surum, lisans, dosya}]: the version of each library as loaded now, its licence's name, and
 // the file under "lisanslar/" (served with the interface's files) that holds its text.
 KomutSonucu acik_kaynak_bilesenleri(Uygulama& u);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -8,11 +8,11 @@
 #include "app/komut.h"
 #include "common/uzunluk.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 struct YuzListesi;
 }
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // A placement aid of the slug on the job's first face: `islem` "kose" (with `kose` "Sol alt",
 // "Sağ alt", "Sol üst", "Sağ üst"), "kenar" (with `kenar` "long" or "short"), "ters" or "ac"
@@ -33,6 +33,6 @@ KomutSonucu kunye_yerlestir(Uygulama& u, const KunyeYeriArg& a);
 // the edge the slug lies along), `seritYatay` (the CMYK strip runs across the face) and
 // `isBarkodu` ({icerik, notlar}: the job barcode of the first face with its checks). `l` is the
 // layout of the settings, when it succeeded.
-nlohmann::json isaret_ipuclari(const nlohmann::json& ayarlar, const dizgi::YuzListesi* l, Birim birim);
+nlohmann::json isaret_ipuclari(const nlohmann::json& ayarlar, const imposition::YuzListesi* l, common::Birim birim);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -6,39 +6,39 @@
 #include "store/doldurma.h"
 #include "store/kaynak_depo.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 KomutSonucu kaynak_iskeleti(Uygulama& u, const IskeletArg& a) {
-  if (a.kaynakNo >= iskeletli::kEnCokKaynak) return Basarisiz{"Geçersiz kaynak sırası."};
+  if (a.kaynakNo >= store::kEnCokKaynak) return common::Basarisiz{"Geçersiz kaynak sırası."};
   auto klasor = depo_klasoru(u);
-  if (!klasor) return Basarisiz{klasor.hata()};
-  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
-  auto iskelet = u.engelleyerek([&] { return iskeletli::iskelet_cikar(*yol, a.kaynakNo); }, std::string(kYaridaKaldi));
-  if (!iskelet) return Basarisiz{iskelet.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
+  auto yol = store::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return common::Basarisiz{yol.hata()};
+  auto iskelet = u.engelleyerek([&] { return store::iskelet_cikar(*yol, a.kaynakNo); }, std::string(kYaridaKaldi));
+  if (!iskelet) return common::Basarisiz{iskelet.hata()};
   return Yanit{Ham{std::move(*iskelet)}};
 }
 
 KomutSonucu sayfa_pdf(Uygulama& u, const SayfaArg& a) {
-  if (a.sayfa == 0) return Basarisiz{std::string(iskeletli::kGecersizSayfa)};
+  if (a.sayfa == 0) return common::Basarisiz{std::string(store::kGecersizSayfa)};
   auto klasor = depo_klasoru(u);
-  if (!klasor) return Basarisiz{klasor.hata()};
-  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
-  auto pdf = u.engelleyerek([&] { return iskeletli::sayfa_cikar(*yol, a.sayfa, a.enCok); }, std::string(kYaridaKaldi));
-  if (!pdf) return Basarisiz{pdf.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
+  auto yol = store::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return common::Basarisiz{yol.hata()};
+  auto pdf = u.engelleyerek([&] { return store::sayfa_cikar(*yol, a.sayfa, a.enCok); }, std::string(kYaridaKaldi));
+  if (!pdf) return common::Basarisiz{pdf.hata()};
   return Yanit{Ham{std::move(*pdf)}};
 }
 
 KomutSonucu iskelet_doldur(Uygulama& u, const HamIstek& istek) {
   auto liste = istek.metin("x-kaynaklar");
   auto klasor = depo_klasoru(u);
-  if (!klasor) return Basarisiz{klasor.hata()};
-  auto yollar = iskeletli::yollar(*klasor, liste ? virgulle_bol(*liste) : std::vector<std::string>{});
-  if (!yollar) return Basarisiz{yollar.hata()};
-  auto dolu = u.engelleyerek([&] { return iskeletli::doldur_bellege(*yollar, istek.govde); }, std::string(kYaridaKaldi));
-  if (!dolu) return Basarisiz{dolu.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
+  auto yollar = store::yollar(*klasor, liste ? virgulle_bol(*liste) : std::vector<std::string>{});
+  if (!yollar) return common::Basarisiz{yollar.hata()};
+  auto dolu = u.engelleyerek([&] { return store::doldur_bellege(*yollar, istek.govde); }, std::string(kYaridaKaldi));
+  if (!dolu) return common::Basarisiz{dolu.hata()};
   return Yanit{Ham{std::move(*dolu)}};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

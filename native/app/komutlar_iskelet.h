@@ -5,7 +5,7 @@
 #include "app/komut.h"
 #include "pdf/sinirlar.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct IskeletArg {
   std::string kimlik;
@@ -29,4 +29,4 @@ KomutSonucu iskelet_doldur(Uygulama& u, const HamIstek& istek);
 // A composed file sent to be filled in memory: its output may not pass 1 GiB either.
 inline constexpr std::size_t kDoldurGovdeSiniri = pdf::sinir::kOnizlemeSiniri;
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

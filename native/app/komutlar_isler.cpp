@@ -14,11 +14,11 @@
 #include "workspace/kayit.h"
 #include "workspace/kutuphane.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using isler::Kutuphane;
+using workspace::Kutuphane;
 
 namespace {
 
@@ -31,45 +31,45 @@ std::string kirp(std::string s) {
   return s.substr(bas);
 }
 
-KomutSonucu bos_yanit(Sonuc<void> s) {
-  if (!s) return Basarisiz{s.hata()};
+KomutSonucu bos_yanit(common::Sonuc<void> s) {
+  if (!s) return common::Basarisiz{s.hata()};
   return Yanit{nullptr};
 }
 
 std::int64_t zaman_ya_da_simdi(const std::optional<std::uint64_t>& z) {
-  return z ? static_cast<std::int64_t>(*z) : isler::simdi_ms();
+  return z ? static_cast<std::int64_t>(*z) : workspace::simdi_ms();
 }
 
-isler::Temel temel(const std::optional<std::uint64_t>& s) {
+workspace::Temel temel(const std::optional<std::uint64_t>& s) {
   if (!s) return std::nullopt;
   return static_cast<std::int64_t>(*s);
 }
 
-KomutSonucu yazim_yaniti(Sonuc<isler::Yazim> y) {
-  if (!y) return Basarisiz{y.hata()};
+KomutSonucu yazim_yaniti(common::Sonuc<workspace::Yazim> y) {
+  if (!y) return common::Basarisiz{y.hata()};
   if (y->cakisan) return Yanit{json{{"cakisma", {{"ileti", y->ileti}, {"surum", y->surum}, {"is", *y->cakisan}}}}};
   return Yanit{json{{"surum", y->surum}}};
 }
 
-KomutSonucu json_ya_da_null(Sonuc<std::optional<json>> d) {
-  if (!d) return Basarisiz{d.hata()};
+KomutSonucu json_ya_da_null(common::Sonuc<std::optional<json>> d) {
+  if (!d) return common::Basarisiz{d.hata()};
   return Yanit{*d ? **d : json(nullptr)};
 }
 
-KomutSonucu is_yaniti(Sonuc<json> is) {
-  if (!is) return Basarisiz{is.hata()};
+KomutSonucu is_yaniti(common::Sonuc<json> is) {
+  if (!is) return common::Basarisiz{is.hata()};
   return Yanit{json{{"is", std::move(*is)}}};
 }
 
 }  // namespace
 
 IsEkleArg IsEkleArg::oku(const Argumanlar& a) {
-  IsEkleArg s{{}, isler::EklemeKipi::Sorulmadi, a.metin_secimli("ad").value_or(""), a.metin_secimli("islem")};
+  IsEkleArg s{{}, workspace::EklemeKipi::Sorulmadi, a.metin_secimli("ad").value_or(""), a.metin_secimli("islem")};
   if (auto kip = a.metin_secimli("kip")) {
     if (*kip == "separate") {
-      s.kip = isler::EklemeKipi::Ayri;
+      s.kip = workspace::EklemeKipi::Ayri;
     } else if (*kip == "merge") {
-      s.kip = isler::EklemeKipi::Birlestir;
+      s.kip = workspace::EklemeKipi::Birlestir;
     } else {
       throw ArgumanHatasi("field `kip`: expected \"separate\" or \"merge\"");
     }
@@ -93,7 +93,7 @@ IsEkleArg IsEkleArg::oku(const Argumanlar& a) {
 KomutSonucu isleri_listele(Uygulama& u) {
   return kutuphanede(u, [](Kutuphane& k) -> KomutSonucu {
     auto liste = k.listJobs();
-    if (!liste) return Basarisiz{liste.hata()};
+    if (!liste) return common::Basarisiz{liste.hata()};
     return Yanit{json{{"isler", *liste}}};
   });
 }
@@ -115,9 +115,9 @@ KomutSonucu yeni_is_kaydet(Uygulama& u, const IsArg& a) {
 KomutSonucu is_pdfini_yukle(Uygulama& u, const IsArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto is = k.loadJobPdf(*a.is, a.taze);
-    if (!is) return Basarisiz{is.hata()};
+    if (!is) return common::Basarisiz{is.hata()};
     // The job is open from here on: its settings carry the page geometries.
-    (*is)["config"] = dizgi::kayitli_ayarlari_ac((*is)["source"], is->value("config", json::object()));
+    (*is)["config"] = imposition::kayitli_ayarlari_ac((*is)["source"], is->value("config", json::object()));
     return is_yaniti(std::move(*is));
   });
 }
@@ -129,7 +129,7 @@ KomutSonucu is_kaydini_oku(Uygulama& u, const IsArg& a) {
 KomutSonucu pdf_nerede(Uygulama& u, const IdArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto yer = k.whereIsPdf(a.id);
-    if (!yer) return Basarisiz{yer.hata()};
+    if (!yer) return common::Basarisiz{yer.hata()};
     return Yanit{*yer ? json(**yer) : json(nullptr)};
   });
 }
@@ -144,8 +144,8 @@ KomutSonucu is_kaldir(Uygulama& u, const IdArg& a) {
 
 KomutSonucu is_gorselleri(Uygulama& u, const IdArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    auto g = k.jobImages(a.id, isler::Baytlar::Hayir);
-    if (!g) return Basarisiz{g.hata()};
+    auto g = k.jobImages(a.id, workspace::Baytlar::Hayir);
+    if (!g) return common::Basarisiz{g.hata()};
     json liste = json::array();
     for (const auto& r : *g) liste.push_back({{"key", r.key}, {"name", r.name}, {"kind", r.kind}, {"boyut", r.boyut}});
     return Yanit{liste};
@@ -155,8 +155,8 @@ KomutSonucu is_gorselleri(Uygulama& u, const IdArg& a) {
 KomutSonucu is_gorseli_oku(Uygulama& u, const GorselArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto b = k.jobImage(a.id, a.key);
-    if (!b) return Basarisiz{b.hata()};
-    if (!*b) return Basarisiz{"Görsel bulunamadı."};
+    if (!b) return common::Basarisiz{b.hata()};
+    if (!*b) return common::Basarisiz{"Görsel bulunamadı."};
     return Yanit{Ham{std::move(**b)}};
   });
 }
@@ -164,8 +164,8 @@ KomutSonucu is_gorseli_oku(Uygulama& u, const GorselArg& a) {
 KomutSonucu is_gorseli_yaz(Uygulama& u, const HamIstek& istek) {
   std::string id(istek.metin("x-is").value_or(""));
   std::string key = istek.yuzdeli("x-gorsel");
-  if (!depo::gecerli_kimlik(id) || key.empty()) return Basarisiz{depo::kGecersizKimlik};
-  isler::Gorsel g{key, istek.yuzdeli("x-ad"), std::string(istek.metin("x-tur").value_or("")), istek.govde};
+  if (!store::gecerli_kimlik(id) || key.empty()) return common::Basarisiz{store::kGecersizKimlik};
+  workspace::Gorsel g{key, istek.yuzdeli("x-ad"), std::string(istek.metin("x-tur").value_or("")), istek.govde};
   return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.putJobImages(id, {g})); });
 }
 
@@ -179,20 +179,20 @@ KomutSonucu deger_oku(Uygulama& u, const AnahtarArg& a) {
 
 // The job-number counter is the program's own: the page reads it but never sets it.
 KomutSonucu deger_yaz(Uygulama& u, const DegerArg& a) {
-  if (a.anahtar == isler::kIsNoSayaci) return Basarisiz{"Geçersiz kayıt anahtarı."};
+  if (a.anahtar == workspace::kIsNoSayaci) return common::Basarisiz{"Geçersiz kayıt anahtarı."};
   return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.deger_yaz(a.anahtar, *a.deger)); });
 }
 
 KomutSonucu deger_sil(Uygulama& u, const AnahtarArg& a) {
-  if (a.anahtar == isler::kIsNoSayaci) return Basarisiz{"Geçersiz kayıt anahtarı."};
+  if (a.anahtar == workspace::kIsNoSayaci) return common::Basarisiz{"Geçersiz kayıt anahtarı."};
   return kutuphanede(u, [&](Kutuphane& k) { return bos_yanit(k.deger_sil(a.anahtar)); });
 }
 
 KomutSonucu eski_isler(Uygulama& u, const EskiIslerArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto hepsi = k.listJobs();
-    if (!hepsi) return Basarisiz{hepsi.hata()};
-    auto eski = isler::oldJobs(*hepsi, static_cast<int>(a.gun), a.acikSekmeler, zaman_ya_da_simdi(a.simdi));
+    if (!hepsi) return common::Basarisiz{hepsi.hata()};
+    auto eski = workspace::oldJobs(*hepsi, static_cast<int>(a.gun), a.acikSekmeler, zaman_ya_da_simdi(a.simdi));
     json liste = json::array();
     std::uint64_t bayt = 0;
     for (const json& is : eski) {
@@ -200,14 +200,14 @@ KomutSonucu eski_isler(Uygulama& u, const EskiIslerArg& a) {
       const json& b = is["source"].contains("boyut") ? is["source"]["boyut"] : json(0);
       if (b.is_number_unsigned()) bayt += b.get<std::uint64_t>();
     }
-    return Yanit{json{{"isler", liste}, {"bayt", bayt}, {"boyutYazisi", isler::saklama_boyutu(bayt)}}};
+    return Yanit{json{{"isler", liste}, {"bayt", bayt}, {"boyutYazisi", workspace::saklama_boyutu(bayt)}}};
   });
 }
 
 KomutSonucu isleri_yukle(Uygulama& u) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    auto liste = isler::isleri_yukle(k);
-    if (!liste) return Basarisiz{liste.hata()};
+    auto liste = workspace::isleri_yukle(k);
+    if (!liste) return common::Basarisiz{liste.hata()};
     json cevap = {{"isler", std::move(*liste)}};
     if (auto uyari = k.vt().acilis_uyarisi()) cevap["uyari"] = *uyari;
     return Yanit{cevap};
@@ -218,16 +218,18 @@ namespace {
 
 // What a file is, as the page shows it: {ad, tur: "pdf" | "resim" | "desteksiz", ileti?}.
 json dosya_turu_json(const std::string& ad, std::string_view mime) {
-  auto tur = isler::dosya_turu(ad, mime);
+  auto tur = workspace::dosya_turu(ad, mime);
   json d = {{"ad", ad}};
-  d["tur"] = tur.tur == isler::DosyaTuru::Tur::Pdf ? "pdf" : tur.tur == isler::DosyaTuru::Tur::Resim ? "resim" : "desteksiz";
+  d["tur"] = tur.tur == workspace::DosyaTuru::Tur::Pdf     ? "pdf"
+             : tur.tur == workspace::DosyaTuru::Tur::Resim ? "resim"
+                                                           : "desteksiz";
   if (!tur.ileti.empty()) d["ileti"] = tur.ileti;
   return d;
 }
 
 // A file on disk the page may add by the token given here: {ad, tur, secim, boyut}.
 json secim_json(std::map<std::string, fs::path>& secilen, const fs::path& yol) {
-  std::string secim = isler::yeni_kimlik();
+  std::string secim = workspace::yeni_kimlik();
   secilen.emplace(secim, yol);
   json d = dosya_turu_json(yol.filename().string(), "");
   d["secim"] = secim;
@@ -243,9 +245,9 @@ json secim_json(std::map<std::string, fs::path>& secilen, const fs::path& yol) {
 // picked one, with a token, so it is read from disk; the others are uploaded by the page.
 KomutSonucu dosya_turleri(Uygulama& u, const DosyaTurleriArg& a) {
   auto birakilan = u.birakilanDosyalar.kilitle();
-  if (!birakilan) return Basarisiz{birakilan.hata()};
+  if (!birakilan) return common::Basarisiz{birakilan.hata()};
   auto secilen = u.secilenDosyalar.kilitle();
-  if (!secilen) return Basarisiz{secilen.hata()};
+  if (!secilen) return common::Basarisiz{secilen.hata()};
   json cevap = json::array();
   for (const auto& d : a.dosyalar) {
     auto yol = std::find_if((*birakilan)->begin(), (*birakilan)->end(), [&](const fs::path& y) {
@@ -259,9 +261,9 @@ KomutSonucu dosya_turleri(Uygulama& u, const DosyaTurleriArg& a) {
 
 KomutSonucu dosya_sec(Uygulama& u) {
   auto yollar = u.diyaloglar->dosyalari_ac("İş ekle", DosyaSuzgeci{"PDF ve resimler", {"pdf", "png", "jpg", "jpeg", "tif", "tiff"}});
-  if (!yollar) return Basarisiz{"Dosya seçilemiyor: " + yollar.hata()};
+  if (!yollar) return common::Basarisiz{"Dosya seçilemiyor: " + yollar.hata()};
   auto secilen = u.secilenDosyalar.kilitle();
-  if (!secilen) return Basarisiz{secilen.hata()};
+  if (!secilen) return common::Basarisiz{secilen.hata()};
   (*secilen)->clear();
   json dosyalar = json::array();
   for (const fs::path& yol : *yollar) dosyalar.push_back(secim_json(**secilen, yol));
@@ -269,16 +271,17 @@ KomutSonucu dosya_sec(Uygulama& u) {
 }
 
 KomutSonucu is_ekle(Uygulama& u, const IsEkleArg& a) {
-  std::vector<isler::EklenecekDosya> dosyalar;
+  std::vector<workspace::EklenecekDosya> dosyalar;
   {
     auto secilen = u.secilenDosyalar.kilitle();
-    if (!secilen) return Basarisiz{secilen.hata()};
+    if (!secilen) return common::Basarisiz{secilen.hata()};
     for (const EklenecekArg& d : a.dosyalar) {
-      using T = isler::EklenecekDosya::Tur;
+      using T = workspace::EklenecekDosya::Tur;
       switch (d.tur) {
         case EklenecekArg::Tur::Secim: {
           auto it = (*secilen)->find(d.deger);
-          if (it == (*secilen)->end()) return Basarisiz{"Seçilen dosya artık listede değil; dosyaları yeniden seç."};
+          if (it == (*secilen)->end())
+            return common::Basarisiz{"Seçilen dosya artık listede değil; dosyaları yeniden seç."};
           dosyalar.push_back({T::Yol, it->second.filename().string(), it->second, {}, {}});
           break;
         }
@@ -292,24 +295,24 @@ KomutSonucu is_ekle(Uygulama& u, const IsEkleArg& a) {
     }
   }
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    auto dinleyici = [&](const isler::EklemeIlerlemesi& i) {
+    auto dinleyici = [&](const workspace::EklemeIlerlemesi& i) {
       json olay = {{"ad", i.ad},           {"sira", i.sira},   {"adet", i.adet}, {"bitenBayt", i.bitenBayt},
                    {"toplamBayt", i.toplamBayt}, {"asama", i.asama}, {"metin", i.metin}};
       if (a.islem) olay["islem"] = *a.islem;
       u.olaylar.yayinla("is_ekleme", std::move(olay));
     };
-    auto sonuc = isler::addFiles(k, dosyalar, a.kip, dinleyici, a.ad);
+    auto sonuc = workspace::addFiles(k, dosyalar, a.kip, dinleyici, a.ad);
     return Yanit{json{{"isler", sonuc.isler}, {"iletiler", sonuc.iletiler}, {"soru", sonuc.soru}}};
   });
 }
 
 KomutSonucu etiket_isi_olustur(Uygulama& u) {
-  return kutuphanede(u, [](Kutuphane& k) { return is_yaniti(isler::createLabelJob(k)); });
+  return kutuphanede(u, [](Kutuphane& k) { return is_yaniti(workspace::createLabelJob(k)); });
 }
 
 KomutSonucu isleri_cogalt(Uygulama& u, const IdlerArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    auto c = isler::duplicateJobs(k, a.idler);
+    auto c = workspace::duplicateJobs(k, a.idler);
     json kopyalar = json::array();
     for (auto& [onceki, is] : c.kopyalar) kopyalar.push_back({{"onceki", onceki}, {"is", std::move(is)}});
     return Yanit{json{{"kopyalar", kopyalar}, {"iletiler", c.iletiler}, {"bildirim", c.bildirim}}};
@@ -318,7 +321,7 @@ KomutSonucu isleri_cogalt(Uygulama& u, const IdlerArg& a) {
 
 KomutSonucu isleri_sil(Uygulama& u, const IdlerArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    auto s = isler::deleteJobs(k, a.idler);
+    auto s = workspace::deleteJobs(k, a.idler);
     for (const std::string& id : s.silinen) u.duzenleyiciler->kapat(id, true);  // their histories went with them
     json cevap = {{"silinen", s.silinen}, {"bildirim", s.bildirim}};
     if (s.hata) cevap["hata"] = *s.hata;
@@ -328,13 +331,14 @@ KomutSonucu isleri_sil(Uygulama& u, const IdlerArg& a) {
 
 KomutSonucu orijinal_pdfleri_kaydet(Uygulama& u, const IdlerArg& a) {
   auto k = u.kutuphane();
-  if (!k) return Basarisiz{k.hata()};
+  if (!k) return common::Basarisiz{k.hata()};
   std::size_t kaydedilen = 0;
   for (const std::string& id : a.idler) {
     auto is = u.engelleyerek([&] { return (*k)->isi_oku(id); }, std::string(kCokCalisti));
     std::string ad = is ? is->value("name", "") : id;
-    auto kaydedildi = is ? pdfi_disa_kaydet(u, (*k)->depo(), id, isler::pdf_adi(ad)) : Sonuc<bool>(Basarisiz{is.hata()});
-    if (!kaydedildi) return Basarisiz{kirp(ad + ": orijinal PDF kaydedilemedi. " + kaydedildi.hata())};
+    auto kaydedildi = is ? pdfi_disa_kaydet(u, (*k)->depo(), id, workspace::pdf_adi(ad))
+                         : common::Sonuc<bool>(common::Basarisiz{is.hata()});
+    if (!kaydedildi) return common::Basarisiz{kirp(ad + ": orijinal PDF kaydedilemedi. " + kaydedildi.hata())};
     if (!*kaydedildi) break;  // the first cancelled save ends the run
     ++kaydedilen;
   }
@@ -344,4 +348,4 @@ KomutSonucu orijinal_pdfleri_kaydet(Uygulama& u, const IdlerArg& a) {
   return Yanit{cevap};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -12,7 +12,7 @@
 #include "workspace/ekleme.h"
 #include "workspace/kutuphane.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 inline constexpr std::string_view kCokCalisti = "İşlem yapılamadı.";
 
@@ -20,7 +20,7 @@ inline constexpr std::string_view kCokCalisti = "İşlem yapılamadı.";
 template <class F>
 KomutSonucu kutuphanede(Uygulama& u, F is) {
   auto k = u.kutuphane();
-  if (!k) return Basarisiz{k.hata()};
+  if (!k) return common::Basarisiz{k.hata()};
   return u.engelleyerek([&]() -> KomutSonucu { return is(**k); }, std::string(kCokCalisti));
 }
 
@@ -73,7 +73,7 @@ struct EklenecekArg {
 };
 struct IsEkleArg {
   std::vector<EklenecekArg> dosyalar;
-  isler::EklemeKipi kip;              // `kip`: absent, "separate" or "merge"
+  workspace::EklemeKipi kip;         // `kip`: absent, "separate" or "merge"
   std::string ad;                    // `ad`: the merged job's name
   std::optional<std::string> islem;  // echoed in the progress events
   static IsEkleArg oku(const Argumanlar& a);
@@ -126,4 +126,4 @@ KomutSonucu isleri_cogalt(Uygulama& u, const IdlerArg& a);
 KomutSonucu isleri_sil(Uygulama& u, const IdlerArg& a);
 KomutSonucu orijinal_pdfleri_kaydet(Uygulama& u, const IdlerArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

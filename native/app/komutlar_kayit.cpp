@@ -9,7 +9,7 @@
 #include "common/utf8.h"
 #include "common/yerine_yaz.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 namespace fs = std::filesystem;
 
@@ -27,18 +27,13 @@ std::string onerilen_ad(std::string_view ad, std::string_view bosken) {
   return bos ? std::string(bosken) : safe_name(ad);
 }
 
-}  // namespace kolvex
-
-namespace kolvex::kopru {
-
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
 KomutSonucu govdeyi_yaz(const fs::path& hedef, const std::string& govde) {
-  auto y = yerine_yaz(hedef, [&](Dosya& d) { return d.yaz(govde); });
-  if (!y) return Basarisiz{"Dosya yazılamadı: " + y.hata().message()};
+  auto y = common::yerine_yaz(hedef, [&](common::Dosya& d) { return d.yaz(govde); });
+  if (!y) return common::Basarisiz{"Dosya yazılamadı: " + y.hata().message()};
   return Yanit{json{{"saved", true}}};
 }
 
@@ -54,23 +49,23 @@ bool duz_metin(std::string_view b) {
 
 }  // namespace
 
-Sonuc<fs::path> secilen_klasor(Uygulama& u) {
+common::Sonuc<fs::path> secilen_klasor(Uygulama& u) {
   auto d = u.exportDir.kilitle();
-  if (!d) return Basarisiz{d.hata()};
-  if (!**d) return Basarisiz{"Önce hedef klasör seçilmeli."};
+  if (!d) return common::Basarisiz{d.hata()};
+  if (!**d) return common::Basarisiz{"Önce hedef klasör seçilmeli."};
   return ***d;
 }
 
-Sonuc<fs::path> son_kayit(Uygulama& u) {
+common::Sonuc<fs::path> son_kayit(Uygulama& u) {
   auto s = u.sonKayit.kilitle();
-  if (!s) return Basarisiz{s.hata()};
-  if (!**s) return Basarisiz{"Önce baskı PDF'i kaydedilmeli."};
+  if (!s) return common::Basarisiz{s.hata()};
+  if (!**s) return common::Basarisiz{"Önce baskı PDF'i kaydedilmeli."};
   return ***s;
 }
 
-Sonuc<void> son_kayit_yap(Uygulama& u, const fs::path& yol) {
+common::Sonuc<void> son_kayit_yap(Uygulama& u, const fs::path& yol) {
   auto s = u.sonKayit.kilitle();
-  if (!s) return Basarisiz{s.hata()};
+  if (!s) return common::Basarisiz{s.hata()};
   **s = yol;
   return {};
 }
@@ -80,18 +75,18 @@ KomutSonucu save_export(Uygulama& u, const HamIstek& istek) {
   std::string uzanti = pdf ? "pdf" : "json";
   auto hedef = u.diyaloglar->kaydet(onerilen_ad(istek.yuzdeli("x-file-name"), "kolvex." + uzanti),
                                     DosyaSuzgeci{pdf ? "PDF" : "JSON", {uzanti}});
-  if (!hedef) return Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
+  if (!hedef) return common::Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
   if (!*hedef) return Yanit{json{{"saved", false}}};
   auto sonuc = govdeyi_yaz(**hedef, istek.govde);
   if (sonuc && pdf) {
-    if (auto son = son_kayit_yap(u, **hedef); !son) return Basarisiz{son.hata()};
+    if (auto son = son_kayit_yap(u, **hedef); !son) return common::Basarisiz{son.hata()};
   }
   return sonuc;
 }
 
-Sonuc<std::optional<fs::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad) {
+common::Sonuc<std::optional<fs::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad) {
   auto secilen = u.diyaloglar->klasor_sec("Dışa aktarım klasörünü seç");
-  if (!secilen) return Basarisiz{"Klasör kullanılamıyor: " + secilen.hata()};
+  if (!secilen) return common::Basarisiz{"Klasör kullanılamıyor: " + secilen.hata()};
   if (!*secilen) return std::optional<fs::path>();
 
   // Each batch gets a folder of its own: the name is taken only by creating it, so two exports
@@ -103,40 +98,40 @@ Sonuc<std::optional<fs::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad
     if (::mkdir(aday.c_str(), 0777) == 0) {
       klasor = aday;
     } else if (errno != EEXIST) {
-      return Basarisiz{"Klasör oluşturulamadı: " + sistem_hatasi(errno).message()};
+      return common::Basarisiz{"Klasör oluşturulamadı: " + common::sistem_hatasi(errno).message()};
     }
   }
-  if (!klasor) return Basarisiz{"Klasör oluşturulamadı: " + taban + " adıyla 999 klasör zaten var"};
+  if (!klasor) return common::Basarisiz{"Klasör oluşturulamadı: " + taban + " adıyla 999 klasör zaten var"};
   auto d = u.exportDir.kilitle();
-  if (!d) return Basarisiz{d.hata()};
+  if (!d) return common::Basarisiz{d.hata()};
   **d = *klasor;
   return klasor;
 }
 
 KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a) {
   auto klasor = disa_klasoru_sec(u, a.name);
-  if (!klasor) return Basarisiz{klasor.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
   if (!*klasor) return Yanit{nullptr};
-  return Yanit{json(utf8_onar((*klasor)->string()))};
+  return Yanit{json(common::utf8_onar((*klasor)->string()))};
 }
 
 KomutSonucu save_export_into(Uygulama& u, const HamIstek& istek) {
   std::string ad = safe_name(istek.yuzdeli("x-file-name"));
   auto klasor = secilen_klasor(u);
-  if (!klasor) return Basarisiz{klasor.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
   return govdeyi_yaz(*klasor / ad, istek.govde);
 }
 
 KomutSonucu save_export_yanina(Uygulama& u, const HamIstek& istek) {
   auto son = son_kayit(u);
-  if (!son) return Basarisiz{son.hata()};
+  if (!son) return common::Basarisiz{son.hata()};
   std::string uzanti(istek.metin("x-uzanti").value_or(""));
   auto hedef = yan_dosya(*son, istek.metin("x-ek").value_or(""), uzanti);
-  if (!hedef) return Basarisiz{"Geçersiz dosya eki."};
-  if (uzanti != "pdf" && !duz_metin(istek.govde)) return Basarisiz{"Kesim dosyası düz metin olmalı."};
+  if (!hedef) return common::Basarisiz{"Geçersiz dosya eki."};
+  if (uzanti != "pdf" && !duz_metin(istek.govde)) return common::Basarisiz{"Kesim dosyası düz metin olmalı."};
   auto sonuc = govdeyi_yaz(*hedef, istek.govde);
   if (!sonuc) return sonuc;
-  return Yanit{json{{"saved", true}, {"ad", utf8_onar(hedef->filename().string())}}};
+  return Yanit{json{{"saved", true}, {"ad", common::utf8_onar(hedef->filename().string())}}};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

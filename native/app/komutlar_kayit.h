@@ -10,7 +10,7 @@
 
 #include "app/komut.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 // The path beside `son` for a companion file: parent / safe_name(stem + "_" + ek + "." + uzanti).
 // Nothing when the suffix or extension is not allowed or `son` has no folder or stem.
@@ -20,10 +20,6 @@ std::optional<std::filesystem::path> yan_dosya(const std::filesystem::path& son,
 // The proposed name of a save dialog: safe_name(ad), or `bosken` when `ad` holds only spaces.
 std::string onerilen_ad(std::string_view ad, std::string_view bosken);
 
-}  // namespace kolvex
-
-namespace kolvex::kopru {
-
 struct KlasorAdiArg {
   std::string name;
   static KlasorAdiArg oku(const Argumanlar& a) { return {a.metin("name")}; }
@@ -31,13 +27,13 @@ struct KlasorAdiArg {
 
 // Asks for the folder of a batch and creates a new one named after `ad` inside it (numbered when
 // taken); it becomes the export folder. Nothing when the user cancelled.
-Sonuc<std::optional<std::filesystem::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad);
+common::Sonuc<std::optional<std::filesystem::path>> disa_klasoru_sec(Uygulama& u, std::string_view ad);
 // The export folder picked for the current batch; "Önce hedef klasör seçilmeli." without one.
-Sonuc<std::filesystem::path> secilen_klasor(Uygulama& u);
+common::Sonuc<std::filesystem::path> secilen_klasor(Uygulama& u);
 // The last PDF saved through a dialog; "Önce baskı PDF'i kaydedilmeli." without one.
-Sonuc<std::filesystem::path> son_kayit(Uygulama& u);
+common::Sonuc<std::filesystem::path> son_kayit(Uygulama& u);
 // `yol` becomes the last PDF saved through a dialog.
-Sonuc<void> son_kayit_yap(Uygulama& u, const std::filesystem::path& yol);
+common::Sonuc<void> son_kayit_yap(Uygulama& u, const std::filesystem::path& yol);
 
 KomutSonucu save_export(Uygulama& u, const HamIstek& istek);
 KomutSonucu pick_export_folder(Uygulama& u, const KlasorAdiArg& a);
@@ -48,4 +44,4 @@ inline constexpr std::string_view kKaydedilecekVeriYok = "Kaydedilecek veri alı
 // Whole files sent for saving: anything larger goes through an export session.
 inline constexpr std::size_t kKayitGovdeSiniri = std::size_t{2} << 30;
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

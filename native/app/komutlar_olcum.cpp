@@ -15,7 +15,7 @@
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 
@@ -26,15 +26,15 @@ constexpr std::size_t kIlerlemeAdimi = 5;
 
 constexpr const char* kOlculemedi = "Basılı alan ölçülemedi.";
 
-double onda(double mm) { return ondalik_yuvarla(mm, 1); }
+double onda(double mm) { return common::ondalik_yuvarla(mm, 1); }
 
-Sonuc<json> olc(Uygulama& u, const std::filesystem::path& yol, const BasiliAlanArg& a) {
+common::Sonuc<json> olc(Uygulama& u, const std::filesystem::path& yol, const BasiliAlanArg& a) {
   auto kaynak = pdf::Kaynak::dosyadan(yol);
-  if (!kaynak) return Basarisiz{hata_iletisi(kaynak.hata())};
-  auto kutular = dizgi::sayfa_kutulari(*kaynak);
-  if (!kutular) return Basarisiz{hata_iletisi(kutular.hata())};
+  if (!kaynak) return common::Basarisiz{store::hata_iletisi(kaynak.hata())};
+  auto kutular = imposition::sayfa_kutulari(*kaynak);
+  if (!kutular) return common::Basarisiz{store::hata_iletisi(kutular.hata())};
   auto belge = render::Belge::dosyadan(yol);
-  if (!belge) return Basarisiz{"Basılı alan ölçülemedi: " + belge.hata()};
+  if (!belge) return common::Basarisiz{"Basılı alan ölçülemedi: " + belge.hata()};
 
   json sonuclar = json::array();
   for (std::size_t i = 0; i < a.sayfalar.size(); ++i) {
@@ -57,7 +57,7 @@ Sonuc<json> olc(Uygulama& u, const std::filesystem::path& yol, const BasiliAlanA
       } else {
         // The ink box is measured from the crop box's top-left corner; the amounts are from the
         // media box's edges.
-        const dizgi::Kutu m = k.media, c = k.crop.value_or(k.media);
+        const imposition::Kutu m = k.media, c = k.crop.value_or(k.media);
         const double cx = (std::max(c.x0, m.x0) - m.x0) * kPtMm, cy = (m.y1 - std::min(c.y1, m.y1)) * kPtMm;
         const double mw = (m.x1 - m.x0) * kPtMm, mh = (m.y1 - m.y0) * kPtMm;
         const double l = onda(cx + (*alan)->x0), t = onda(cy + (*alan)->y0);
@@ -75,11 +75,11 @@ Sonuc<json> olc(Uygulama& u, const std::filesystem::path& yol, const BasiliAlanA
   return json{{"sonuclar", std::move(sonuclar)}};
 }
 
-Sonuc<json> olc_depodan(Uygulama& u, const BasiliAlanArg& a) {
+common::Sonuc<json> olc_depodan(Uygulama& u, const BasiliAlanArg& a) {
   auto klasor = depo_klasoru(u);
-  if (!klasor) return Basarisiz{klasor.hata()};
-  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
+  auto yol = store::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return common::Basarisiz{yol.hata()};
   return u.engelleyerek([&] { return olc(u, *yol, a); }, std::string(kOlculemedi));
 }
 
@@ -93,7 +93,7 @@ AyarOlcumArg AyarOlcumArg::oku(const Argumanlar& a) { return {a.metin("kimlik"),
 
 KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a) {
   auto sonuc = olc_depodan(u, a);
-  if (!sonuc) return Basarisiz{sonuc.hata()};
+  if (!sonuc) return common::Basarisiz{sonuc.hata()};
   return Yanit{std::move(*sonuc)};
 }
 
@@ -104,9 +104,9 @@ KomutSonucu tek_olcege_sigdir(Uygulama& u, const AyarOlcumArg& a) {
     if (s.is_number() && s.get<double>() >= 1 &&
         std::find(olcum.sayfalar.begin(), olcum.sayfalar.end(), s.get<double>()) == olcum.sayfalar.end())
       olcum.sayfalar.push_back(s.get<double>());
-  if (olcum.sayfalar.empty()) return Basarisiz{std::string(kOlcekKaynakYok)};
+  if (olcum.sayfalar.empty()) return common::Basarisiz{std::string(kOlcekKaynakYok)};
   auto sonuc = olc_depodan(u, olcum);
-  if (!sonuc) return Basarisiz{"Ölçüm yapılamadı: " + sonuc.hata()};
+  if (!sonuc) return common::Basarisiz{"Ölçüm yapılamadı: " + sonuc.hata()};
   std::map<int, SayfaOlcusu> olculer;
   for (const json& s : (*sonuc)["sonuclar"]) {
     SayfaOlcusu o;
@@ -115,9 +115,9 @@ KomutSonucu tek_olcege_sigdir(Uygulama& u, const AyarOlcumArg& a) {
     olculer[s["sayfa"].get<int>()] = o;
   }
   auto oneri = tek_olcek(*a.ayarlar, olculer, a.birim);
-  if (!oneri) return Basarisiz{oneri.hata()};
-  auto yeni = dizgi::applySettingsPatch(*a.ayarlar, oneri->yama, a.birim);
-  if (!yeni.degisti && !yeni.bildirimler.empty()) return Basarisiz{yeni.bildirimler.front()};
+  if (!oneri) return common::Basarisiz{oneri.hata()};
+  auto yeni = imposition::applySettingsPatch(*a.ayarlar, oneri->yama, a.birim);
+  if (!yeni.degisti && !yeni.bildirimler.empty()) return common::Basarisiz{yeni.bildirimler.front()};
   return Yanit{json{{"ayarlar", yeni.ayarlar}, {"ileti", oneri->ileti}}};
 }
 
@@ -137,7 +137,7 @@ KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a) {
         std::find(olcum.sayfalar.begin(), olcum.sayfalar.end(), order[k].get<double>()) == olcum.sayfalar.end())
       olcum.sayfalar.push_back(order[k].get<double>());
   auto sonuc = olc_depodan(u, olcum);
-  if (!sonuc) return Basarisiz{sonuc.hata().empty() ? std::string(kOlculemedi) : sonuc.hata()};
+  if (!sonuc) return common::Basarisiz{sonuc.hata().empty() ? std::string(kOlculemedi) : sonuc.hata()};
   std::vector<BasiliOlcu> olculer;
   for (const json& s : (*sonuc)["sonuclar"]) {
     BasiliOlcu o;
@@ -150,10 +150,10 @@ KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a) {
     olculer.push_back(std::move(o));
   }
   auto oneri = basili_alana_gore(*a.ayarlar, konumlar, !a.konumlar, olculer, a.birim);
-  if (!oneri) return Basarisiz{oneri.hata()};
-  auto yeni = dizgi::applySettingsPatch(*a.ayarlar, oneri->yama, a.birim);
-  if (!yeni.degisti && !yeni.bildirimler.empty()) return Basarisiz{yeni.bildirimler.front()};
+  if (!oneri) return common::Basarisiz{oneri.hata()};
+  auto yeni = imposition::applySettingsPatch(*a.ayarlar, oneri->yama, a.birim);
+  if (!yeni.degisti && !yeni.bildirimler.empty()) return common::Basarisiz{yeni.bildirimler.front()};
   return Yanit{json{{"ayarlar", yeni.ayarlar}, {"ileti", oneri->ileti}}};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -10,7 +10,7 @@
 #include "app/komut.h"
 #include "common/uzunluk.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct BasiliAlanArg {
   std::string kimlik;
@@ -27,7 +27,7 @@ struct BasiliKesimArg {
   std::string kimlik;
   const nlohmann::json* ayarlar;
   std::optional<std::vector<double>> konumlar;
-  Birim birim;
+  common::Birim birim;
   static BasiliKesimArg oku(const Argumanlar& a);
 };
 
@@ -36,7 +36,7 @@ struct BasiliKesimArg {
 struct AyarOlcumArg {
   std::string kimlik;
   const nlohmann::json* ayarlar;
-  Birim birim;
+  common::Birim birim;
   static AyarOlcumArg oku(const Argumanlar& a);
 };
 
@@ -49,4 +49,4 @@ KomutSonucu basili_alanlar(Uygulama& u, const BasiliAlanArg& a);
 KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a);
 KomutSonucu tek_olcege_sigdir(Uygulama& u, const AyarOlcumArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

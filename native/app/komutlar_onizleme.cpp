@@ -8,7 +8,7 @@
 #include "app/uygulama.h"
 #include "store/kaynak_depo.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 // The detail a view may ask for: past this the pixel limit decides anyway.
@@ -17,9 +17,9 @@ constexpr std::uint64_t kEnBuyukDetay = 16000;
 
 KomutSonucu onizleme_iste(Uygulama& u, const OnizlemeArg& a) {
   auto klasor = depo_klasoru(u);
-  if (!klasor) return Basarisiz{klasor.hata()};
-  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
+  auto yol = store::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return common::Basarisiz{yol.hata()};
   const bool kabul = u.onizleme->iste({a.kimlik, *yol, *a.ayarlar, a.yuz,
                                        static_cast<int>(std::clamp<std::uint64_t>(a.detay, 1, kEnBuyukDetay)),
                                        a.oncelik, a.nesil});
@@ -28,18 +28,17 @@ KomutSonucu onizleme_iste(Uygulama& u, const OnizlemeArg& a) {
 
 KomutSonucu onizleme_resmi(Uygulama& u, const OnizlemeIdArg& a) {
   auto r = u.onizleme->resim(a.id);
-  if (!r) return Basarisiz{std::string(kOnizlemeYok)};
+  if (!r) return common::Basarisiz{std::string(kOnizlemeYok)};
   return Yanit{Ham{r->jpeg}};
 }
 
 KomutSonucu sayfa_kucuk_resmi(Uygulama& u, const KucukResimArg& a) {
   auto klasor = depo_klasoru(u);
-  if (!klasor) return Basarisiz{klasor.hata()};
-  auto yol = depo::kaynak_yolu(*klasor, a.kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
-  auto r = u.engelleyerek([&] { return onizleme::kucuk_resim(*yol, static_cast<int>(a.sayfa)); },
-                          std::string(onizleme::kOlusturulamadi));
-  if (!r) return Basarisiz{r.hata()};
+  if (!klasor) return common::Basarisiz{klasor.hata()};
+  auto yol = store::kaynak_yolu(*klasor, a.kimlik);
+  if (!yol) return common::Basarisiz{yol.hata()};
+  auto r = u.engelleyerek([&] { return kucuk_resim(*yol, static_cast<int>(a.sayfa)); }, std::string(kOlusturulamadi));
+  if (!r) return common::Basarisiz{r.hata()};
   return Yanit{Ham{std::move(*r)}};
 }
 
@@ -48,4 +47,4 @@ KomutSonucu onizleme_birak(Uygulama& u, const OnizlemeIsArg& a) {
   return Yanit{nullptr};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -4,7 +4,7 @@
 
 #include "app/komut.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct OnizlemeArg {
   std::string kimlik;
@@ -38,4 +38,4 @@ KomutSonucu onizleme_resmi(Uygulama& u, const OnizlemeIdArg& a);
 KomutSonucu sayfa_kucuk_resmi(Uygulama& u, const KucukResimArg& a);
 KomutSonucu onizleme_birak(Uygulama& u, const OnizlemeIsArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -8,7 +8,7 @@
 #include "app/komut.h"
 #include "store/oturum.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 struct BaslaArg {
   std::vector<std::string> kaynaklar;
@@ -37,6 +37,6 @@ KomutSonucu iskeletli_depoya(Uygulama& u, const DepoyaArg& a);
 KomutSonucu iskeletli_iptal(Uygulama& u, const OturumArg& a);
 
 // Removes the session from the map and hands it over, so that it is used exactly once.
-Sonuc<std::shared_ptr<Oturum>> oturumu_al(Uygulama& u, const std::string& kimlik);
+common::Sonuc<std::shared_ptr<store::Oturum>> oturumu_al(Uygulama& u, const std::string& kimlik);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -4,7 +4,7 @@
 
 #include "app/uygulama.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr const char* kPencereYok = "Pencere yok.";
 
 template <class F>
 KomutSonucu pencereyle(Uygulama& u, F is) {
-  if (!u.pencere) return Basarisiz{kPencereYok};
+  if (!u.pencere) return common::Basarisiz{kPencereYok};
   is(*u.pencere);
   return Yanit{nullptr};
 }
@@ -42,7 +42,7 @@ KomutSonucu pencere_kapat(Uygulama& u) {
 }
 
 KomutSonucu pencere_yakinligi(Uygulama& u, const OranArg& a) {
-  if (!(a.oran >= 0.25 && a.oran <= 5)) return Basarisiz{"Geçersiz yakınlaştırma oranı."};
+  if (!(a.oran >= 0.25 && a.oran <= 5)) return common::Basarisiz{"Geçersiz yakınlaştırma oranı."};
   return pencereyle(u, [&](Pencere& p) { p.yakinlik(a.oran); });
 }
 
@@ -50,21 +50,21 @@ KomutSonucu baglanti_ac(Uygulama& u, const AdresArg& a) {
   // Only web and mail addresses: a page must not start local programs or open local files.
   const auto& s = a.adres;
   if (!(s.starts_with("https://") || s.starts_with("http://") || s.starts_with("mailto:"))) {
-    return Basarisiz{"Bu bağlantı açılamaz."};
+    return common::Basarisiz{"Bu bağlantı açılamaz."};
   }
   return pencereyle(u, [&](Pencere& p) { p.baglanti_ac(s); });
 }
 
 KomutSonucu mesaj_goster(Uygulama& u, const DiyalogArg& a) {
   auto s = u.diyaloglar->mesaj(a.baslik, a.metin);
-  if (!s) return Basarisiz{"İleti gösterilemedi: " + s.hata()};
+  if (!s) return common::Basarisiz{"İleti gösterilemedi: " + s.hata()};
   return Yanit{nullptr};
 }
 
 KomutSonucu onay_sor(Uygulama& u, const DiyalogArg& a) {
   auto s = u.diyaloglar->onayla(a.baslik, a.metin);
-  if (!s) return Basarisiz{"Soru gösterilemedi: " + s.hata()};
+  if (!s) return common::Basarisiz{"Soru gösterilemedi: " + s.hata()};
   return Yanit{nlohmann::json(*s)};
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

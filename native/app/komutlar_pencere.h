@@ -3,7 +3,7 @@
 
 #include "app/komut.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 KomutSonucu pencere_dikkat(Uygulama& u);
 KomutSonucu pencere_kapat(Uygulama& u);
@@ -45,4 +45,4 @@ struct DiyalogArg {
 KomutSonucu mesaj_goster(Uygulama& u, const DiyalogArg& a);
 KomutSonucu onay_sor(Uygulama& u, const DiyalogArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -7,10 +7,10 @@
 #include "app/komutlar_isler.h"
 #include "app/uygulama.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // {id} → {ilk, adet} (first new page, 1-based, and how many), or null when nothing was chosen.
 // Progress goes out as `sayfa_ekleme` {id, bitenBayt, toplamBayt}.
 KomutSonucu pdf_sayfalari_ekle(Uygulama& u, const IdArg& a);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace kolvex;
+using namespace kolvex::app;
 
 struct Secenekler {
   bool sunucu = false;
@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   auto giris = kabuk();
-  auto pencere = giris ? (*giris)->masaustu_calistir(uygulama, sunucu, anahtar) : Sonuc<void>(Basarisiz{giris.hata()});
+  auto pencere = giris ? (*giris)->masaustu_calistir(uygulama, sunucu, anahtar)
+                       : kolvex::common::Sonuc<void>(kolvex::common::Basarisiz{giris.hata()});
   if (!pencere) {
     std::cerr << "Kolvex could not start: " << pencere.hata() << '\n';
     return 1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kolvex {
+namespace kolvex::app {
 
 std::optional<Olay> Olaylar::Abone::bekle(std::chrono::milliseconds sure) {
   std::unique_lock k(kilit_);
@@ -60,4 +60,4 @@ void Olaylar::kapat() {
   }
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

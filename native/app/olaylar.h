@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex {
+namespace kolvex::app {
 
 struct Olay {
   std::string ad;
@@ -52,4 +52,4 @@ class Olaylar {
   bool kapali_ = false;
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-namespace kolvex::onizleme {
+namespace kolvex::app {
 
 namespace {
 
@@ -114,4 +114,4 @@ void Servis::birak(const std::string& kimlik) {
   for (const auto& id : idler) onbellek_.cikar(id);
 }
 
-}  // namespace kolvex::onizleme
+}  // namespace kolvex::app

@@ -22,7 +22,7 @@
 #include "render/cizim_kuyrugu.h"
 #include "render/lru_onbellek.h"
 
-namespace kolvex::onizleme {
+namespace kolvex::app {
 
 inline constexpr const char* kHazirOlayi = "onizleme_hazir";
 inline constexpr std::uint64_t kOnbellekBayti = 256ull << 20;
@@ -68,4 +68,4 @@ class Servis {
   render::CizimKuyrugu kuyruk_;  // last: its threads stop before the rest goes
 };
 
-}  // namespace kolvex::onizleme
+}  // namespace kolvex::app

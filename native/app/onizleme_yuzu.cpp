@@ -20,7 +20,7 @@
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
 
-namespace kolvex::onizleme {
+namespace kolvex::app {
 
 namespace {
 
@@ -34,7 +34,7 @@ json kutu(const render::KutuMm& k) { return kutu(k.x0, k.y0, k.x1, k.y1); }
 
 // The number on a filled cell: its position in the user's page list, with the record when
 // variable data is on ("3 · #5", or "#5" when the list has one entry).
-std::string hucre_etiketi(const dizgi::Hucre& h, std::size_t listeBoyu, bool vdp) {
+std::string hucre_etiketi(const imposition::Hucre& h, std::size_t listeBoyu, bool vdp) {
   const int t = (h.listIndex >= 0 ? h.listIndex : h.orderIndex) + 1;
   if (!vdp || h.copy < 0) return std::to_string(t);
   const std::string kayit = "#" + std::to_string(h.copy + 1);
@@ -43,18 +43,18 @@ std::string hucre_etiketi(const dizgi::Hucre& h, std::size_t listeBoyu, bool vdp
 
 // The trim of a filled cell: the job's trim size centred in the cell (turned with the cell), or
 // the cell itself when it carries its own bleed.
-render::KutuMm kesim_kutusu(const dizgi::Ayar& a, const dizgi::Hucre& h) {
-  if (dizgi::var(h.bleed)) return {h.x, h.y, h.x + h.w, h.y + h.h};
+render::KutuMm kesim_kutusu(const imposition::Ayar& a, const imposition::Hucre& h) {
+  if (imposition::var(h.bleed)) return {h.x, h.y, h.x + h.w, h.y + h.h};
   const bool donuk = h.rotation == 90 || h.rotation == 270;
   const double w = donuk ? a.h : a.w, y = donuk ? a.w : a.h;
   const double cx = h.x + h.w / 2, cy = h.y + h.h / 2;
   return {cx - w / 2, cy - y / 2, cx + w / 2, cy + y / 2};
 }
 
-json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi& l, std::size_t i,
+json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::YuzListesi& l, std::size_t i,
               const render::Goruntu& g, double pikselMm) {
-  const dizgi::Yuz& yuz = l.yuzler[i];
-  const bool yok = a.mode == dizgi::Kip::yok;
+  const imposition::Yuz& yuz = l.yuzler[i];
+  const bool yok = a.mode == imposition::Kip::yok;
   const std::string s = std::to_string(yuz.sheet + 1);
   json b;
   b["caption"] = yok ? "Sayfa " + std::to_string(i + 1) : "Tabaka " + s + (yuz.back ? " · Arka yüz" : " · Ön yüz");
@@ -66,26 +66,26 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   // In an even grid with automatic bleed the composer cuts each cell's bleed halfway to its grid
   // neighbour; empty bleed on such a side is the narrow gap's doing, not the PDF's, and is
   // reported apart from the rest.
-  const bool karisik = dizgi::isMixedSize(a);
-  const bool izgara = !yok && !karisik && !dizgi::kitapcik_kipi(a.mode);
-  const dizgi::DizgiAyari d = dizgi::dizgi_ayari_oku(ayarlar);
+  const bool karisik = imposition::isMixedSize(a);
+  const bool izgara = !yok && !karisik && !imposition::kitapcik_kipi(a.mode);
+  const imposition::DizgiAyari d = imposition::dizgi_ayari_oku(ayarlar);
   const auto yuzHucreleri = l.hucreleri(yuz);
   b["sheet"] = yuz.sheet;
   b["back"] = yuz.back;
   // In a grid every cell has its slot, the key of a rotation given to that place on every sheet;
   // a back cell's slot is the front cell it is printed behind.
-  std::optional<dizgi::HucreOlcusu> yuvalar;
-  if (!yok && !karisik) yuvalar = dizgi::cellSize(a);
+  std::optional<imposition::HucreOlcusu> yuvalar;
+  if (!yok && !karisik) yuvalar = imposition::cellSize(a);
   json hucreler = json::array(), kesimler = json::array(), icler = json::array(), bantlar = json::array(),
        kirpilanlar = json::array();
   for (std::size_t hi = 0; hi < yuzHucreleri.size(); ++hi) {
-    const dizgi::Hucre& h = yuzHucreleri[hi];
+    const imposition::Hucre& h = yuzHucreleri[hi];
     json c = kutu(h.x, h.y, h.x + h.w, h.y + h.h);
     c["cell"] = h.cell;
     c["page"] = h.page;
     c["rotation"] = h.rotation;
     if (yuvalar)
-      c["slot"] = yuz.back ? dizgi::arka_yuvasi(a.dikeyCevrilir, yuvalar->cols, yuvalar->rows, h.cell) : h.cell;
+      c["slot"] = yuz.back ? imposition::arka_yuvasi(a.dikeyCevrilir, yuvalar->cols, yuvalar->rows, h.cell) : h.cell;
     if (h.copy >= 0) c["record"] = h.copy + 1;
     if (!h.bos()) c["label"] = hucre_etiketi(h, a.order.size(), a.vdpAcik);
     if (!h.bos()) c["position"] = h.listIndex >= 0 ? h.listIndex : h.orderIndex;
@@ -95,10 +95,10 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
     kesimler.push_back(kutu(t));
     if (const double m = std::min(inset, std::min(h.w, h.h) / 2 - 0.01); inset > 0 && m > 0)
       icler.push_back(kutu(h.x + m, h.y + m, h.x + h.w - m, h.y + h.h - m));
-    const double bu = dizgi::var(h.bleed) ? h.bleed : tasma;
+    const double bu = imposition::var(h.bleed) ? h.bleed : tasma;
     if (bu < kEnAzTasma) continue;
-    const dizgi::Yanlar pay = izgara ? dizgi::kirpma_paylari(a, d, yuzHucreleri, hi, yuz.height, false)
-                                     : dizgi::Yanlar{bu * kMmPt, bu * kMmPt, bu * kMmPt, bu * kMmPt};
+    const imposition::Yanlar pay = izgara ? imposition::kirpma_paylari(a, d, yuzHucreleri, hi, yuz.height, false)
+                                          : imposition::Yanlar{bu * kMmPt, bu * kMmPt, bu * kMmPt, bu * kMmPt};
     constexpr std::pair<render::Kenar, const char*> kenarlar[] = {
         {render::Kenar::Sol, "sol"}, {render::Kenar::Sag, "sağ"}, {render::Kenar::Ust, "üst"}, {render::Kenar::Alt, "alt"}};
     for (const auto& [k, ad] : kenarlar) {
@@ -128,17 +128,19 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
   // spine and hinge lines across covers.
   json kroslar = json::array(), katlar = json::array(), sirtlar = json::array(), katKilavuzlari = json::array(),
        sirtKilavuzlari = json::array();
-  auto cizgi = [](const dizgi::Parca& p) { return json{{"x1", p.x1}, {"y1", p.y1}, {"x2", p.x2}, {"y2", p.y2}}; };
+  auto cizgi = [](const imposition::Parca& p) { return json{{"x1", p.x1}, {"y1", p.y1}, {"x2", p.x2}, {"y2", p.y2}}; };
   if (!yok) {
-    const dizgi::IsaretAyari ia = dizgi::isaret_ayari_oku(ayarlar);
-    for (const dizgi::Parca& p : dizgi::kesim_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri).parcalar)
+    const imposition::IsaretAyari ia = imposition::isaret_ayari_oku(ayarlar);
+    for (const imposition::Parca& p : imposition::kesim_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri).parcalar)
       kroslar.push_back(cizgi(p));
-    if (auto k = dizgi::katlama_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri))
-      for (const dizgi::Parca& p : *k) katlar.push_back(cizgi(p));
-    for (const dizgi::SirtParcasi& p : dizgi::sirt_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri).parcalar)
+    if (auto k = imposition::katlama_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri))
+      for (const imposition::Parca& p : *k) katlar.push_back(cizgi(p));
+    for (const imposition::SirtParcasi& p :
+         imposition::sirt_isaretleri(ia, yuz.width, yuz.height, yuzHucreleri).parcalar)
       sirtlar.push_back(cizgi(p.parca));
-    for (const dizgi::Parca& p : dizgi::katlama_kilavuzlari(ia, yuzHucreleri)) katKilavuzlari.push_back(cizgi(p));
-    for (const dizgi::SirtKilavuzu& k : dizgi::sirt_kilavuzlari(ia, yuzHucreleri)) {
+    for (const imposition::Parca& p : imposition::katlama_kilavuzlari(ia, yuzHucreleri))
+      katKilavuzlari.push_back(cizgi(p));
+    for (const imposition::SirtKilavuzu& k : imposition::sirt_kilavuzlari(ia, yuzHucreleri)) {
       json j = cizgi(k.parca);
       j["kind"] = k.tur;
       j["color"] = k.renk;
@@ -160,20 +162,21 @@ json geometri(const dizgi::Ayar& a, const json& ayarlar, const dizgi::YuzListesi
 namespace {
 
 // The face as the slug reads it, with the strip's box when the export prints the strip.
-KunyeYuzu kunye_yuzu(const json& ayarlar, const dizgi::YuzListesi& l, std::size_t i) {
-  const dizgi::Yuz& yuz = l.yuzler[i];
+KunyeYuzu kunye_yuzu(const json& ayarlar, const imposition::YuzListesi& l, std::size_t i) {
+  const imposition::Yuz& yuz = l.yuzler[i];
   KunyeYuzu k;
   k.gen = yuz.width;
   k.yuk = yuz.height;
   k.tabaka = yuz.sheet;
   k.arka = yuz.back;
-  k.onYuzler = static_cast<int>(std::count_if(l.yuzler.begin(), l.yuzler.end(), [](const dizgi::Yuz& y) { return !y.back; }));
+  k.onYuzler = static_cast<int>(
+      std::count_if(l.yuzler.begin(), l.yuzler.end(), [](const imposition::Yuz& y) { return !y.back; }));
   const auto hucreler = l.hucreleri(yuz);
   k.hucreler.assign(hucreler.begin(), hucreler.end());
-  const dizgi::IsaretAyari ia = dizgi::isaret_ayari_oku(ayarlar);
+  const imposition::IsaretAyari ia = imposition::isaret_ayari_oku(ayarlar);
   if (ia.strip) {
-    const auto kroslar = dizgi::kesim_isaretleri(ia, k.gen, k.yuk, k.hucreler).parcalar;
-    if (auto s = dizgi::cmyk_seridi(ia, k.gen, k.yuk, k.hucreler, kroslar)) k.serit = s->kutu;
+    const auto kroslar = imposition::kesim_isaretleri(ia, k.gen, k.yuk, k.hucreler).parcalar;
+    if (auto s = imposition::cmyk_seridi(ia, k.gen, k.yuk, k.hucreler, kroslar)) k.serit = s->kutu;
   }
   return k;
 }
@@ -186,17 +189,17 @@ json kunyesiz(const json& ayarlar) {
   return a;
 }
 
-Sonuc<json> yuz_kunyesi(const json& ayarlar, const KunyeYuzu& y, std::int64_t an) {
-  const dizgi::IsaretAyari ia = dizgi::isaret_ayari_oku(ayarlar);
-  if (dizgi::kunye_ayari(ia.slug)["enabled"] != json(true)) return json(nullptr);
-  auto yazi = dizgi::Yazi::ac();
-  if (!yazi) return Basarisiz{"Künye yazı tipi yüklenemedi: " + yazi.hata()};
-  const dizgi::KunyeBaglami b{y.tabaka, y.onYuzler, y.arka, an};
+common::Sonuc<json> yuz_kunyesi(const json& ayarlar, const KunyeYuzu& y, std::int64_t an) {
+  const imposition::IsaretAyari ia = imposition::isaret_ayari_oku(ayarlar);
+  if (imposition::kunye_ayari(ia.slug)["enabled"] != json(true)) return json(nullptr);
+  auto yazi = compose::Yazi::ac();
+  if (!yazi) return common::Basarisiz{"Künye yazı tipi yüklenemedi: " + yazi.hata()};
+  const imposition::KunyeBaglami b{y.tabaka, y.onYuzler, y.arka, an};
   auto olc = [&](std::string_view t, double punto) { return (*yazi)->genislik_mm(t, punto); };
-  const auto k = dizgi::kunye(ia, b, y.gen, y.yuk, y.hucreler, y.serit, olc);
+  const auto k = imposition::kunye(ia, b, y.gen, y.yuk, y.hucreler, y.serit, olc);
   if (!k) return json(nullptr);
-  const bool disarida = std::ranges::find(k->notlar, std::string(dizgi::kKunyeDisarida)) != k->notlar.end();
-  const bool isUstunde = std::ranges::find(k->notlar, std::string(dizgi::kKunyeIsinUstunde)) != k->notlar.end();
+  const bool disarida = std::ranges::find(k->notlar, std::string(imposition::kKunyeDisarida)) != k->notlar.end();
+  const bool isUstunde = std::ranges::find(k->notlar, std::string(imposition::kKunyeIsinUstunde)) != k->notlar.end();
   json uyarilar = json::array();
   if (disarida) uyarilar.push_back(kKunyeBasilmaz);
   if (isUstunde) uyarilar.push_back(kKunyeIsUstunde);
@@ -212,51 +215,51 @@ Sonuc<json> yuz_kunyesi(const json& ayarlar, const KunyeYuzu& y, std::int64_t an
 
 namespace {
 
-Sonuc<std::string> jpeg(const render::Goruntu& g) {
+common::Sonuc<std::string> jpeg(const render::Goruntu& g) {
   auto j = pdf::resim::jpeg_yaz(std::string_view(reinterpret_cast<const char*>(g.piksel.data()), g.piksel.size()),
                                 static_cast<std::uint32_t>(g.genislik), static_cast<std::uint32_t>(g.yukseklik), 3,
                                 kJpegKalitesi, pdf::resim::Adobe::Yok);
-  if (!j) return Basarisiz{std::string(kOlusturulamadi)};
+  if (!j) return common::Basarisiz{std::string(kOlusturulamadi)};
   return std::move(*j);
 }
 
 }  // namespace
 
-Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynakYolu, int sayfa) {
-  auto g = isler::kucuk_cizim(kaynakYolu, sayfa);
-  if (!g) return Basarisiz{g.hata()};
+common::Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynakYolu, int sayfa) {
+  auto g = workspace::kucuk_cizim(kaynakYolu, sayfa);
+  if (!g) return common::Basarisiz{g.hata()};
   return jpeg(*g);
 }
 
-Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& ayarlar, std::size_t yuz, int detay,
-                          render::Iptal& iptal) {
-  auto liste = dizgi::layoutFaces(ayarlar);
-  if (!liste) return Basarisiz{liste.hata()};
-  if (yuz >= liste->yuzler.size()) return Basarisiz{std::string(dizgi::kTabakaYok)};
+common::Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& ayarlar, std::size_t yuz,
+                                  int detay, render::Iptal& iptal) {
+  auto liste = imposition::layoutFaces(ayarlar);
+  if (!liste) return common::Basarisiz{liste.hata()};
+  if (yuz >= liste->yuzler.size()) return common::Basarisiz{std::string(compose::kTabakaYok)};
   auto kaynak = pdf::Kaynak::dosyadan(kaynakYolu);
-  if (!kaynak) return Basarisiz{hata_iletisi(kaynak.hata())};
+  if (!kaynak) return common::Basarisiz{store::hata_iletisi(kaynak.hata())};
 
-  dizgi::Notlar notlar;
+  compose::Notlar notlar;
   const std::size_t secim[] = {yuz};
-  dizgi::DizgiSecenekleri secenek;
+  compose::DizgiSecenekleri secenek;
   secenek.an = 0;
   secenek.onizleme = true;
-  auto pdf = dizgi::yuzleri_diz(*kaynak, kunyesiz(ayarlar), *liste, secim, notlar, secenek);
-  if (!pdf) return Basarisiz{pdf.hata().pdf ? hata_iletisi(*pdf.hata().pdf) : pdf.hata().ileti};
+  auto pdf = compose::yuzleri_diz(*kaynak, kunyesiz(ayarlar), *liste, secim, notlar, secenek);
+  if (!pdf) return common::Basarisiz{pdf.hata().pdf ? store::hata_iletisi(*pdf.hata().pdf) : pdf.hata().ileti};
 
   auto belge = render::Belge::bellekten(std::move(*pdf));
-  if (!belge) return Basarisiz{std::string(kOlusturulamadi)};
+  if (!belge) return common::Basarisiz{std::string(kOlusturulamadi)};
   auto boyut = belge->sayfa_boyutu(0);
-  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return Basarisiz{std::string(kOlusturulamadi)};
+  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return common::Basarisiz{std::string(kOlusturulamadi)};
   const auto [w, h] = *boyut;
   const double f = std::min({detay / w, detay / h, std::sqrt(kEnCokPiksel / (w * h))});
   auto g = belge->ciz(0, {.olcek = f, .iptal = &iptal});
-  if (!g) return Basarisiz{std::string(g.hata() == render::kIptal ? kIptalEdildi : kOlusturulamadi)};
+  if (!g) return common::Basarisiz{std::string(g.hata() == render::kIptal ? kIptalEdildi : kOlusturulamadi)};
   auto resim = jpeg(*g);
-  if (!resim) return Basarisiz{resim.hata()};
+  if (!resim) return common::Basarisiz{resim.hata()};
 
   YuzResmi r{std::move(*resim), g->genislik, g->yukseklik, {}, {}};
-  r.bilgi = geometri(dizgi::ayar_oku(ayarlar), ayarlar, *liste, yuz, *g, f * kMmPt);
+  r.bilgi = geometri(imposition::ayar_oku(ayarlar), ayarlar, *liste, yuz, *g, f * kMmPt);
   r.bilgi["width"] = w / kMmPt;
   r.bilgi["height"] = h / kMmPt;
   r.bilgi["pixels"] = g->genislik * g->yukseklik;
@@ -266,4 +269,4 @@ Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynakYolu, const json& a
   return r;
 }
 
-}  // namespace kolvex::onizleme
+}  // namespace kolvex::app

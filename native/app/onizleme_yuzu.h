@@ -19,13 +19,13 @@
 #include "render/cizici.h"
 #include "workspace/kucuk_resim.h"
 
-namespace kolvex::onizleme {
+namespace kolvex::app {
 
 // The longest side of a face picture is the detail asked for, unless the picture would then pass
 // this many pixels.
 inline constexpr double kEnCokPiksel = 16000000;
 inline constexpr int kJpegKalitesi = 90;
-inline constexpr const char* kOlusturulamadi = isler::kOnizlemeOlusturulamadi;
+inline constexpr const char* kOlusturulamadi = workspace::kOnizlemeOlusturulamadi;
 inline constexpr const char* kIptalEdildi = "Önizleme çizimi iptal edildi.";
 
 // What the slug of a face reads besides the slug's own settings: the face, its filled cells and
@@ -35,8 +35,8 @@ struct KunyeYuzu {
   double gen = 0, yuk = 0;
   int tabaka = 0, onYuzler = 1;
   bool arka = false;
-  std::vector<dizgi::Hucre> hucreler;
-  std::optional<dizgi::Alan> serit;
+  std::vector<imposition::Hucre> hucreler;
+  std::optional<imposition::Alan> serit;
 };
 
 struct YuzResmi {
@@ -59,15 +59,15 @@ inline constexpr const char* kKunyeIsUstunde =
 // The slug of a face as the export prints it with `ayarlar` at time `an` (ms): {text, x, y (the
 // baseline origin), rotation, size (mm), box {x, y, w, h}, outside, warnings}; null when the slug
 // is off, not on this face, or empty. Fails only when the program's font cannot be read.
-Sonuc<nlohmann::json> yuz_kunyesi(const nlohmann::json& ayarlar, const KunyeYuzu& y, std::int64_t an);
+common::Sonuc<nlohmann::json> yuz_kunyesi(const nlohmann::json& ayarlar, const KunyeYuzu& y, std::int64_t an);
 
 // Face `yuz` of the job with `ayarlar` (with `pageGeometries`) from the PDF at `kaynak`, with its
 // longer side at `detay` pixels. Failures are worded for the user; a stop by `iptal` gives
 // kIptalEdildi.
-Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynak, const nlohmann::json& ayarlar, std::size_t yuz,
-                          int detay, render::Iptal& iptal);
+common::Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynak, const nlohmann::json& ayarlar, std::size_t yuz,
+                                  int detay, render::Iptal& iptal);
 
 // The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak` (isler::kucuk_cizim), as JPEG.
-Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa);
+common::Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa);
 
-}  // namespace kolvex::onizleme
+}  // namespace kolvex::app

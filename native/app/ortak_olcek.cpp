@@ -7,18 +7,19 @@
 #include "imposition/ayar.h"
 #include "imposition/duzen.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 namespace {
 // A printed area this close to the page's own size means ink from edge to edge (mm).
 constexpr double kKenardanKenara = 0.6;
 }  // namespace
 
-Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::map<int, SayfaOlcusu>& olculer, Birim birim) {
-  const dizgi::Ayar a = dizgi::ayar_oku(ayarlar);
-  if (a.pageGeometries.empty() || a.order.empty()) return Basarisiz{std::string(kOlcekKaynakYok)};
-  auto liste = dizgi::layoutFaces(ayarlar);
-  if (!liste) return Basarisiz{"Ölçüm yapılamadı: " + liste.hata()};
+common::Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::map<int, SayfaOlcusu>& olculer,
+                                      common::Birim birim) {
+  const imposition::Ayar a = imposition::ayar_oku(ayarlar);
+  if (a.pageGeometries.empty() || a.order.empty()) return common::Basarisiz{std::string(kOlcekKaynakYok)};
+  auto liste = imposition::layoutFaces(ayarlar);
+  if (!liste) return common::Basarisiz{"Ölçüm yapılamadı: " + liste.hata()};
   const double inset = ayarlar.value("contentInset", 0.0);
 
   struct Karar {
@@ -30,7 +31,7 @@ Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::map<int,
   } k;
   int bos = 0;
   std::map<int, bool> sayilan;
-  for (const dizgi::Hucre& h : liste->hucreler) {
+  for (const imposition::Hucre& h : liste->hucreler) {
     if (h.bos() || h.page <= 0 || h.page > static_cast<int>(a.pageGeometries.size())) continue;
     auto o = olculer.find(h.page);
     const auto& g = a.pageGeometries[static_cast<std::size_t>(h.page) - 1];
@@ -56,16 +57,18 @@ Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::map<int,
     const double c = std::min(bw / w, bh / y);
     if (c < k.carpan) k = {c, h.page, w, y, bw, bh, olculdu, kenar};
   }
-  if (!std::isfinite(k.carpan) || k.carpan <= 0) return Basarisiz{std::string(kOlceklenecekYok)};
+  if (!std::isfinite(k.carpan) || k.carpan <= 0) return common::Basarisiz{std::string(kOlceklenecekYok)};
 
-  const double yuzde = ondalik_yuvarla(k.carpan * 100, 2);
+  const double yuzde = common::ondalik_yuvarla(k.carpan * 100, 2);
   OlcekOnerisi o;
   o.yama = {{"scale", "manual"}, {"scalePercent", yuzde}};
-  auto boyut = [&](double w, double h) { return formatLength(w, birim) + " × " + uzunluk_yazisi(h, birim); };
-  o.ileti = "Bütün sayfalar %" + tr_sayi(yuzde, 2) + " ölçeğinde, oran bozulmadan. Ölçeği sayfa " +
-            std::to_string(k.sayfa) + " belirledi: " +
-            (k.olculdu ? "basılı alanı " : "BASILI ALAN ÖLÇÜLEMEDİ, sayfa kutusu ") + boyut(k.w, k.h) + " → " +
-            boyut(k.bw, k.bh) + "’lik kutuya oturdu.";
+  auto boyut = [&](double w, double h) {
+    return common::formatLength(w, birim) + " × " + common::uzunluk_yazisi(h, birim);
+  };
+  o.ileti = "Bütün sayfalar %" + common::tr_sayi(yuzde, 2) + " ölçeğinde, oran bozulmadan. Ölçeği sayfa " +
+            std::to_string(k.sayfa) +
+            " belirledi: " + (k.olculdu ? "basılı alanı " : "BASILI ALAN ÖLÇÜLEMEDİ, sayfa kutusu ") + boyut(k.w, k.h) +
+            " → " + boyut(k.bw, k.bh) + "’lik kutuya oturdu.";
   if (k.kenar)
     o.ileti += " DİKKAT: " + std::to_string(k.sayfa) +
                ". sayfada mürekkep kenardan kenara gidiyor (zemin, çerçeve ya da kenara yakın bir öğe), bu yüzden ölçek "
@@ -74,4 +77,4 @@ Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::map<int,
   return o;
 }
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

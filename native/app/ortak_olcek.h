@@ -12,7 +12,7 @@
 #include "common/sonuc.h"
 #include "common/uzunluk.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 
 // What one source page measured: the size of its printed area as it is displayed (mm), none for
 // a page that looked empty, or a failed measurement (`hata`).
@@ -30,6 +30,7 @@ inline constexpr const char* kOlcekKaynakYok = "Ölçeklendirmek için bir kayna
 inline constexpr const char* kOlceklenecekYok = "Ölçeklenecek sayfa bulunamadı.";
 
 // `olculer` by source page from 1; every non-blank page of the layout should be there.
-Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::map<int, SayfaOlcusu>& olculer, Birim birim);
+common::Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::map<int, SayfaOlcusu>& olculer,
+                                      common::Birim birim);
 
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -6,7 +6,7 @@
 
 #include "pdf/kaynak.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 namespace {
 
@@ -144,4 +144,4 @@ int pdf_bilgi(const std::vector<std::string_view>& a) {
   return cikis;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

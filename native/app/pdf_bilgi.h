@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace kolvex {
+namespace kolvex::app {
 
 int pdf_bilgi(const std::vector<std::string_view>& argumanlar);
 
-}  // namespace kolvex
+}  // namespace kolvex::app

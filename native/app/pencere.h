@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace kolvex {
+namespace kolvex::app {
 
 class Pencere {
  public:
@@ -23,4 +23,4 @@ class Pencere {
   virtual void baglanti_ac(const std::string& adres) = 0;
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::app

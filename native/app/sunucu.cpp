@@ -14,10 +14,7 @@
 #include "app/uygulama.h"
 #include "app/varliklar.h"
 
-namespace kolvex {
-
-using kopru::Cevap;
-using kopru::hata_cevabi;
+namespace kolvex::app {
 
 const char* const kIcerikGuvenligi =
     "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; "
@@ -107,18 +104,18 @@ struct Sunucu::Ic {
 
   void komut(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& okuyucu) {
     std::string ad = req.path.substr(std::char_traits<char>::length(kKomutYolu));
-    const kopru::Komut* k = kopru::komut_bul(ad);
+    const Komut* k = komut_bul(ad);
     if (!k) {
-      yaz(res, hata_cevabi(404, kopru::bilinmeyen_komut(ad)));
+      yaz(res, hata_cevabi(404, bilinmeyen_komut(ad)));
       res.set_header("Connection", "close");
       return gunluk(req, 404);
     }
     bool json = req.get_header_value("Content-Type").starts_with("application/json");
-    std::size_t sinir = json ? std::min(k->enCokGovde, kopru::kJsonGovdeSiniri) : k->enCokGovde;
-    std::string_view buyuk = json ? kopru::kBuyukGovde : k->buyukMesaj;
+    std::size_t sinir = json ? std::min(k->enCokGovde, kJsonGovdeSiniri) : k->enCokGovde;
+    std::string_view buyuk = json ? kBuyukGovde : k->buyukMesaj;
     // An announced length over the limit is refused before anything is kept; stopping the read
     // also ends the connection, so the rest of such a body is never waited for.
-    auto uzunluk = kopru::sayi_coz(req.get_header_value("Content-Length"));
+    auto uzunluk = sayi_coz(req.get_header_value("Content-Length"));
     bool asti = uzunluk && *uzunluk > sinir;
     std::string govde;
     if (uzunluk && !asti) govde.reserve(static_cast<std::size_t>(*uzunluk));
@@ -139,7 +136,7 @@ struct Sunucu::Ic {
     for (const auto& [ad2, deger] : req.headers) {
       if (ad2.size() > 2 && (ad2[0] == 'x' || ad2[0] == 'X') && ad2[1] == '-') basliklar.emplace_back(kucuk_harf(ad2), deger);
     }
-    Cevap c = kopru::komutu_calistir(uygulama, *k, json, std::move(govde), std::move(basliklar));
+    Cevap c = komutu_calistir(uygulama, *k, json, std::move(govde), std::move(basliklar));
     yaz(res, c);
     gunluk(req, c.durum);
   }
@@ -188,9 +185,9 @@ Sunucu::Sunucu(Uygulama& uygulama, std::string anahtar) : ic_(new Ic{uygulama, s
 
 Sunucu::~Sunucu() = default;
 
-Sonuc<int> Sunucu::baglan(int port) {
+common::Sonuc<int> Sunucu::baglan(int port) {
   int p = port == 0 ? ic_->http.bind_to_any_port("127.0.0.1") : (ic_->http.bind_to_port("127.0.0.1", port) ? port : -1);
-  if (p <= 0) return Basarisiz{"127.0.0.1:" + std::to_string(port) + " dinlenemedi"};
+  if (p <= 0) return common::Basarisiz{"127.0.0.1:" + std::to_string(port) + " dinlenemedi"};
   ic_->port = p;
   return p;
 }
@@ -208,4 +205,4 @@ int Sunucu::port() const { return ic_->port; }
 
 std::string Sunucu::adres() const { return "http://127.0.0.1:" + std::to_string(ic_->port) + "/"; }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

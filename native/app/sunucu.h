@@ -9,7 +9,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 struct Uygulama;
 
@@ -19,7 +19,7 @@ class Sunucu {
   ~Sunucu();
 
   // Binds 127.0.0.1 at `port` (0: a free one); nothing is served until `hizmet_et`.
-  Sonuc<int> baglan(int port);
+  common::Sonuc<int> baglan(int port);
   // Serves until `durdur`; blocks.
   void hizmet_et();
   void durdur();
@@ -39,4 +39,4 @@ std::string yeni_anahtar();
 // The page's content security policy.
 extern const char* const kIcerikGuvenligi;
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -5,22 +5,22 @@
 #include "app/veri_klasoru.h"
 #include "workspace/kutuphane.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 Uygulama::Uygulama()
-    : duzenleyiciler(std::make_unique<kopru::Duzenleyiciler>()), onizleme(std::make_unique<onizleme::Servis>(olaylar)) {}
+    : duzenleyiciler(std::make_unique<Duzenleyiciler>()), onizleme(std::make_unique<Servis>(olaylar)) {}
 Uygulama::~Uygulama() = default;
 
-Sonuc<std::filesystem::path> Uygulama::veri() const { return data_dir(veriKlasoru); }
+common::Sonuc<std::filesystem::path> Uygulama::veri() const { return data_dir(veriKlasoru); }
 
-Sonuc<isler::Kutuphane*> Uygulama::kutuphane() {
+common::Sonuc<workspace::Kutuphane*> Uygulama::kutuphane() {
   std::lock_guard k(kutuphaneKilidi_);
   if (!kutuphane_) {
     auto v = veri();
-    if (!v) return Basarisiz{v.hata()};
-    kutuphane_ = std::make_unique<isler::Kutuphane>(*v);
+    if (!v) return common::Basarisiz{v.hata()};
+    kutuphane_ = std::make_unique<workspace::Kutuphane>(*v);
   }
   return kutuphane_.get();
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

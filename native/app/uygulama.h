@@ -17,17 +17,17 @@
 #include "common/is_havuzu.h"
 #include "common/sonuc.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 class Kutuphane;
 }
-namespace kolvex::onizleme {
+namespace kolvex::app {
 class Servis;
 }
-namespace kolvex::kopru {
+namespace kolvex::app {
 class Duzenleyiciler;
 }
 
-namespace kolvex {
+namespace kolvex::app {
 
 struct Uygulama {
   SistemYaziOnbellek sistemYazi;
@@ -37,25 +37,25 @@ struct Uygulama {
 
   std::optional<std::filesystem::path> veriKlasoru;  // --veri; else the per-user folder
   // The open job editors, by job id; before the pools, like the library.
-  std::unique_ptr<kopru::Duzenleyiciler> duzenleyiciler;
+  std::unique_ptr<Duzenleyiciler> duzenleyiciler;
 
  private:
   // Before the pools: a task still running at the end finds the library there until they join.
   std::mutex kutuphaneKilidi_;
-  std::unique_ptr<isler::Kutuphane> kutuphane_;
+  std::unique_ptr<workspace::Kutuphane> kutuphane_;
 
  public:
   Olaylar olaylar;
-  IsHavuzu gorevler{2, 32};      // the commands' tasks
-  IsHavuzu engelleyenler{0, 64};  // long file and PDF work
-  std::unique_ptr<onizleme::Servis> onizleme;  // face pictures; after olaylar, which it reports to
+  common::IsHavuzu gorevler{2, 32};       // the commands' tasks
+  common::IsHavuzu engelleyenler{0, 64};  // long file and PDF work
+  std::unique_ptr<Servis> onizleme;       // face pictures; after olaylar, which it reports to
   Diyaloglar* diyaloglar = nullptr;
   Pencere* pencere = nullptr;    // none in the headless server
   std::function<void(const std::string&)> denemeGunlugu;  // --deneme-gunluk; empty otherwise
 
-  Sonuc<std::filesystem::path> veri() const;
+  common::Sonuc<std::filesystem::path> veri() const;
   // The job library on the data folder, opened at first use; it keeps its own locks.
-  Sonuc<isler::Kutuphane*> kutuphane();
+  common::Sonuc<workspace::Kutuphane*> kutuphane();
   // Files chosen with the native picker, by the token the page got for each; a new choice
   // replaces the old ones.
   Korunan<std::map<std::string, std::filesystem::path>> secilenDosyalar{"Seçilen dosyalar okunamadı."};
@@ -79,8 +79,8 @@ auto Uygulama::engelleyerek(F is, const std::string& olumMesaji) -> decltype(is(
   try {
     return gelecek.get();
   } catch (...) {
-    return Basarisiz{olumMesaji};
+    return common::Basarisiz{olumMesaji};
   }
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

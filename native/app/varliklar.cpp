@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kolvex {
+namespace kolvex::app {
 
 const Varlik* varlik_bul(std::string_view yol) {
   auto tablo = gomulu_varliklar();
@@ -32,4 +32,4 @@ std::string_view icerik_turu(std::string_view yol) {
   return "application/octet-stream";
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace kolvex {
+namespace kolvex::app {
 
 struct Varlik {
   std::string_view yol;  // "index.html", "assets/index-….js"
@@ -16,4 +16,4 @@ std::span<const Varlik> gomulu_varliklar();
 const Varlik* varlik_bul(std::string_view yol);
 std::string_view icerik_turu(std::string_view yol);
 
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -6,12 +6,12 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::app {
 
 inline constexpr const char* kUygulamaKimligi = "com.kolvex.app";
 
 // Resolves the data folder ($XDG_DATA_HOME/<id>, else ~/.local/share/<id>; `secilen` replaces
 // both) and creates it with its parents. Fails with the user's message.
-Sonuc<std::filesystem::path> data_dir(const std::optional<std::filesystem::path>& secilen);
+common::Sonuc<std::filesystem::path> data_dir(const std::optional<std::filesystem::path>& secilen);
 
-}  // namespace kolvex
+}  // namespace kolvex::app

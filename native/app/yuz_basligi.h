@@ -7,15 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 struct Ayar;
 struct Yuz;
 struct YuzListesi;
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition
 
-namespace kolvex::onizleme {
+namespace kolvex::app {
 
-std::string kisa_baslik(bool yok, const dizgi::Yuz& yuz, std::size_t i);
-nlohmann::json kisa_basliklar(const dizgi::Ayar& a, const dizgi::YuzListesi& l);
+std::string kisa_baslik(bool yok, const imposition::Yuz& yuz, std::size_t i);
+nlohmann::json kisa_basliklar(const imposition::Ayar& a, const imposition::YuzListesi& l);
 
-}  // namespace kolvex::onizleme
+}  // namespace kolvex::app

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace kolvex {
+namespace kolvex::common {
 
 std::error_code sistem_hatasi(int no) { return std::error_code(no, std::generic_category()); }
 
@@ -121,4 +121,4 @@ Sonuc<std::uint64_t, std::error_code> Dosya::kopyala(const Dosya& kaynak,
   }
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

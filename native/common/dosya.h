@@ -11,7 +11,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::common {
 
 class Dosya {
  public:
@@ -52,4 +52,4 @@ class Dosya {
 // errno as an error code.
 std::error_code sistem_hatasi(int no);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

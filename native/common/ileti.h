@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace kolvex {
+namespace kolvex::common {
 
 namespace ic {
 inline std::string parca(std::string_view s) { return std::string(s); }
@@ -36,4 +36,4 @@ std::string ileti(std::string_view kalip, const A&... degerler) {
   return sonuc;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace kolvex {
+namespace kolvex::common {
 
 namespace {
 constexpr auto kBosBekleme = std::chrono::seconds(30);
@@ -55,4 +55,4 @@ void IsHavuzu::calis() {
   if (--canli_ == 0) bitis_.notify_all();
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace kolvex {
+namespace kolvex::common {
 
 class IsHavuzu {
  public:
@@ -49,4 +49,4 @@ class IsHavuzu {
   bool bitti_ = false;
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-namespace kolvex {
+namespace kolvex::common {
 
 namespace {
 
@@ -53,4 +53,4 @@ bool json_cok_derin(const nlohmann::json& deger) {
   return false;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

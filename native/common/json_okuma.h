@@ -11,7 +11,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::common {
 
 inline constexpr std::size_t kJsonDerinlikSiniri = 512;  // as the PDF reader's nesting limit
 // The message for a value nested too deep, after what could not be done ("İstek okunamadı").
@@ -25,4 +25,4 @@ Sonuc<nlohmann::json, JsonHatasi> json_coz(std::string_view metin);
 // Whether a value nests deeper than the limit (walked without recursion).
 bool json_cok_derin(const nlohmann::json& deger);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -2,7 +2,7 @@
 
 #include <openssl/sha.h>
 
-namespace kolvex {
+namespace kolvex::common {
 
 std::string sha256_onaltilik(std::string_view metin) {
   unsigned char o[SHA256_DIGEST_LENGTH];
@@ -17,4 +17,4 @@ std::string sha256_onaltilik(std::string_view metin) {
   return s;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace kolvex {
+namespace kolvex::common {
 
 // SHA-256 over `metin` as 64 upper-case hexadecimal digits.
 std::string sha256_onaltilik(std::string_view metin);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

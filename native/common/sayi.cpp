@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace kolvex {
+namespace kolvex::common {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool sayi_oku(std::string_view metin, double& deger) {
   return true;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace kolvex {
+namespace kolvex::common {
 
 double js_yuvarla(double x);
 
@@ -40,4 +40,4 @@ std::string tr_tamsayi(long long n);
 // not finite, gives false.
 bool sayi_oku(std::string_view metin, double& deger);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-namespace kolvex {
+namespace kolvex::common {
 
 class Silici {
  public:
@@ -25,4 +25,4 @@ class Silici {
   bool birakildi_ = false;
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::common

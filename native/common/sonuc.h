@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-namespace kolvex {
+namespace kolvex::common {
 
 template <class E>
 struct Basarisiz {
@@ -56,4 +56,4 @@ class [[nodiscard]] Sonuc<void, E> {
   bool var_ = false;
 };
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -3,7 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-namespace kolvex {
+namespace kolvex::common {
 
 std::string tr_kucuk(std::string_view metin) {
   static const icu::Locale tr("tr");
@@ -13,4 +13,4 @@ std::string tr_kucuk(std::string_view metin) {
   return sonuc;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace kolvex {
+namespace kolvex::common {
 
 std::string tr_kucuk(std::string_view metin);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -1,6 +1,6 @@
 #include "common/utf8.h"
 
-namespace kolvex {
+namespace kolvex::common {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::string utf8_yaz(std::u32string_view metin) {
   return cikti;
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

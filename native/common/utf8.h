@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kolvex {
+namespace kolvex::common {
 
 // Bytes read as UTF-8, every invalid sequence replaced by U+FFFD (one per maximal subpart).
 std::string utf8_onar(std::string_view bayt);
@@ -13,4 +13,4 @@ std::string utf8_onar(std::string_view bayt);
 std::u32string utf8_coz(std::string_view metin);
 std::string utf8_yaz(std::u32string_view metin);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

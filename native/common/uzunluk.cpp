@@ -5,7 +5,7 @@
 
 #include "common/sayi.h"
 
-namespace kolvex {
+namespace kolvex::common {
 
 const std::array<BirimBilgisi, 3>& unitTable() {
   static const std::array<BirimBilgisi, 3> tablo = {{
@@ -89,4 +89,4 @@ double ok_adimi(double mevcut, std::optional<double> yazilan, int yon, bool kaba
   return ondalik_yuvarla(std::clamp(yeni, s.enAz, s.enCok), 4);
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

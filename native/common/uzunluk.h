@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kolvex {
+namespace kolvex::common {
 
 enum class Birim { mm, cm, inc };
 
@@ -50,4 +50,4 @@ GirdiSiniri girdi_siniri(double enAzMm, double enCokMm, double adimMm, Birim b);
 // one step (ten with the coarse modifier) in `yon` (+1 or −1), clamped, at 4 decimals.
 double ok_adimi(double mevcut, std::optional<double> yazilan, int yon, bool kaba, const GirdiSiniri& s);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace kolvex {
+namespace kolvex::common {
 
 namespace fs = std::filesystem;
 
@@ -80,4 +80,4 @@ void yazim_gunlugunu_temizle(const fs::path& k) {
   }
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -9,7 +9,7 @@
 
 #include "common/dosya.h"
 
-namespace kolvex {
+namespace kolvex::common {
 
 // Set once at start, before any write; without it nothing is journalled.
 void yazim_gunlugu_kur(const std::filesystem::path& klasor);
@@ -35,4 +35,4 @@ class GunlukKaydi {
 // Whether `yol` has the name of a writer's temporary file.
 bool gecici_adi_mi(const std::filesystem::path& yol);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

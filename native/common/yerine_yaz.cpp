@@ -11,7 +11,7 @@
 #include "common/silici.h"
 #include "common/yazim_gunlugu.h"
 
-namespace kolvex {
+namespace kolvex::common {
 
 namespace fs = std::filesystem;
 
@@ -96,4 +96,4 @@ Sonuc<void, std::error_code> yerine_kopyala(const fs::path& kaynak, const fs::pa
   });
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -17,7 +17,7 @@
 #include "common/dosya.h"
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::common {
 
 using DosyaYazici = std::function<Sonuc<void, std::error_code>(Dosya&)>;
 
@@ -29,4 +29,4 @@ Sonuc<void, std::error_code> yerine_kopyala(const std::filesystem::path& kaynak,
 // The way taken where unnamed files are not supported; its own entry point for its test.
 Sonuc<void, std::error_code> adli_gecici_ile_yaz(const std::filesystem::path& hedef, const DosyaYazici& yazici);
 
-}  // namespace kolvex
+}  // namespace kolvex::common

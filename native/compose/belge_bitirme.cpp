@@ -5,7 +5,7 @@
 #include "compose/kimlik.h"
 #include "pdf/icerik.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
@@ -18,30 +18,30 @@ void notlari_yaz(Bitirme& b) {
     gorunumsuz += (*s)->gorunumsuz;
   }
   if (yorum > 0)
-    b.notlar.ekle("PDF'te " + tr_tamsayi(yorum) +
+    b.notlar.ekle("PDF'te " + common::tr_tamsayi(yorum) +
                   " yorum/damga var; çıktıya basılmaz. Basılması gerekiyorsa Acrobat'ta \"PDF olarak yazdır\" ile "
                   "düzleştirip yeniden ekle.");
   if (gorunumsuz > 0)
-    b.notlar.ekle("PDF'te " + tr_tamsayi(gorunumsuz) +
+    b.notlar.ekle("PDF'te " + common::tr_tamsayi(gorunumsuz) +
                   " form alanının görünümü yok ve program çizemedi; bu alanlar boş basılır. Acrobat'ta \"PDF olarak "
                   "yazdır\" ile düzleştirip yeniden ekle.");
 }
 
 // /OCProperties rebuilt: every group, those marked off in /OFF, the rest in /ON.
-Sonuc<std::string, pdf::Hata> katmanlar(Bitirme& b) {
+common::Sonuc<std::string, pdf::Hata> katmanlar(Bitirme& b) {
   if (b.kaynak.ocgler().empty() && b.katmanlar.empty()) return std::string();
   std::string hepsi, kapali, acik;
   for (std::uint32_t no : b.kaynak.ocgler()) {
     auto r = b.belge.kopyala(b.kaynakNo, no);
-    if (!r) return Basarisiz{r.hata()};
+    if (!r) return common::Basarisiz{r.hata()};
     if (!r->no) continue;
-    std::string ref = kolvex::ileti("{} 0 R ", r->no);
+    std::string ref = common::ileti("{} 0 R ", r->no);
     hepsi += ref;
     (b.kaynak.kapali(no) ? kapali : acik) += ref;
   }
   for (const auto& r : b.katmanlar) {
-    hepsi += kolvex::ileti("{} 0 R ", r.no);
-    acik += kolvex::ileti("{} 0 R ", r.no);
+    hepsi += common::ileti("{} 0 R ", r.no);
+    acik += common::ileti("{} 0 R ", r.no);
   }
   std::string ad = b.pdfx ? " /Name " + pdf::metin_dizesi("Varsayılan") : std::string();
   return " /OCProperties << /OCGs [" + hepsi + "] /D <<" + ad + " /OFF [" + kapali + "] /ON [" + acik + "] >> >>";
@@ -53,10 +53,9 @@ std::string cikti_amaclari(Bitirme& b) {
   pdf::Ref akis = b.belge.ayir();
   b.belge.akis_yaz(akis, " /N 4 /Filter /FlateDecode", sikistirilmis_profil(amac.bayt));
   std::string kosul = b.pdfx ? cikti_kosulu(bilgi.ad) : bilgi.ad;
-  return " /OutputIntents [<< /Type /OutputIntent /S /GTS_PDFX /OutputConditionIdentifier " +
-         pdf::metin_dizesi(kosul) + " /OutputCondition " + pdf::metin_dizesi(bilgi.ad) + " /Info " +
-         pdf::metin_dizesi(bilgi.ad) + " /RegistryName (http://www.color.org)" +
-         kolvex::ileti(" /DestOutputProfile {} 0 R >>]", akis.no);
+  return " /OutputIntents [<< /Type /OutputIntent /S /GTS_PDFX /OutputConditionIdentifier " + pdf::metin_dizesi(kosul) +
+         " /OutputCondition " + pdf::metin_dizesi(bilgi.ad) + " /Info " + pdf::metin_dizesi(bilgi.ad) +
+         " /RegistryName (http://www.color.org)" + common::ileti(" /DestOutputProfile {} 0 R >>]", akis.no);
 }
 
 }  // namespace
@@ -68,11 +67,11 @@ std::string kimlik_tohumu(const std::optional<std::string>& pdfx, std::int64_t a
   return (pdfx ? *pdfx : std::string()) + "|" + std::to_string(an) + "|" + y + "|" + (kesim ? "kesim" : "baski");
 }
 
-Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b) {
+common::Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b) {
   notlari_yaz(b);
   auto oc = katmanlar(b);
-  if (!oc) return Basarisiz{oc.hata()};
-  std::string katalog = kolvex::ileti("<< /Type /Catalog /Pages {} 0 R", b.agac.no) + *oc + cikti_amaclari(b);
+  if (!oc) return common::Basarisiz{oc.hata()};
+  std::string katalog = common::ileti("<< /Type /Catalog /Pages {} 0 R", b.agac.no) + *oc + cikti_amaclari(b);
 
   const std::string tohum = kimlik_tohumu(b.pdfx, b.an, b.yuzler, b.kesim);
   const std::string kimlik = belge_kimligi(tohum);
@@ -84,7 +83,7 @@ Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b) {
              " /ModDate " + tarih + " /Trapped /False /GTS_PDFXVersion (PDF/X-4)";
     pdf::Ref xmp = b.belge.ayir();
     b.belge.akis_yaz(xmp, " /Type /Metadata /Subtype /XML", xmp_paketi(baslik, b.an, kimlik, ornek_kimligi(tohum)));
-    katalog += kolvex::ileti(" /Metadata {} 0 R", xmp.no);
+    katalog += common::ileti(" /Metadata {} 0 R", xmp.no);
   }
   pdf::Ref bilgiRef = b.belge.nesne(bilgi + " >>");
   pdf::Ref kok = b.belge.nesne(katalog + " >>");
@@ -93,4 +92,4 @@ Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b) {
   return std::move(b.belge).bitir({.kok = kok, .bilgi = bilgiRef, .kimlik = kimlik, .bicim = pdf::XrefBicimi::Akis});
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -16,7 +16,7 @@
 #include "compose/dizgi_kaynagi.h"
 #include "pdf/belge.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 struct Bitirme {
   pdf::Belge& belge;
@@ -37,6 +37,6 @@ struct Bitirme {
 std::string kimlik_tohumu(const std::optional<std::string>& pdfx, std::int64_t an, const std::vector<std::size_t>& yuzler,
                           bool kesim);
 
-Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b);
+common::Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -12,7 +12,7 @@
 
 extern "C" const char kolvex_profil[], kolvex_profil_son[];
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string aciklama(std::string_view b, std::uint32_t ofset, std::uint32_t boy)
         d += c;
       }
     }
-    return utf8_yaz(d);
+    return common::utf8_yaz(d);
   }
   return {};
 }
@@ -57,8 +57,9 @@ std::string kirp(std::string s) {
 
 }  // namespace
 
-Sonuc<ProfilBilgisi> profil_oku(std::string_view b) {
-  if (b.size() < 132 || b.substr(36, 4) != "acsp" || u32(b, 0) > b.size()) return Basarisiz{"ICC profili değil"};
+common::Sonuc<ProfilBilgisi> profil_oku(std::string_view b) {
+  if (b.size() < 132 || b.substr(36, 4) != "acsp" || u32(b, 0) > b.size())
+    return common::Basarisiz{"ICC profili değil"};
   ProfilBilgisi p;
   p.renkUzayi = kirp(std::string(b.substr(16, 4)));
   std::uint32_t n = u32(b, 128);
@@ -69,15 +70,15 @@ Sonuc<ProfilBilgisi> profil_oku(std::string_view b) {
     break;
   }
   p.ad.erase(std::remove(p.ad.begin(), p.ad.end(), '\0'), p.ad.end());
-  p.ad = utf8_onar(p.ad);
+  p.ad = common::utf8_onar(p.ad);
   if (kirp(p.ad).empty()) p.ad = "Adsız profil";
   return p;
 }
 
-Sonuc<ProfilBilgisi> cmyk_profili(const CiktiAmaci& p) {
+common::Sonuc<ProfilBilgisi> cmyk_profili(const CiktiAmaci& p) {
   auto b = profil_oku(p.bayt);
   std::string uzay = b ? b->renkUzayi : std::string("ICC değil");
-  if (!b || uzay != "CMYK") return Basarisiz{"\"" + p.ad + "\" CMYK profil değil (" + uzay + ")."};
+  if (!b || uzay != "CMYK") return common::Basarisiz{"\"" + p.ad + "\" CMYK profil değil (" + uzay + ")."};
   return b;
 }
 
@@ -115,4 +116,4 @@ std::string_view yerlesik_profil() {
   return {kolvex_profil, static_cast<std::size_t>(kolvex_profil_son - kolvex_profil)};
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

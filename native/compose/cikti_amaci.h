@@ -7,7 +7,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 // A profile as the export chooses it: its name as shown, its bytes.
 struct CiktiAmaci {
@@ -20,10 +20,10 @@ struct ProfilBilgisi {
   std::string renkUzayi;  // the colour space signature, e.g. "CMYK"
 };
 // Reads the header and the description of an ICC profile; fails when it is not one.
-Sonuc<ProfilBilgisi> profil_oku(std::string_view icc);
+common::Sonuc<ProfilBilgisi> profil_oku(std::string_view icc);
 // The profile checked for use as an output intent: an ICC profile of colour space CMYK, else
 // "\"{ad}\" CMYK profil değil ({renk uzayı})."
-Sonuc<ProfilBilgisi> cmyk_profili(const CiktiAmaci& p);
+common::Sonuc<ProfilBilgisi> cmyk_profili(const CiktiAmaci& p);
 // The output condition identifier PDF/X names for a profile: "FOGRA39" for ISO Coated v2,
 // "FOGRA51" / "FOGRA52" for PSO Coated / Uncoated v3, "FOGRA" and the two digits of a name that
 // holds them, else "Custom".
@@ -35,4 +35,4 @@ std::string sikistirilmis_profil(const std::string& icc);
 std::string_view yerlesik_profil();
 inline constexpr const char* kYerlesikProfilAdi = "ISO Coated v2, FOGRA39";
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

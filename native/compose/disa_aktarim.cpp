@@ -20,7 +20,7 @@
 #include "imposition/bolme.h"
 #include "imposition/duzen.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
@@ -48,7 +48,7 @@ struct Plan {
   int tabaka = 0;   // proof: sheets in it
 };
 
-Plan plan_kur(const DisaAktarimGirdisi& g, const YuzListesi& l, const std::string& ad) {
+Plan plan_kur(const DisaAktarimGirdisi& g, const imposition::YuzListesi& l, const std::string& ad) {
   Plan p;
   if (g.prova > 0) {
     p.tur = "prova";
@@ -61,7 +61,7 @@ Plan plan_kur(const DisaAktarimGirdisi& g, const YuzListesi& l, const std::strin
   }
   json ayarlar = g.ayarlar;
   if (g.splitEvery) ayarlar["splitEvery"] = std::max(0.0, std::floor(*g.splitEvery));
-  Bolunme b = disa_aktarim_bolunmesi(ayarlar, l);
+  imposition::Bolunme b = imposition::disa_aktarim_bolunmesi(ayarlar, l);
   if (b.tur.empty() || b.parcalar.size() < 2) {
     CiktiDosyasi d{{}, ad + "_duzen.pdf"};
     for (std::size_t i = 0; i < l.yuzler.size(); ++i) d.yuzler.push_back(i);
@@ -98,15 +98,15 @@ struct Boyutlar {
     std::string m = parca > 1 ? "Dosyalar (" + std::to_string(parca) + " parça toplam): " : std::string("Dosya: ");
     m += kazanc >= 1024 ? boyut_metni(sonra + kazanc) + " → " + boyut_metni(sonra) : boyut_metni(sonra);
     std::vector<std::string> ogeler;
-    if (kucultulen) ogeler.push_back(tr_tamsayi(kucultulen) + " resim 350 ppi'ye indirildi");
+    if (kucultulen) ogeler.push_back(common::tr_tamsayi(kucultulen) + " resim 350 ppi'ye indirildi");
     if (!atlanan.empty()) {
       std::uint64_t toplam = 0;
       std::string sebepler;
       for (const auto& [sebep, sayi] : atlanan) {
         toplam += sayi;
-        sebepler += (sebepler.empty() ? "" : ", ") + sebep + " " + tr_tamsayi(sayi);
+        sebepler += (sebepler.empty() ? "" : ", ") + sebep + " " + common::tr_tamsayi(sayi);
       }
-      ogeler.push_back(tr_tamsayi(toplam) + " resim küçültülmedi: " + sebepler);
+      ogeler.push_back(common::tr_tamsayi(toplam) + " resim küçültülmedi: " + sebepler);
     }
     if (!ogeler.empty()) {
       m += " (";
@@ -119,7 +119,7 @@ struct Boyutlar {
 
 struct Bitmis {
   std::size_t no = 0;
-  Sonuc<ParcaCiktisi, DizgiHatasi> sonuc;
+  common::Sonuc<ParcaCiktisi, DizgiHatasi> sonuc;
 };
 
 }  // namespace
@@ -143,15 +143,15 @@ unsigned isci_sayisi(std::size_t parca, std::uint64_t kaynakBayti, unsigned enCo
 
 std::string boyut_metni(std::uint64_t bayt) {
   const double mib = double(bayt) / 1048576;
-  if (mib >= 10) return tr_sayi(js_yuvarla(mib), 0) + " MB";
-  if (mib >= 1) return tr_sayi(mib, 1, 1) + " MB";
-  return tr_sayi(std::max(1.0, js_yuvarla(double(bayt) / 1024)), 0) + " KB";
+  if (mib >= 10) return common::tr_sayi(common::js_yuvarla(mib), 0) + " MB";
+  if (mib >= 1) return common::tr_sayi(mib, 1, 1) + " MB";
+  return common::tr_sayi(std::max(1.0, common::js_yuvarla(double(bayt) / 1024)), 0) + " KB";
 }
 
-Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, DisaHedef& hedef,
-                                                 const DisaIlerleme& ilerleme) {
-  auto liste = layoutFaces(g.ayarlar);
-  if (!liste) return Basarisiz{DizgiHatasi{liste.hata(), std::nullopt}};
+common::Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, DisaHedef& hedef,
+                                                         const DisaIlerleme& ilerleme) {
+  auto liste = imposition::layoutFaces(g.ayarlar);
+  if (!liste) return common::Basarisiz{DizgiHatasi{liste.hata(), std::nullopt}};
   const std::string ad = taban_ad(g.ad);
   const Plan plan = plan_kur(g, *liste, ad);
   DisaAktarimSonucu sonuc;
@@ -182,12 +182,12 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
   std::optional<fs::path> klasor;
   if (plan.dosyalar.size() == 1) {
     auto y = hedef.dosya(plan.dosyalar[0].ad);
-    if (!y) return Basarisiz{DizgiHatasi{y.hata(), std::nullopt}};
+    if (!y) return common::Basarisiz{DizgiHatasi{y.hata(), std::nullopt}};
     if (!*y) return sonuc;
     yollar.push_back(**y);
   } else {
     auto k = hedef.klasor(ad);
-    if (!k) return Basarisiz{DizgiHatasi{k.hata(), std::nullopt}};
+    if (!k) return common::Basarisiz{DizgiHatasi{k.hata(), std::nullopt}};
     if (!*k) return sonuc;
     klasor = **k;
     for (const auto& d : plan.dosyalar) yollar.push_back(*klasor / d.ad);
@@ -201,7 +201,7 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
   std::error_code boyHata;
   const std::uint64_t kaynakBayti = fs::file_size(g.kaynak, boyHata);
   auto acilan = ParcaYazici::ac(g.kaynak, g.ayarlar, *liste, g.boyutKucult);
-  if (!acilan) return Basarisiz{acilan.hata()};
+  if (!acilan) return common::Basarisiz{acilan.hata()};
   const ParcaYazici& yazici = *acilan;
 
   auto bestir = [&](std::size_t i) {
@@ -229,11 +229,11 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
   // Writes a finished part; the export stops at the first failure.
   std::uint64_t toplamBayt = 0;
   Boyutlar boyutlar;
-  auto kaydet = [&](std::size_t i, ParcaCiktisi& c) -> Sonuc<void, DizgiHatasi> {
+  auto kaydet = [&](std::size_t i, ParcaCiktisi& c) -> common::Sonuc<void, DizgiHatasi> {
     durum[i].yaziliyor = true;
     for (auto& not_ : c.notlar.liste()) notlar.ekle(not_);
     auto y = yazici.yaz(c, yollar[i]);
-    if (!y) return Basarisiz{y.hata()};
+    if (!y) return common::Basarisiz{y.hata()};
     kaydedildi[i] = true;
     toplamBayt += y->bayt;
     boyutlar.ekle(y->rapor);
@@ -250,7 +250,7 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
     std::atomic<bool> dur{false};
     std::size_t gelen = 0;
     {
-      IsHavuzu havuz(0, k);
+      common::IsHavuzu havuz(0, k);
       std::vector<std::future<void>> isler;
       for (std::size_t i = 0; i < n; ++i) {
         isler.push_back(havuz.gonder([&, i] {
@@ -312,7 +312,7 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
           havuzDustu = true;
         }
       }
-      if (hata) return Basarisiz{*hata};
+      if (hata) return common::Basarisiz{*hata};
     }
   }
   if (k == 0 || havuzDustu) {
@@ -333,10 +333,10 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
         }
       };
       auto r = yazici.diz(plan.dosyalar[i].yuzler, s);
-      if (!r) return Basarisiz{r.hata()};
+      if (!r) return common::Basarisiz{r.hata()};
       if (ilerleme) ilerleme(oran(), sira_metni(i));
       auto y = kaydet(i, *r);
-      if (!y) return Basarisiz{y.hata()};
+      if (!y) return common::Basarisiz{y.hata()};
     }
   }
 
@@ -361,4 +361,4 @@ Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, Di
   return sonuc;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -17,7 +17,7 @@
 #include "compose/dizgi.h"
 #include "imposition/ayarlar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace fs = std::filesystem;
 
@@ -40,8 +40,8 @@ struct DisaAktarimGirdisi {
 class DisaHedef {
  public:
   virtual ~DisaHedef() = default;
-  virtual Sonuc<std::optional<fs::path>> dosya(const std::string& ad) = 0;
-  virtual Sonuc<std::optional<fs::path>> klasor(const std::string& ad) = 0;
+  virtual common::Sonuc<std::optional<fs::path>> dosya(const std::string& ad) = 0;
+  virtual common::Sonuc<std::optional<fs::path>> klasor(const std::string& ad) = 0;
 };
 
 struct DisaAktarimSonucu {
@@ -63,7 +63,7 @@ unsigned isci_sayisi(std::size_t parca, std::uint64_t kaynakBayti, unsigned enCo
 // Sizes as the report shows them: whole MB from 10 MiB, one decimal from 1 MiB, else KB.
 std::string boyut_metni(std::uint64_t bayt);
 
-Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, DisaHedef& hedef,
-                                                 const DisaIlerleme& ilerleme = nullptr);
+common::Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdisi& g, DisaHedef& hedef,
+                                                         const DisaIlerleme& ilerleme = nullptr);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -26,7 +26,9 @@
 #include "pdf/icerik.h"
 #include "pdf/kaynak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
+
+using nlohmann::json;
 
 // Non-fatal warnings, each kept once, in the order they were first raised.
 class Notlar {
@@ -74,12 +76,13 @@ inline constexpr const char* kTasmalarCakisiyor =
 
 // The faces `yuzler` (indices into the face list; all when empty) of the job with settings
 // `ayarlar` (with `pageGeometries`), composed from `kaynak`.
-Sonuc<std::string, DizgiHatasi> composeSheets(pdf::Kaynak& kaynak, const json& ayarlar,
-                                              std::span<const std::size_t> yuzler, Notlar& notlar,
-                                              const DizgiSecenekleri& s);
+common::Sonuc<std::string, DizgiHatasi> composeSheets(pdf::Kaynak& kaynak, const json& ayarlar,
+                                                      std::span<const std::size_t> yuzler, Notlar& notlar,
+                                                      const DizgiSecenekleri& s);
 // The same on a face list already laid out from those settings (export parts share one).
-Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& ayarlar, const YuzListesi& liste,
-                                            std::span<const std::size_t> yuzler, Notlar& notlar,
-                                            const DizgiSecenekleri& s);
+common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const json& ayarlar,
+                                                    const imposition::YuzListesi& liste,
+                                                    std::span<const std::size_t> yuzler, Notlar& notlar,
+                                                    const DizgiSecenekleri& s);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -4,7 +4,7 @@
 
 #include "imposition/kaynak_geometrisi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
@@ -179,26 +179,26 @@ void katmanlari_oku(pdf::Kaynak& k, std::vector<std::uint32_t>& ocgler, std::uno
 
 }  // namespace
 
-Sonuc<DizgiKaynagi, pdf::Hata> DizgiKaynagi::ac(pdf::Kaynak& k) {
+common::Sonuc<DizgiKaynagi, pdf::Hata> DizgiKaynagi::ac(pdf::Kaynak& k) {
   DizgiKaynagi d;
   d.k_ = &k;
   auto s = k.sayfalar();
-  if (!s) return Basarisiz{s.hata()};
+  if (!s) return common::Basarisiz{s.hata()};
   d.sayfalar_ = std::move(*s);
   katmanlari_oku(k, d.ocgler_, d.kapali_);
   return d;
 }
 
-Sonuc<const SayfaBilgisi*, pdf::Hata> DizgiKaynagi::sayfa(int no) {
+common::Sonuc<const SayfaBilgisi*, pdf::Hata> DizgiKaynagi::sayfa(int no) {
   if (auto it = okunan_.find(no); it != okunan_.end()) return it->second.get();
   const pdf::Sayfa& s = sayfalar_.at(no - 1);
   auto n = k_->sayfa_nesnesi(s);
-  if (!n) return Basarisiz{n.hata()};
+  if (!n) return common::Basarisiz{n.hata()};
   static const pdf::Sozluk bos;
   const pdf::Sozluk& d = n->sozluk() ? *n->sozluk() : bos;
   auto b = std::make_unique<SayfaBilgisi>();
-  b->kutular = sayfa_kutulari(*k_, s, d);
-  kutulari_temizle(b->kutular);
+  b->kutular = imposition::sayfa_kutulari(*k_, s, d);
+  imposition::kutulari_temizle(b->kutular);
   int r = b->kutular.rotate;
   b->donus = r % 90 == 0 ? ((r % 360) + 360) % 360 : 0;
   b->bos = b->kutular.bos;
@@ -211,4 +211,4 @@ Sonuc<const SayfaBilgisi*, pdf::Hata> DizgiKaynagi::sayfa(int no) {
   return p;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

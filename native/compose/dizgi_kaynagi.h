@@ -18,7 +18,7 @@
 #include "pdf/icerik.h"
 #include "pdf/kaynak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 // A value with the text its offsets refer to (an entry's value taken out of its object).
 struct Metinli {
@@ -33,7 +33,7 @@ struct DuzWidget {
 };
 
 struct SayfaBilgisi {
-  SayfaKutulari kutular;  // degenerate boxes dropped
+  imposition::SayfaKutulari kutular;  // degenerate boxes dropped
   int donus = 0;          // /Rotate as 0, 90, 180 or 270
   bool bos = false;       // the content draws nothing
   std::optional<Metinli> kaynaklar, grup;  // /Resources and /Group, own or inherited
@@ -45,12 +45,12 @@ struct SayfaBilgisi {
 
 class DizgiKaynagi {
  public:
-  static Sonuc<DizgiKaynagi, pdf::Hata> ac(pdf::Kaynak& k);
+  static common::Sonuc<DizgiKaynagi, pdf::Hata> ac(pdf::Kaynak& k);
 
   pdf::Kaynak& kaynak() { return *k_; }
   int sayfa_sayisi() const { return static_cast<int>(sayfalar_.size()); }
   // Page `no` from 1, read on first use.
-  Sonuc<const SayfaBilgisi*, pdf::Hata> sayfa(int no);
+  common::Sonuc<const SayfaBilgisi*, pdf::Hata> sayfa(int no);
   // The document's optional-content groups, and those that are off.
   const std::vector<std::uint32_t>& ocgler() const { return ocgler_; }
   bool kapali(std::uint32_t ocg) const { return kapali_.contains(ocg); }
@@ -63,4 +63,4 @@ class DizgiKaynagi {
   std::unordered_set<std::uint32_t> kapali_;
 };
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

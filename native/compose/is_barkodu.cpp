@@ -5,7 +5,7 @@
 
 #include "common/sayi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
@@ -18,10 +18,10 @@ double sayi(const json& j, const char* k, double yoksa) {
 }  // namespace
 
 std::string barkod_tabaka_iletisi(int tabakaSayisi) {
-  return "İş barkodu basılmadı: bu işte " + tr_tamsayi(tabakaSayisi) +
-         " tabaka var; barkodun dört haneli tabaka numarası " + tr_tamsayi(kBarkodTabakaSiniri) +
+  return "İş barkodu basılmadı: bu işte " + common::tr_tamsayi(tabakaSayisi) +
+         " tabaka var; barkodun dört haneli tabaka numarası " + common::tr_tamsayi(kBarkodTabakaSiniri) +
          " tabakadan sonra tekrarlanır ve kesim makinesi tabakaları karıştırır. İşi en çok " +
-         tr_tamsayi(kBarkodTabakaSiniri) + " tabakalık işlere böl.";
+         common::tr_tamsayi(kBarkodTabakaSiniri) + " tabakalık işlere böl.";
 }
 
 bool is_no_gecerli(const std::string& n) {
@@ -39,28 +39,28 @@ std::string barkod_icerigi(const std::string& isNo, int tabaka) {
   return r + std::string(4 - t.size(), '0') + t;
 }
 
-std::optional<Sonuc<IsBarkodu>> is_barkodu(const IsaretAyari& a, int tabaka, bool arka, double gen, double yuk,
-                                          std::span<const Hucre> hucreler) {
-  if (arka || a.mode == Kip::yok || !a.isBarkodu.is_object()) return std::nullopt;
+std::optional<common::Sonuc<IsBarkodu>> is_barkodu(const imposition::IsaretAyari& a, int tabaka, bool arka, double gen,
+                                                   double yuk, std::span<const imposition::Hucre> hucreler) {
+  if (arka || a.mode == imposition::Kip::yok || !a.isBarkodu.is_object()) return std::nullopt;
   const json& b = a.isBarkodu;
   const std::string isNo = b.contains("isNo") && b["isNo"].is_string() ? b["isNo"].get<std::string>() : "";
   if (!is_no_gecerli(isNo)) return std::nullopt;
   IsBarkodu k;
   k.icerik = barkod_icerigi(isNo, tabaka);
   auto art = vdp::makeBarcode("code128", k.icerik);
-  if (!art) return Sonuc<IsBarkodu>(Basarisiz{"İş barkodu basılamadı: " + art.hata()});
+  if (!art) return common::Sonuc<IsBarkodu>(common::Basarisiz{"İş barkodu basılamadı: " + art.hata()});
   k.art = std::move(*art);
-  const double x = ondalik_yuvarla(std::clamp(sayi(b, "x", 10), 0.0, 2000.0), 2);
-  const double y = ondalik_yuvarla(std::clamp(sayi(b, "y", 5), 0.0, 2000.0), 2);
+  const double x = common::ondalik_yuvarla(std::clamp(sayi(b, "x", 10), 0.0, 2000.0), 2);
+  const double y = common::ondalik_yuvarla(std::clamp(sayi(b, "y", 5), 0.0, 2000.0), 2);
   const double h = kBarkodBoyu + kBarkodYaziAraligi + kBarkodYaziBoyu;
   k.kutu = {x, yuk - y - h, k.art.width * kBarkodModulu, h};
   if (k.kutu.disarida(gen, yuk, kTolerans)) k.notlar.push_back(kBarkodDisarida);
   for (const auto& c : hucreler)
-    if (!c.bos() && k.kutu.kesisir(hucre_alani(c).buyut(a.bleed))) {
+    if (!c.bos() && k.kutu.kesisir(imposition::hucre_alani(c).buyut(a.bleed))) {
       k.notlar.push_back(kBarkodIsinUstunde);
       break;
     }
-  return Sonuc<IsBarkodu>(std::move(k));
+  return common::Sonuc<IsBarkodu>(std::move(k));
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

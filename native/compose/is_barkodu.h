@@ -10,7 +10,9 @@
 #include "imposition/isaretler/isaret_geometrisi.h"
 #include "vdp/barkod.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
+
+using nlohmann::json;
 
 inline constexpr double kBarkodModulu = 0.3, kBarkodBoyu = 8, kBarkodYaziAraligi = 0.8, kBarkodYaziBoyu = 2.4;
 inline constexpr double kBarkodPuntosu = 6;
@@ -35,13 +37,13 @@ std::string barkod_icerigi(const std::string& isNo, int tabaka);
 struct IsBarkodu {
   std::string icerik;
   vdp::BarcodeArt art;
-  Alan kutu;                     // quiet zones and the digits included
+  imposition::Alan kutu;         // quiet zones and the digits included
   double modul = kBarkodModulu;  // mm per module across
   std::vector<std::string> notlar;
 };
 // The barcode of a front face (nothing on backs, without a valid `isBarkodu`, or in mode "none");
 // the symbol is the variable-data library's Code 128; a failure is "İş barkodu basılamadı: {hata}".
-std::optional<Sonuc<IsBarkodu>> is_barkodu(const IsaretAyari& a, int tabaka, bool arka, double gen, double yuk,
-                                          std::span<const Hucre> hucreler);
+std::optional<common::Sonuc<IsBarkodu>> is_barkodu(const imposition::IsaretAyari& a, int tabaka, bool arka, double gen,
+                                                   double yuk, std::span<const imposition::Hucre> hucreler);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -11,7 +11,7 @@
 #include "imposition/isaretler/serit.h"
 #include "imposition/isaretler/sirt_isaretleri.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
@@ -19,22 +19,24 @@ const pdf::Renk kSiyah = pdf::Renk::cmyk(0, 0, 0, 1);
 
 }  // namespace
 
-IsaretCizici::IsaretCizici(const json& ayarlar, const YuzListesi& liste, pdf::Belge& belge, Notlar& notlar,
+IsaretCizici::IsaretCizici(const json& ayarlar, const imposition::YuzListesi& liste, pdf::Belge& belge, Notlar& notlar,
                            const DizgiSecenekleri& s)
-    : a_(isaret_ayari_oku(ayarlar)), belge_(belge), notlar_(notlar), s_(s) {
+    : a_(imposition::isaret_ayari_oku(ayarlar)), belge_(belge), notlar_(notlar), s_(s) {
   an_ = s.an.value_or(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-  onYuzler_ = static_cast<int>(std::count_if(liste.yuzler.begin(), liste.yuzler.end(), [](const Yuz& y) { return !y.back; }));
+  onYuzler_ = static_cast<int>(
+      std::count_if(liste.yuzler.begin(), liste.yuzler.end(), [](const imposition::Yuz& y) { return !y.back; }));
   tabakaSayisi_ = liste.tabaka_sayisi();
   barkodTekrarlar_ = tabakaSayisi_ > kBarkodTabakaSiniri;
 }
 
 IsaretCizici::~IsaretCizici() = default;
 
-double IsaretCizici::X(double mm) const { return mm * kMmPt; }
-double IsaretCizici::Y(double mm) const { return (yuk_ - mm) * kMmPt; }
+double IsaretCizici::X(double mm) const { return mm * imposition::kMmPt; }
+double IsaretCizici::Y(double mm) const { return (yuk_ - mm) * imposition::kMmPt; }
 
-void IsaretCizici::yuz_basla(const Yuz& y, double gen, double yuk, std::span<const Hucre> hucreler) {
+void IsaretCizici::yuz_basla(const imposition::Yuz& y, double gen, double yuk,
+                             std::span<const imposition::Hucre> hucreler) {
   yuz_ = &y;
   gen_ = gen, yuk_ = yuk;
   hucreler_ = hucreler;
@@ -43,16 +45,16 @@ void IsaretCizici::yuz_basla(const Yuz& y, double gen, double yuk, std::span<con
   yaziVar_ = barkodVar_ = false;
 }
 
-void IsaretCizici::cizgiler(pdf::Icerik& ic, std::span<const Parca> p) const {
+void IsaretCizici::cizgiler(pdf::Icerik& ic, std::span<const imposition::Parca> p) const {
   for (const auto& m : p) ic.git(X(m.x1), Y(m.y1)).cizgi(X(m.x2), Y(m.y2));
 }
 
 void IsaretCizici::sayfa_isaretleri(pdf::Icerik& ic) {
   if (s_.kesimDosyasi) return;
-  SirtIsaretleri sirt = sirt_isaretleri(a_, gen_, yuk_, hucreler_);
-  if (!sirt.ileti.empty()) notlar_.ekle(sirt.olcuHatasi ? sirt.ileti : sirt.ileti + kKirpildiEki);
+  imposition::SirtIsaretleri sirt = imposition::sirt_isaretleri(a_, gen_, yuk_, hucreler_);
+  if (!sirt.ileti.empty()) notlar_.ekle(sirt.olcuHatasi ? sirt.ileti : sirt.ileti + imposition::kKirpildiEki);
   if (!sirt.parcalar.empty()) {
-    ic.kaydet().cizgi_kalinligi(sirt.kalinlik * kMmPt);
+    ic.kaydet().cizgi_kalinligi(sirt.kalinlik * imposition::kMmPt);
     for (const auto& p : sirt.parcalar) {
       ic.cizgi_rengi(p.renk);
       cizgiler(ic, std::span(&p.parca, 1));
@@ -60,12 +62,13 @@ void IsaretCizici::sayfa_isaretleri(pdf::Icerik& ic) {
     }
     ic.geri();
   }
-  auto katlama = katlama_isaretleri(a_, gen_, yuk_, hucreler_);
+  auto katlama = imposition::katlama_isaretleri(a_, gen_, yuk_, hucreler_);
   if (!katlama) {
-    notlar_.ekle(katlama.hata() + kKatlamaBasilmadi);
+    notlar_.ekle(katlama.hata() + imposition::kKatlamaBasilmadi);
   } else if (!katlama->empty()) {
-    ic.kaydet().cizgi_kalinligi(kKesimCizgisiPt).cizgi_rengi(kSiyah);
-    ic.ham("[" + pdf::sayi_metni(kKatlamaKesik) + " " + pdf::sayi_metni(kKatlamaBosluk) + "] 0 d\n");
+    ic.kaydet().cizgi_kalinligi(imposition::kKesimCizgisiPt).cizgi_rengi(kSiyah);
+    ic.ham("[" + pdf::sayi_metni(imposition::kKatlamaKesik) + " " + pdf::sayi_metni(imposition::kKatlamaBosluk) +
+           "] 0 d\n");
     cizgiler(ic, *katlama);
     ic.ciz().geri();
   }
@@ -73,18 +76,18 @@ void IsaretCizici::sayfa_isaretleri(pdf::Icerik& ic) {
 
 void IsaretCizici::kenar_isaretleri(pdf::Icerik& ic) {
   if (s_.kesimDosyasi) return;
-  IsaretSonucu kesim = kesim_isaretleri(a_, gen_, yuk_, hucreler_);
-  if (!kesim.ileti.empty()) notlar_.ekle(kesim.ileti + kKirpildiEki);
+  imposition::IsaretSonucu kesim = imposition::kesim_isaretleri(a_, gen_, yuk_, hucreler_);
+  if (!kesim.ileti.empty()) notlar_.ekle(kesim.ileti + imposition::kKirpildiEki);
   if (!kesim.parcalar.empty()) {
-    ic.kaydet().cizgi_kalinligi(kKesimCizgisiPt).cizgi_rengi(kSiyah);
+    ic.kaydet().cizgi_kalinligi(imposition::kKesimCizgisiPt).cizgi_rengi(kSiyah);
     cizgiler(ic, kesim.parcalar);
     ic.ciz().geri();
   }
   kesimler_ = std::move(kesim.parcalar);
   if (!a_.strip) return;
-  auto serit = cmyk_seridi(a_, gen_, yuk_, hucreler_, kesimler_);
+  auto serit = imposition::cmyk_seridi(a_, gen_, yuk_, hucreler_, kesimler_);
   if (!serit) {
-    notlar_.ekle(serit.hata() + kSeritBasilmadi);
+    notlar_.ekle(serit.hata() + imposition::kSeritBasilmadi);
     return;
   }
   serit_ = serit->kutu;
@@ -94,10 +97,10 @@ void IsaretCizici::kenar_isaretleri(pdf::Icerik& ic) {
   ic.geri();
 }
 
-Sonuc<Yazi*, std::string> IsaretCizici::yazi(const char* amac) {
+common::Sonuc<Yazi*, std::string> IsaretCizici::yazi(const char* amac) {
   if (!yazi_) {
     auto y = Yazi::ac();
-    if (!y) return Basarisiz{std::string(amac) + " yazı tipi yüklenemedi: " + y.hata()};
+    if (!y) return common::Basarisiz{std::string(amac) + " yazı tipi yüklenemedi: " + y.hata()};
     yazi_ = std::move(*y);
     yaziRef_ = belge_.ayir();
     yaziAmaci_ = amac;
@@ -107,11 +110,11 @@ Sonuc<Yazi*, std::string> IsaretCizici::yazi(const char* amac) {
 
 // "{sheet} / A" on a front, "… / B" on a back, 7 pt at (8 pt, 5 pt) from the bottom-left corner,
 // 25 % grey.
-Sonuc<void, std::string> IsaretCizici::tabaka_numarasi(pdf::Icerik& ic) {
+common::Sonuc<void, std::string> IsaretCizici::tabaka_numarasi(pdf::Icerik& ic) {
   if (!a_.pageNumbers) return {};
   auto y = yazi("Tabaka numarası");
-  if (!y) return Basarisiz{y.hata()};
-  const Yazi::Dizim d = (*y)->diz(kolvex::ileti("{} / {}", yuz_->sheet + 1, yuz_->back ? "B" : "A"));
+  if (!y) return common::Basarisiz{y.hata()};
+  const Yazi::Dizim d = (*y)->diz(common::ileti("{} / {}", yuz_->sheet + 1, yuz_->back ? "B" : "A"));
   ic.kaydet()
       .dolgu_rengi(s_.pdfx ? pdf::Renk::gri(0.25) : pdf::Renk::rgb(0.25, 0.25, 0.25))
       .yazi("KVYazi", 7, 8, 5, d.kodlar)
@@ -120,16 +123,16 @@ Sonuc<void, std::string> IsaretCizici::tabaka_numarasi(pdf::Icerik& ic) {
   return {};
 }
 
-Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic) {
+common::Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic) {
   if (s_.kesimDosyasi) return {};
   if (auto n = tabaka_numarasi(ic); !n) return n;
-  const double k = kMmPt;
-  if (kunye_ayari(a_.slug)["enabled"] == json(true)) {
+  const double k = imposition::kMmPt;
+  if (imposition::kunye_ayari(a_.slug)["enabled"] == json(true)) {
     auto y = yazi("Künye");
-    if (!y) return Basarisiz{y.hata()};
-    KunyeBaglami b{yuz_->sheet, onYuzler_, yuz_->back, an_};
+    if (!y) return common::Basarisiz{y.hata()};
+    imposition::KunyeBaglami b{yuz_->sheet, onYuzler_, yuz_->back, an_};
     auto olc = [&](std::string_view t, double punto) { return (*y)->genislik_mm(t, punto); };
-    if (auto kunyesi = kunye(a_, b, gen_, yuk_, hucreler_, serit_, olc)) {
+    if (auto kunyesi = imposition::kunye(a_, b, gen_, yuk_, hucreler_, serit_, olc)) {
       for (const auto& n : kunyesi->notlar) notlar_.ekle(n);
       const Yazi::Dizim d = (*y)->diz(kunyesi->metin);
       // Turned clockwise on the page: in PDF space (y up) that is the negative angle.
@@ -155,7 +158,7 @@ Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic) {
   const IsBarkodu& b = **barkod;
   for (const auto& n : b.notlar) notlar_.ekle(n);
   auto y = yazi("İş barkodu");
-  if (!y) return Basarisiz{y.hata()};
+  if (!y) return common::Basarisiz{y.hata()};
   if (!katman_) katman_ = belge_.nesne("<< /Type /OCG /Name (Barkod) >>");
   ic.ham("/OC /KVBarkod0 BDC\n").kaydet().dolgu_rengi(kSiyah);
   // Bars in modules, scaled so the symbol stands kBarkodBoyu tall; the quiet zone stays empty.
@@ -174,17 +177,17 @@ Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic) {
 }
 
 std::string IsaretCizici::yazi_kaynaklari() const {
-  return yaziVar_ ? kolvex::ileti("/KVYazi {} 0 R ", yaziRef_->no) : std::string();
+  return yaziVar_ ? common::ileti("/KVYazi {} 0 R ", yaziRef_->no) : std::string();
 }
 
 std::string IsaretCizici::ozellik_kaynaklari() const {
-  return barkodVar_ ? kolvex::ileti("/KVBarkod0 {} 0 R ", katman_->no) : std::string();
+  return barkodVar_ ? common::ileti("/KVBarkod0 {} 0 R ", katman_->no) : std::string();
 }
 
-Sonuc<void, std::string> IsaretCizici::bitir() {
+common::Sonuc<void, std::string> IsaretCizici::bitir() {
   if (!yazi_) return {};
   auto s = yazi_->yaz(belge_, *yaziRef_);
-  if (!s) return Basarisiz{std::string(yaziAmaci_) + " yazı tipi yüklenemedi: " + s.hata()};
+  if (!s) return common::Basarisiz{std::string(yaziAmaci_) + " yazı tipi yüklenemedi: " + s.hata()};
   return {};
 }
 
@@ -192,4 +195,4 @@ std::vector<pdf::Ref> IsaretCizici::katmanlar() const {
   return katman_ ? std::vector<pdf::Ref>{*katman_} : std::vector<pdf::Ref>{};
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

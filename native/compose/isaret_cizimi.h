@@ -18,39 +18,39 @@
 #include "pdf/belge.h"
 #include "pdf/icerik.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 class IsaretCizici {
  public:
-  IsaretCizici(const json& ayarlar, const YuzListesi& liste, pdf::Belge& belge, Notlar& notlar,
+  IsaretCizici(const json& ayarlar, const imposition::YuzListesi& liste, pdf::Belge& belge, Notlar& notlar,
                const DizgiSecenekleri& s);
   ~IsaretCizici();
 
   // One face: its size (mm) and cells as printed.
-  void yuz_basla(const Yuz& y, double gen, double yuk, std::span<const Hucre> hucreler);
+  void yuz_basla(const imposition::Yuz& y, double gen, double yuk, std::span<const imposition::Hucre> hucreler);
   // Spine marks, then fold marks.
   void sayfa_isaretleri(pdf::Icerik& ic);
   // Crop marks, then the CMYK strip.
   void kenar_isaretleri(pdf::Icerik& ic);
   // The sheet number, the slug, then the job barcode, their text in the program's own font; fails
   // only when that font cannot be loaded.
-  Sonuc<void, std::string> bilgi_isaretleri(pdf::Icerik& ic);
+  common::Sonuc<void, std::string> bilgi_isaretleri(pdf::Icerik& ic);
   // Entries the face's /Resources needs for what was drawn on it: fonts, and properties.
   std::string yazi_kaynaklari() const;
   std::string ozellik_kaynaklari() const;
 
   // After the last face: the embedded font. The optional-content groups the document gained.
-  Sonuc<void, std::string> bitir();
+  common::Sonuc<void, std::string> bitir();
   std::vector<pdf::Ref> katmanlar() const;
 
  private:
-  Sonuc<Yazi*, std::string> yazi(const char* amac);
-  void cizgiler(pdf::Icerik& ic, std::span<const Parca> p) const;
-  Sonuc<void, std::string> tabaka_numarasi(pdf::Icerik& ic);
+  common::Sonuc<Yazi*, std::string> yazi(const char* amac);
+  void cizgiler(pdf::Icerik& ic, std::span<const imposition::Parca> p) const;
+  common::Sonuc<void, std::string> tabaka_numarasi(pdf::Icerik& ic);
   double X(double mm) const;
   double Y(double mm) const;
 
-  IsaretAyari a_;
+  imposition::IsaretAyari a_;
   pdf::Belge& belge_;
   Notlar& notlar_;
   const DizgiSecenekleri& s_;
@@ -60,11 +60,11 @@ class IsaretCizici {
   std::int64_t an_ = 0;
 
   // the face being drawn
-  const Yuz* yuz_ = nullptr;
+  const imposition::Yuz* yuz_ = nullptr;
   double gen_ = 0, yuk_ = 0;
-  std::span<const Hucre> hucreler_;
-  std::vector<Parca> kesimler_;
-  std::optional<Alan> serit_;
+  std::span<const imposition::Hucre> hucreler_;
+  std::vector<imposition::Parca> kesimler_;
+  std::optional<imposition::Alan> serit_;
   bool yaziVar_ = false, barkodVar_ = false;
 
   std::unique_ptr<Yazi> yazi_;
@@ -72,4 +72,4 @@ class IsaretCizici {
   std::optional<pdf::Ref> yaziRef_, katman_;
 };
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -6,12 +6,12 @@
 
 #include "common/ozet.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
 // The first 16 bytes of the digest.
-std::string ozet_on_alti(std::string_view metin) { return sha256_onaltilik(metin).substr(0, 32); }
+std::string ozet_on_alti(std::string_view metin) { return common::sha256_onaltilik(metin).substr(0, 32); }
 
 std::tm utc(std::int64_t an) {
   // Floor division, so times before 1970 land in the right second.
@@ -102,4 +102,4 @@ std::string xmp_paketi(std::string_view baslik, std::int64_t an, std::string_vie
   return x;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

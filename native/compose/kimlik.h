@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 // The first 16 bytes of SHA-256 over "Kolvex|{tohum}", as 32 upper-case hexadecimal digits.
 std::string belge_kimligi(std::string_view tohum);
@@ -27,4 +27,4 @@ std::string xml_metni(std::string_view s);
 std::string xmp_paketi(std::string_view baslik, std::int64_t an, std::string_view belgeKimligi,
                        std::string_view ornekKimligi);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

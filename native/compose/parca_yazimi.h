@@ -15,7 +15,7 @@
 #include "compose/dizgi.h"
 #include "pdf/doldur.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 struct ParcaCiktisi {
   std::string pdf;  // composed, possibly with placeholders
@@ -31,22 +31,22 @@ struct ParcaKaydi {
 class ParcaYazici {
  public:
   // Takes the skeleton of the PDF at `kaynak`. `kucult` runs the filler's image pass.
-  static Sonuc<ParcaYazici, DizgiHatasi> ac(std::filesystem::path kaynak, const json& ayarlar,
-                                            const YuzListesi& liste, bool kucult);
+  static common::Sonuc<ParcaYazici, DizgiHatasi> ac(std::filesystem::path kaynak, const json& ayarlar,
+                                                    const imposition::YuzListesi& liste, bool kucult);
 
-  Sonuc<ParcaCiktisi, DizgiHatasi> diz(std::span<const std::size_t> yuzler, const DizgiSecenekleri& s) const;
-  Sonuc<ParcaKaydi, DizgiHatasi> yaz(const ParcaCiktisi& c, const std::filesystem::path& yol) const;
+  common::Sonuc<ParcaCiktisi, DizgiHatasi> diz(std::span<const std::size_t> yuzler, const DizgiSecenekleri& s) const;
+  common::Sonuc<ParcaKaydi, DizgiHatasi> yaz(const ParcaCiktisi& c, const std::filesystem::path& yol) const;
 
  private:
-  ParcaYazici(std::filesystem::path kaynak, std::string iskelet, const json& ayarlar, const YuzListesi& liste,
-              bool kucult)
+  ParcaYazici(std::filesystem::path kaynak, std::string iskelet, const json& ayarlar,
+              const imposition::YuzListesi& liste, bool kucult)
       : kaynak_(std::move(kaynak)), iskelet_(std::move(iskelet)), ayarlar_(&ayarlar), liste_(&liste), kucult_(kucult) {}
 
   std::filesystem::path kaynak_;
   std::string iskelet_;
   const json* ayarlar_;
-  const YuzListesi* liste_;
+  const imposition::YuzListesi* liste_;
   bool kucult_;
 };
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -5,7 +5,7 @@
 #include "common/ileti.h"
 #include "pdf/icerik.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 namespace {
 
@@ -14,7 +14,7 @@ std::string kutu_metni(const pdf::Dikdortgen& d) {
          pdf::sayi_metni(d.y1) + "]";
 }
 
-std::string widget_adi(std::size_t i) { return kolvex::ileti("FlatWidget{}", i + 1); }
+std::string widget_adi(std::size_t i) { return common::ileti("FlatWidget{}", i + 1); }
 
 // Inserts `ek` before the closing >> of a dictionary's text.
 void sozluge_ekle(std::string& sozluk, std::string_view ek) {
@@ -24,10 +24,11 @@ void sozluge_ekle(std::string& sozluk, std::string_view ek) {
 
 }  // namespace
 
-Sonuc<std::string, pdf::Hata> SayfaFormlari::kaynaklar(const SayfaBilgisi& s, const std::vector<pdf::Ref>& widgetlar) {
+common::Sonuc<std::string, pdf::Hata> SayfaFormlari::kaynaklar(const SayfaBilgisi& s,
+                                                               const std::vector<pdf::Ref>& widgetlar) {
   std::string ek;
   for (std::size_t i = 0; i < widgetlar.size(); ++i)
-    ek += pdf::ad_metni(widget_adi(i)) + kolvex::ileti(" {} 0 R ", widgetlar[i].no);
+    ek += pdf::ad_metni(widget_adi(i)) + common::ileti(" {} 0 R ", widgetlar[i].no);
   if (!s.kaynaklar) return widgetlar.empty() ? std::string() : "<< /XObject << " + ek + ">> >>";
   if (widgetlar.empty()) return b_.deger_kopyala(kaynakNo_, s.kaynaklar->metin, s.kaynaklar->deger);
 
@@ -36,7 +37,7 @@ Sonuc<std::string, pdf::Hata> SayfaFormlari::kaynaklar(const SayfaBilgisi& s, co
   Metinli sozluk = *s.kaynaklar;
   if (auto r = sozluk.deger.ref()) {
     auto n = k.nesne(r->no);
-    if (!n) return Basarisiz{n.hata()};
+    if (!n) return common::Basarisiz{n.hata()};
     sozluk = Metinli{n->ham, n->deger};
   }
   if (!sozluk.deger.sozluk()) return "<< /XObject << " + ek + ">> >>";
@@ -52,7 +53,7 @@ Sonuc<std::string, pdf::Hata> SayfaFormlari::kaynaklar(const SayfaBilgisi& s, co
     x.deger = std::move(*d);
     if (auto r = x.deger.ref()) {
       auto n = k.nesne(r->no);
-      if (!n) return Basarisiz{n.hata()};
+      if (!n) return common::Basarisiz{n.hata()};
       x = Metinli{n->ham, n->deger};
     }
     if (!x.deger.sozluk()) break;
@@ -66,7 +67,7 @@ Sonuc<std::string, pdf::Hata> SayfaFormlari::kaynaklar(const SayfaBilgisi& s, co
   return metin;
 }
 
-Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s, const pdf::Dikdortgen& bolge) {
+common::Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s, const pdf::Dikdortgen& bolge) {
   auto anahtar = std::tuple(sayfa, bolge.x0, bolge.y0, bolge.x1, bolge.y1);
   if (auto it = onbellek_.find(anahtar); it != onbellek_.end()) return it->second;
   pdf::Kaynak& k = k_.kaynak();
@@ -75,13 +76,13 @@ Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s,
   std::vector<pdf::Matris> matrisler;
   for (const auto& w : s.widgetlar) {
     auto r = b_.kopyala(kaynakNo_, w.form);
-    if (!r) return Basarisiz{r.hata()};
+    if (!r) return common::Basarisiz{r.hata()};
     if (!r->no) continue;
     widgetlar.push_back(*r);
     matrisler.push_back(w.matris);
   }
   auto res = kaynaklar(s, widgetlar);
-  if (!res) return Basarisiz{res.hata()};
+  if (!res) return common::Basarisiz{res.hata()};
   // The region is in points; a page with a /UserUnit draws in units of its own, which the form's
   // matrix turns into points.
   const double u = s.kutular.birim;
@@ -90,25 +91,25 @@ Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s,
   if (!res->empty()) sozluk += " /Resources " + *res;
   if (s.grup) {
     auto g = b_.deger_kopyala(kaynakNo_, s.grup->metin, s.grup->deger);
-    if (!g) return Basarisiz{g.hata()};
+    if (!g) return common::Basarisiz{g.hata()};
     sozluk += " /Group " + *g;
   }
 
   pdf::Ref form = b_.ayir();
   if (s.icerik.size() == 1 && widgetlar.empty()) {
     auto n = k.nesne(s.icerik[0]);
-    if (!n) return Basarisiz{n.hata()};
+    if (!n) return common::Basarisiz{n.hata()};
     if (n->akis && n->sozluk()) {
       for (const auto& o : *n->sozluk()) {
         if (o.anahtar != "Filter" && o.anahtar != "DecodeParms") continue;
         auto m = pdf::govde_ayristir(pdf::deger_metni(n->ham, o));
         if (!m) continue;
         auto v = b_.deger_kopyala(kaynakNo_, pdf::deger_metni(n->ham, o), *m);
-        if (!v) return Basarisiz{v.hata()};
+        if (!v) return common::Basarisiz{v.hata()};
         sozluk += " /" + o.anahtar + " " + *v;
       }
       auto y = b_.ham_akis_yaz(kaynakNo_, form, sozluk, *n->akis);
-      if (!y) return Basarisiz{y.hata()};
+      if (!y) return common::Basarisiz{y.hata()};
       onbellek_[anahtar] = form;
       return form;
     }
@@ -119,10 +120,10 @@ Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s,
   std::string icerik = widgetlar.empty() ? "" : "q\n";
   for (std::uint32_t no : s.icerik) {
     auto n = k.nesne(no);
-    if (!n) return Basarisiz{n.hata()};
+    if (!n) return common::Basarisiz{n.hata()};
     if (!n->akis || !n->sozluk()) continue;
     auto veri = k.akis_coz(*n->sozluk(), *n->akis);
-    if (!veri) return Basarisiz{veri.hata()};
+    if (!veri) return common::Basarisiz{veri.hata()};
     icerik += *veri;
     icerik += '\n';
   }
@@ -143,4 +144,4 @@ Sonuc<pdf::Ref, pdf::Hata> SayfaFormlari::form(int sayfa, const SayfaBilgisi& s,
   return form;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -12,16 +12,16 @@
 #include "compose/dizgi_kaynagi.h"
 #include "pdf/belge.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 class SayfaFormlari {
  public:
   SayfaFormlari(pdf::Belge& b, int kaynakNo, DizgiKaynagi& k) : b_(b), kaynakNo_(kaynakNo), k_(k) {}
 
-  Sonuc<pdf::Ref, pdf::Hata> form(int sayfa, const SayfaBilgisi& s, const pdf::Dikdortgen& bolge);
+  common::Sonuc<pdf::Ref, pdf::Hata> form(int sayfa, const SayfaBilgisi& s, const pdf::Dikdortgen& bolge);
 
  private:
-  Sonuc<std::string, pdf::Hata> kaynaklar(const SayfaBilgisi& s, const std::vector<pdf::Ref>& widgetlar);
+  common::Sonuc<std::string, pdf::Hata> kaynaklar(const SayfaBilgisi& s, const std::vector<pdf::Ref>& widgetlar);
 
   pdf::Belge& b_;
   int kaynakNo_;
@@ -29,4 +29,4 @@ class SayfaFormlari {
   std::map<std::tuple<int, double, double, double, double>, pdf::Ref> onbellek_;
 };
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

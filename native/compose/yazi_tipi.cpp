@@ -11,7 +11,7 @@
 
 extern "C" const char kolvex_dejavu_sans[], kolvex_dejavu_sans_son[];
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 std::string_view dejavu_sans() {
   return {kolvex_dejavu_sans, static_cast<std::size_t>(kolvex_dejavu_sans_son - kolvex_dejavu_sans)};
@@ -36,20 +36,21 @@ struct Yazi::Ic {
 Yazi::Yazi(std::unique_ptr<Ic> ic) : ic_(std::move(ic)) {}
 Yazi::~Yazi() = default;
 
-Sonuc<std::unique_ptr<Yazi>> Yazi::ac() {
+common::Sonuc<std::unique_ptr<Yazi>> Yazi::ac() {
   auto ic = std::make_unique<Ic>();
   const std::string_view b = dejavu_sans();
-  if (FT_Error e = FT_Init_FreeType(&ic->ft)) return Basarisiz{std::string(FT_Error_String(e) ? FT_Error_String(e) : "FreeType açılamadı")};
+  if (FT_Error e = FT_Init_FreeType(&ic->ft))
+    return common::Basarisiz{std::string(FT_Error_String(e) ? FT_Error_String(e) : "FreeType açılamadı")};
   if (FT_Error e = FT_New_Memory_Face(ic->ft, reinterpret_cast<const FT_Byte*>(b.data()), static_cast<FT_Long>(b.size()), 0,
                                       &ic->yuz)) {
     const char* s = FT_Error_String(e);
-    return Basarisiz{std::string(s ? s : "yazı tipi dosyası okunamadı")};
+    return common::Basarisiz{std::string(s ? s : "yazı tipi dosyası okunamadı")};
   }
   ic->birim = ic->yuz->units_per_EM;
   ic->blob = hb_blob_create(b.data(), static_cast<unsigned>(b.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   ic->hbYuz = hb_face_create(ic->blob, 0);
   ic->hbYazi = hb_font_create(ic->hbYuz);
-  if (hb_face_get_glyph_count(ic->hbYuz) == 0) return Basarisiz{std::string("yazı tipinde glif yok")};
+  if (hb_face_get_glyph_count(ic->hbYuz) == 0) return common::Basarisiz{std::string("yazı tipinde glif yok")};
   return std::unique_ptr<Yazi>(new Yazi(std::move(ic)));
 }
 
@@ -125,15 +126,15 @@ std::string utf16(const std::u32string& s) {
 
 }  // namespace
 
-Sonuc<void> Yazi::yaz(pdf::Belge& belge, pdf::Ref ref) const {
+common::Sonuc<void> Yazi::yaz(pdf::Belge& belge, pdf::Ref ref) const {
   hb_subset_input_t* girdi = hb_subset_input_create_or_fail();
-  if (!girdi) return Basarisiz{std::string("alt küme hazırlanamadı")};
+  if (!girdi) return common::Basarisiz{std::string("alt küme hazırlanamadı")};
   hb_set_t* kume = hb_subset_input_glyph_set(girdi);
   for (const auto& [gid, g] : glifler_) hb_set_add(kume, gid);
   hb_subset_input_set_flags(girdi, HB_SUBSET_FLAGS_RETAIN_GIDS);
   hb_face_t* alt = hb_subset_or_fail(ic_->hbYuz, girdi);
   hb_subset_input_destroy(girdi);
-  if (!alt) return Basarisiz{std::string("alt küme çıkarılamadı")};
+  if (!alt) return common::Basarisiz{std::string("alt küme çıkarılamadı")};
   hb_blob_t* ab = hb_face_reference_blob(alt);
   unsigned boy = 0;
   const char* veri = hb_blob_get_data(ab, &boy);
@@ -150,19 +151,19 @@ Sonuc<void> Yazi::yaz(pdf::Belge& belge, pdf::Ref ref) const {
 
   const FT_Face y = ic_->yuz;
   auto olcu = [&](double v) { return pdf::sayi_metni(v * 1000 / ic_->birim); };
-  pdf::Ref dosya = belge.akis(kolvex::ileti(" /Length1 {}", program.size()), program);
-  pdf::Ref tanim = belge.nesne("<< /Type /FontDescriptor /FontName " + ad + " /Flags 32 /FontBBox [" +
-                               olcu(y->bbox.xMin) + " " + olcu(y->bbox.yMin) + " " + olcu(y->bbox.xMax) + " " +
-                               olcu(y->bbox.yMax) + "] /ItalicAngle 0 /Ascent " + olcu(y->ascender) + " /Descent " +
-                               olcu(y->descender) + " /CapHeight " + olcu(y->ascender) + " /StemV 80" +
-                               kolvex::ileti(" /FontFile2 {} 0 R >>", dosya.no));
+  pdf::Ref dosya = belge.akis(common::ileti(" /Length1 {}", program.size()), program);
+  pdf::Ref tanim =
+      belge.nesne("<< /Type /FontDescriptor /FontName " + ad + " /Flags 32 /FontBBox [" + olcu(y->bbox.xMin) + " " +
+                  olcu(y->bbox.yMin) + " " + olcu(y->bbox.xMax) + " " + olcu(y->bbox.yMax) +
+                  "] /ItalicAngle 0 /Ascent " + olcu(y->ascender) + " /Descent " + olcu(y->descender) + " /CapHeight " +
+                  olcu(y->ascender) + " /StemV 80" + common::ileti(" /FontFile2 {} 0 R >>", dosya.no));
   std::string w = "[";
-  for (const auto& [gid, g] : glifler_) w += kolvex::ileti("{} [", gid) + pdf::sayi_metni(g.genislik) + "] ";
+  for (const auto& [gid, g] : glifler_) w += common::ileti("{} [", gid) + pdf::sayi_metni(g.genislik) + "] ";
   w += "]";
-  pdf::Ref cid = belge.nesne("<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + ad +
-                             " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>" +
-                             kolvex::ileti(" /FontDescriptor {} 0 R", tanim.no) + " /W " + w +
-                             " /CIDToGIDMap /Identity >>");
+  pdf::Ref cid =
+      belge.nesne("<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + ad +
+                  " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>" +
+                  common::ileti(" /FontDescriptor {} 0 R", tanim.no) + " /W " + w + " /CIDToGIDMap /Identity >>");
   std::string cmap =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry (Adobe) "
       "/Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
@@ -172,15 +173,15 @@ Sonuc<void> Yazi::yaz(pdf::Belge& belge, pdf::Ref ref) const {
     if (!g.metin.empty()) esler.emplace_back(gid, g.metin);
   for (std::size_t i = 0; i < esler.size(); i += 100) {
     const std::size_t son = std::min(esler.size(), i + 100);
-    cmap += kolvex::ileti("{} beginbfchar\n", son - i);
+    cmap += common::ileti("{} beginbfchar\n", son - i);
     for (std::size_t j = i; j < son; ++j) cmap += "<" + onaltilik(esler[j].first, 4) + "> <" + utf16(esler[j].second) + ">\n";
     cmap += "endbfchar\n";
   }
   cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
   pdf::Ref birlik = belge.akis("", cmap);
   belge.yaz(ref, "<< /Type /Font /Subtype /Type0 /BaseFont " + ad + " /Encoding /Identity-H" +
-                     kolvex::ileti(" /DescendantFonts [{} 0 R] /ToUnicode {} 0 R >>", cid.no, birlik.no));
+                     common::ileti(" /DescendantFonts [{} 0 R] /ToUnicode {} 0 R >>", cid.no, birlik.no));
   return {};
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -16,7 +16,7 @@
 #include "common/sonuc.h"
 #include "pdf/belge.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 
 // The font file as the program delivers it (assets/yazi-tipleri/DejaVuSans.ttf).
 std::string_view dejavu_sans();
@@ -24,7 +24,7 @@ std::string_view dejavu_sans();
 class Yazi {
  public:
   // The failure is FreeType's or HarfBuzz's reason, for "{amaç} yazı tipi yüklenemedi: {hata}".
-  static Sonuc<std::unique_ptr<Yazi>> ac();
+  static common::Sonuc<std::unique_ptr<Yazi>> ac();
   ~Yazi();
   Yazi(const Yazi&) = delete;
   Yazi& operator=(const Yazi&) = delete;
@@ -40,7 +40,7 @@ class Yazi {
 
   // The Type 0 font with its descendant, descriptor, subset program and ToUnicode map, the font
   // dictionary written under `ref`.
-  Sonuc<void> yaz(pdf::Belge& belge, pdf::Ref ref) const;
+  common::Sonuc<void> yaz(pdf::Belge& belge, pdf::Ref ref) const;
 
  private:
   struct Ic;
@@ -55,4 +55,4 @@ class Yazi {
   std::map<std::uint32_t, Glif> glifler_;
 };
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -6,7 +6,7 @@
 #include "common/sayi.h"
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 std::vector<int> copiesPerSheet(const Ayar& a) {
   const int n = static_cast<int>(a.order.size());
@@ -124,8 +124,9 @@ Adetler adetler(const Ayar& a, const YuzListesi& yuzler) {
 }
 
 std::string adet_ozeti(const Adetler& a) {
-  if (a.istenen != a.basilan) return tr_tamsayi(a.istenen) + " istendi · " + tr_tamsayi(a.basilan) + " basılır";
-  return tr_tamsayi(a.istenen);
+  if (a.istenen != a.basilan)
+    return common::tr_tamsayi(a.istenen) + " istendi · " + common::tr_tamsayi(a.basilan) + " basılır";
+  return common::tr_tamsayi(a.istenen);
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -7,7 +7,7 @@
 
 #include "common/sayi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -223,7 +223,7 @@ std::optional<std::pair<double, double>> mostCommonSize(const Ayar& a) {
     gorulen[sayfa] = true;
     const SayfaGeometrisi& g = a.pageGeometries[sayfa - 1];
     if (g.bos || !(g.width > 0) || !(g.height > 0)) continue;
-    std::pair<double, double> anahtar{js_yuvarla(g.width * 100), js_yuvarla(g.height * 100)};
+    std::pair<double, double> anahtar{common::js_yuvarla(g.width * 100), common::js_yuvarla(g.height * 100)};
     auto [it, yeni] = sayac.try_emplace(anahtar, 0, olculer.size());
     if (yeni) olculer.push_back({g.width, g.height});
     ++it->second.first;
@@ -257,4 +257,4 @@ bool kartli(const Ayar& a) {
   return !sabit_yuzler(a).var();
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

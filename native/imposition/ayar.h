@@ -12,7 +12,7 @@
 #include "imposition/ayarlar.h"
 #include "imposition/geometri.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // Per-placement rotation overrides, by key kind: "cell:{S}:{F}:{C}", "slot:{C}", "page:{N}".
 struct Donusler {
@@ -101,4 +101,4 @@ inline SabitYuzler sabit_yuzler(const Ayar& a) { return sabit_yuzler(a, a.order)
 // the single-sided "mixed" pattern.
 bool kartli(const Ayar& a);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -7,7 +7,7 @@
 #include "imposition/isaretler/kunye.h"
 #include "imposition/tercihler.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -83,8 +83,8 @@ json kaynaktan_ayarlar(const json& kaynak) {
   const json& kutular = kaynak.contains("boxesMm") && kaynak["boxesMm"].is_object() ? kaynak["boxesMm"] : json();
   const json& boyut = kutular.is_object() && kutular.contains("media") ? kutular["media"]
                                                                         : kaynak.value("firstPageMm", json::object());
-  double w = ondalik_yuvarla(sayi_ya_da(boyut, "width", 210), 3);
-  double h = ondalik_yuvarla(sayi_ya_da(boyut, "height", 297), 3);
+  double w = common::ondalik_yuvarla(sayi_ya_da(boyut, "width", 210), 3);
+  double h = common::ondalik_yuvarla(sayi_ya_da(boyut, "height", 297), 3);
   json ayarlar = defaultSettings(static_cast<int>(sayi_ya_da(kaynak, "pageCount", 0)), w, h);
   double tasma = sayi_ya_da(kaynak, "detectedBleed", 0);
   ayarlar["bleed"] = tasma;
@@ -238,4 +238,4 @@ const json& secenek_etiketleri() {
   return tablo;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

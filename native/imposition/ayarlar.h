@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 using nlohmann::json;
 
@@ -46,4 +46,4 @@ void sayfa_geometrilerini_ekle(json& ayarlar, const json& kaynak);
 // Every choice list of the layout settings with its Turkish labels, for the panels that edit them.
 const json& secenek_etiketleri();
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 std::vector<DosyaParcasi> bolme_gruplari(const YuzListesi& y, double splitEvery) {
   if (!std::isfinite(splitEvery)) return {};
@@ -61,4 +61,4 @@ std::string forma_bolme_notu(std::size_t formaSayisi) {
          " ayrı dosya. Tabakaya göre bölmek için Düzen sekmesinden formayı kapat.";
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -7,7 +7,7 @@
 
 #include "imposition/yuz.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // One output file: its faces, as indices into the face list, in face-list order.
 struct DosyaParcasi {
@@ -33,4 +33,4 @@ std::string bolme_ipucu(std::size_t dosyaSayisi, const std::string& ad);
 std::string forma_ipucu(std::size_t formaSayisi, const std::string& ad);
 std::string forma_bolme_notu(std::size_t formaSayisi);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

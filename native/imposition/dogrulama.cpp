@@ -9,7 +9,7 @@
 #include "common/sayi.h"
 #include "imposition/ayarlar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -96,7 +96,7 @@ bool kose_gecersiz(const json& j) {
 
 }  // namespace
 
-std::vector<std::string> validateSettings(const json& j, Birim birim) {
+std::vector<std::string> validateSettings(const json& j, common::Birim birim) {
   std::vector<std::string> iletiler;
   auto ekle = [&](std::string m) {
     if (std::find(iletiler.begin(), iletiler.end(), m) == iletiler.end()) iletiler.push_back(std::move(m));
@@ -136,7 +136,7 @@ std::vector<std::string> validateSettings(const json& j, Birim birim) {
   if (!sonlu(olcek) || deger(olcek) <= 0)
     ekle("Ölçek sıfırdan büyük olmalı.");
   else if (deger(olcek) > kEnBuyukOlcek)
-    ekle("Ölçek en çok %" + tr_sayi(kEnBuyukOlcek, 0) + " olabilir.");
+    ekle("Ölçek en çok %" + common::tr_sayi(kEnBuyukOlcek, 0) + " olabilir.");
   if (const json* d = var(j, "scale"); d && !biri(d, {"off", "fit", "fill", "stretch", "manual"}))
     ekle("Geçersiz ölçekleme türü.");
 
@@ -146,8 +146,8 @@ std::vector<std::string> validateSettings(const json& j, Birim birim) {
     const json* d = art ? var(j, k) : bul(j, k);
     if (art && !d) continue;
     if (!sonlu(d) || deger(d) < 0 || (deger(d) == 0 && !art) || deger(d) > 2000)
-      ekle("Tabaka ve sayfa ölçüleri 0–" + girdi_metni(2000, birim) + " " +
-           std::string(birim_bilgisi(birim).kisa) + " arasında olmalı.");
+      ekle("Tabaka ve sayfa ölçüleri 0–" + common::girdi_metni(2000, birim) + " " +
+           std::string(common::birim_bilgisi(birim).kisa) + " arasında olmalı.");
   }
   for (const char* k : {"rows", "cols"}) {
     const json* d = bul(j, k);
@@ -176,4 +176,4 @@ std::vector<std::string> validateSettings(const json& j, Birim birim) {
   return iletiler;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -11,13 +11,13 @@
 
 #include "common/uzunluk.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // The messages, in the order of the checks, each once; empty when the record is valid. `birim` is
 // the display unit the size limit is stated in.
-std::vector<std::string> validateSettings(const nlohmann::json& ayarlar, Birim birim = Birim::mm);
+std::vector<std::string> validateSettings(const nlohmann::json& ayarlar, common::Birim birim = common::Birim::mm);
 
 // The largest manual scale a record may hold, in percent (the input allows 1000).
 inline constexpr double kEnBuyukOlcek = 10000;
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

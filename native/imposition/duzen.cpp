@@ -3,31 +3,31 @@
 #include "imposition/dogrulama.h"
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
-Sonuc<Ayar> dogrulanmis(const json& ayarlar, Birim birim) {
+common::Sonuc<Ayar> dogrulanmis(const json& ayarlar, common::Birim birim) {
   auto iletiler = validateSettings(ayarlar, birim);
-  if (!iletiler.empty()) return Basarisiz{iletiler.front()};
+  if (!iletiler.empty()) return common::Basarisiz{iletiler.front()};
   return ayar_oku(ayarlar);
 }
 
 // Mixed sizes go only where the flow layout or mode "none" can place them.
-Sonuc<bool> karisik_ebat(const Ayar& a) {
+common::Sonuc<bool> karisik_ebat(const Ayar& a) {
   bool karisik = isMixedSize(a);
   if (karisik && a.mode != Kip::yok && (a.mode != Kip::cok || kes_montaji(a.pattern)))
-    return Basarisiz{kKarisikEbatIletisi};
+    return common::Basarisiz{kKarisikEbatIletisi};
   return karisik;
 }
 
-Sonuc<YuzListesi> diz(const Ayar& a, Liste& l, const Kayitlar& k, bool karisik, Birim birim) {
+common::Sonuc<YuzListesi> diz(const Ayar& a, Liste& l, const Kayitlar& k, bool karisik, common::Birim birim) {
   YuzListesi y;
   y.listeIndeksli = l.genisledi;
   if (kitapcik_kipi(a.mode)) {
     kitapcik_diz(a, l, k, y);
   } else if (karisik && a.mode == Kip::cok) {
-    if (auto s = karma_diz(a, l, k, birim, y); !s) return Basarisiz{s.hata()};
+    if (auto s = karma_diz(a, l, k, birim, y); !s) return common::Basarisiz{s.hata()};
   } else {
     izgara_diz(a, l, k, karisik, y);
   }
@@ -36,9 +36,9 @@ Sonuc<YuzListesi> diz(const Ayar& a, Liste& l, const Kayitlar& k, bool karisik, 
 
 }  // namespace
 
-Sonuc<YuzListesi> duzen_kur(const Ayar& a, Birim birim) {
+common::Sonuc<YuzListesi> duzen_kur(const Ayar& a, common::Birim birim) {
   auto karisik = karisik_ebat(a);
-  if (!karisik) return Basarisiz{karisik.hata()};
+  if (!karisik) return common::Basarisiz{karisik.hata()};
   Liste l{a.order, {}, false};
   if (auto genis = expandQuantities(a)) {
     l.kullanici = std::move(*genis);
@@ -51,28 +51,28 @@ Sonuc<YuzListesi> duzen_kur(const Ayar& a, Birim birim) {
   return diz(a, l, k, *karisik, birim);
 }
 
-Sonuc<YuzListesi> layoutFaces(const json& ayarlar, Birim birim) {
+common::Sonuc<YuzListesi> layoutFaces(const json& ayarlar, common::Birim birim) {
   auto a = dogrulanmis(ayarlar, birim);
-  if (!a) return Basarisiz{a.hata()};
+  if (!a) return common::Basarisiz{a.hata()};
   return duzen_kur(*a, birim);
 }
 
-Sonuc<YuzListesi> layoutGrid(const json& ayarlar, Birim birim) {
+common::Sonuc<YuzListesi> layoutGrid(const json& ayarlar, common::Birim birim) {
   auto a = dogrulanmis(ayarlar, birim);
-  if (!a) return Basarisiz{a.hata()};
+  if (!a) return common::Basarisiz{a.hata()};
   auto karisik = karisik_ebat(*a);
-  if (!karisik) return Basarisiz{karisik.hata()};
+  if (!karisik) return common::Basarisiz{karisik.hata()};
   Liste l{a->order, {}, false};
   return diz(*a, l, Kayitlar{}, *karisik, birim);
 }
 
-Sonuc<YuzListesi> layoutMixed(const json& ayarlar, Birim birim) {
+common::Sonuc<YuzListesi> layoutMixed(const json& ayarlar, common::Birim birim) {
   auto a = dogrulanmis(ayarlar, birim);
-  if (!a) return Basarisiz{a.hata()};
+  if (!a) return common::Basarisiz{a.hata()};
   Liste l{a->order, {}, false};
   YuzListesi y;
-  if (auto s = karma_diz(*a, l, Kayitlar{}, birim, y); !s) return Basarisiz{s.hata()};
+  if (auto s = karma_diz(*a, l, Kayitlar{}, birim, y); !s) return common::Basarisiz{s.hata()};
   return y;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

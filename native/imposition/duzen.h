@@ -11,7 +11,7 @@
 #include "imposition/ayar.h"
 #include "imposition/yuz.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // Expansions (quantities, records) stop at this many entries.
 inline constexpr int kEnCokGirdi = 100000;
@@ -29,13 +29,13 @@ HucreOlcusu cellSize(const Ayar& a);
 
 // The whole pipeline: quantities expanded, variable-data records applied, the grid (or the flow of
 // a mixed-size job) laid out, `listIndex` and `copy` attached.
-Sonuc<YuzListesi> layoutFaces(const json& ayarlar, Birim birim = Birim::mm);
+common::Sonuc<YuzListesi> layoutFaces(const json& ayarlar, common::Birim birim = common::Birim::mm);
 // The same on settings already read (and validated).
-Sonuc<YuzListesi> duzen_kur(const Ayar& a, Birim birim = Birim::mm);
+common::Sonuc<YuzListesi> duzen_kur(const Ayar& a, common::Birim birim = common::Birim::mm);
 // The user's own page list laid out as it stands (no quantities, no records).
-Sonuc<YuzListesi> layoutGrid(const json& ayarlar, Birim birim = Birim::mm);
+common::Sonuc<YuzListesi> layoutGrid(const json& ayarlar, common::Birim birim = common::Birim::mm);
 // The flow layout of a mixed-size job in mode "multi".
-Sonuc<YuzListesi> layoutMixed(const json& ayarlar, Birim birim = Birim::mm);
+common::Sonuc<YuzListesi> layoutMixed(const json& ayarlar, common::Birim birim = common::Birim::mm);
 
 // Per page position: how many cells one entry of the page list fills on a sheet.
 std::vector<int> copiesPerSheet(const Ayar& a);
@@ -52,4 +52,4 @@ struct Adetler {
 Adetler adetler(const Ayar& a, const YuzListesi& yuzler);
 std::string adet_ozeti(const Adetler& a);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

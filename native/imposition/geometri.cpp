@@ -6,7 +6,7 @@
 
 #include "common/sayi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -54,7 +54,7 @@ double en_kucuk(const Kenarlar& k) { return std::min({k.l, k.t, k.r, k.b}); }
 double en_buyuk(const Kenarlar& k) { return std::max({k.l, k.t, k.r, k.b}); }
 
 json olcu_json(Olcu o, int ondalik) {
-  return {{"width", ondalik_yuvarla(o.w, ondalik)}, {"height", ondalik_yuvarla(o.h, ondalik)}};
+  return {{"width", common::ondalik_yuvarla(o.w, ondalik)}, {"height", common::ondalik_yuvarla(o.h, ondalik)}};
 }
 
 json kenar_json(const Kenarlar& k) { return {{"l", k.l}, {"t", k.t}, {"r", k.r}, {"b", k.b}}; }
@@ -109,14 +109,14 @@ SayfaGeometrisi sayfa_geometrisi(SayfaKutulari k) {
   g.bos = k.bos;
 
   Kenarlar pay = aralik_mm(k.media, kesim);
-  for (double* d : {&pay.l, &pay.t, &pay.r, &pay.b}) *d = std::max(0.0, ondalik_yuvarla(*d, 3));
+  for (double* d : {&pay.l, &pay.t, &pay.r, &pay.b}) *d = std::max(0.0, common::ondalik_yuvarla(*d, 3));
   if (en_buyuk(pay) >= 0.01) g.medya = cevir(pay, rot);
 
   if (k.bleed) {
     g.bleed = std::max(0.0, en_kucuk(aralik_mm(*k.bleed, kesim)));
   } else if (k.trim) {
     Kenarlar d = aralik_mm(kirpma, *k.trim);
-    g.bleed = (en_kucuk(d) >= 0.5 && en_buyuk(d) <= 5.01) ? ondalik_yuvarla(en_kucuk(d), 2) : 0;
+    g.bleed = (en_kucuk(d) >= 0.5 && en_buyuk(d) <= 5.01) ? common::ondalik_yuvarla(en_kucuk(d), 2) : 0;
   }
   return g;
 }
@@ -165,7 +165,7 @@ json kaynak_kaydi(std::string_view ad, const std::vector<SayfaKutulari>& sayfala
   double tasma = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < temiz.size(); ++i)
     if (hepsiBos || !temiz[i].bos) tasma = std::min(tasma, geometriler[i]["bleed"].get<double>());
-  kayit["detectedBleed"] = ondalik_yuvarla(tasma, 3);
+  kayit["detectedBleed"] = common::ondalik_yuvarla(tasma, 3);
 
   auto ilk = std::find_if(temiz.begin(), temiz.end(), [](const SayfaKutulari& k) { return !k.bos; });
   const SayfaKutulari& k = ilk == temiz.end() ? temiz.front() : *ilk;
@@ -187,4 +187,4 @@ bool geometri_guncel(const json& kaynak) {
   return it != kaynak.end() && it->is_number() && it->get<double>() == kGeometriSurumu;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr double kPtMm = 25.4 / 72;  // millimetres per point
 // Version of the rules below; a stored source of another version has its geometries read again.
@@ -69,4 +69,4 @@ nlohmann::json kaynak_kaydi(std::string_view ad, const std::vector<SayfaKutulari
 // Whether a stored source record's geometries follow the current rules.
 bool geometri_guncel(const nlohmann::json& kaynak);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -70,8 +70,8 @@ Dikdortgen secili_kutu(const SayfaKutulari& k, const DizgiAyari& d) {
   return m;
 }
 
-Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
-                                const std::optional<Kenarlar>& kirpma, bool karisik) {
+common::Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
+                                        const std::optional<Kenarlar>& kirpma, bool karisik) {
   Dikdortgen m = dikdortgen(k.media);
   Dikdortgen kutu;
   if (kirpma) {
@@ -84,7 +84,7 @@ Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, con
     kutu = secili_kutu(k, d);
   }
   kutu = kutu.kesisim(m);
-  if (kutu.bos()) return Basarisiz{std::string(kKirpmaKutusuGecersiz)};
+  if (kutu.bos()) return common::Basarisiz{std::string(kKirpmaKutusuGecersiz)};
   return kutu;
 }
 
@@ -111,11 +111,11 @@ Dikdortgen hucre_dikdortgeni(const Hucre& h, double yuzYuk) {
 
 double hucre_tasmasi(const Ayar& a, const Hucre& h) { return var(h.bleed) ? h.bleed : a.bleed; }
 
-Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h, const std::optional<Kenarlar>& kirpma,
-                                   double yuzYuk, const Yanlar& kirpmaPayi) {
+common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h, const std::optional<Kenarlar>& kirpma,
+                                           double yuzYuk, const Yanlar& kirpmaPayi) {
   HucreCizimi c;
   auto kutu = yerlesen_kutu(g.kutular, g.d, h, kirpma, g.karisik);
-  if (!kutu) return Basarisiz{kutu.hata()};
+  if (!kutu) return common::Basarisiz{kutu.hata()};
   c.kutu = *kutu;
   const Dikdortgen m = dikdortgen(g.kutular.media);
 
@@ -285,4 +285,4 @@ std::vector<TasmaParcasi> tasma_parcalari(const HucreCizimi& c, OtoTasma kip, bo
   return parcalar;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

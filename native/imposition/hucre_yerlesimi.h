@@ -15,7 +15,7 @@
 #include "imposition/yuz.h"
 #include "pdf/icerik.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr double kMmPt = 72 / 25.4;
 
@@ -39,8 +39,8 @@ DizgiAyari dizgi_ayari_oku(const json& ayarlar);
 inline constexpr const char* kKirpmaKutusuGecersiz = "PDF kırpma kutusu geçersiz.";
 
 // The box of the page that a cell shows (page space), intersected with the MediaBox.
-Sonuc<pdf::Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
-                                     const std::optional<Kenarlar>& kirpma, bool karisik);
+common::Sonuc<pdf::Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
+                                             const std::optional<Kenarlar>& kirpma, bool karisik);
 // A box as a rectangle, its corners in order.
 pdf::Dikdortgen dikdortgen(const Kutu& k);
 // The box chosen by `crop` alone (mode "none" sizes its faces by it).
@@ -76,8 +76,8 @@ struct HucreGirdisi {
   bool karisik = false;
   bool kesim = false;            // cut-file mode: no automatic bleed
 };
-Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h, const std::optional<Kenarlar>& kirpma,
-                                   double yuzYuk, const Yanlar& kirpmaPayi);
+common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h, const std::optional<Kenarlar>& kirpma,
+                                           double yuzYuk, const Yanlar& kirpmaPayi);
 
 // How far the clip rectangle of cell `i` of a face grows on each side (pt): the bleed allowance,
 // less where a neighbour is near (grid neighbours with automatic bleed; every near cell in a
@@ -95,4 +95,4 @@ struct TasmaParcasi {
 std::vector<TasmaParcasi> tasma_parcalari(const HucreCizimi& c, OtoTasma kip, bool kitapcik,
                                           std::span<const pdf::Dikdortgen> komsular);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -2,7 +2,7 @@
 
 #include <set>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 std::string sabit_yuz_ipucu(const Ayar& a) {
   SabitYuzler s = sabit_yuzler(a);
@@ -44,4 +44,4 @@ std::vector<std::string> cok_ipuclari(const Ayar& a) {
   return ipuclari;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -7,7 +7,7 @@
 
 #include "imposition/ayar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // "Sabit ön yüz" / "Sabit arka yüz": the line under the settings (empty when neither is in force).
 std::string sabit_yuz_ipucu(const Ayar& a);
@@ -22,4 +22,4 @@ SabitYuzSecenekleri sabit_yuz_secenekleri(const Ayar& a);
 // The hints of a "multi" job: the mixed-size flow, the die grid, the "mixed" pattern.
 std::vector<std::string> cok_ipuclari(const Ayar& a);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

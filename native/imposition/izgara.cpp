@@ -5,7 +5,7 @@
 
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 HucreOlcusu cellSize(const Ayar& a) {
   HucreOlcusu o;
@@ -211,4 +211,4 @@ void izgara_diz(const Ayar& a, const Liste& l, const Kayitlar& k, bool karisik, 
   }
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -11,7 +11,7 @@
 #include "common/sayi.h"
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -106,11 +106,11 @@ struct Cizgi {
 
 class KarmaDizici {
  public:
-  KarmaDizici(const Ayar& a, const Liste& l, Birim birim, bool ciftYuz, YuzListesi& cikti)
+  KarmaDizici(const Ayar& a, const Liste& l, common::Birim birim, bool ciftYuz, YuzListesi& cikti)
       : a_(a), l_(l), birim_(birim), ciftYuz_(ciftYuz), cikti_(cikti), k_(akis_kur(a, l)) {}
 
   // Places one pair; fails with the page's message when it cannot go on any sheet.
-  Sonuc<void> yerlestir(int on, int arka, int kopya) {
+  common::Sonuc<void> yerlestir(int on, int arka, int kopya) {
     int tabanOn = on >= 0 ? sayfa_donusu(a_, l_, on) : a_.rotation;
     Olcu olcu = on >= 0 ? sayfa_olcusu(a_, l_, on, tabanOn) : Olcu{a_.w, a_.h};
     if (on >= 0) {
@@ -121,7 +121,7 @@ class KarmaDizici {
     if (arka >= 0 && !bos_sayfa(a_, l_, arka)) {
       Olcu ao = sayfa_olcusu(a_, l_, arka, tabanArka);
       if (std::fabs(ao.w - olcu.w) > 0.01 + 1e-9 || std::fabs(ao.h - olcu.h) > 0.01 + 1e-9)
-        return Basarisiz{
+        return common::Basarisiz{
             "Karışık ebatlı çift yüz işte karşılıklı ön ve arka sayfaların kesim ebatları aynı olmalı. Sayfa sırasını "
             "kontrol edin veya tek yüz seçin."};
     }
@@ -148,16 +148,16 @@ class KarmaDizici {
   }
 
  private:
-  Sonuc<void> sigmiyor(int girdi, Olcu o, int donus) const {
+  common::Sonuc<void> sigmiyor(int girdi, Olcu o, int donus) const {
     double uW = a_.sw - 2 * a_.margin, uH = a_.sh - 2 * a_.margin;
     if (o.w <= uW + kPay && o.h <= uH + kPay) return {};
     std::string sayfa = l_.sira[girdi] > 0 ? std::to_string(l_.sira[girdi]) : "boş";
     if (yan_donuk(donus + a_.contentRotation) && o.h <= uW + kPay && o.w <= uH + kPay)
-      return Basarisiz{"Sayfa " + sayfa + " bu dönüşle tabakaya sığmıyor."};
-    const auto& b = birim_bilgisi(birim_);
-    return Basarisiz{"Sayfa " + sayfa + " (" + tr_sayi(o.w / b.mmBasina, 2) + " × " + tr_sayi(o.h / b.mmBasina, 2) +
-                     " " + std::string(b.kisa) +
-                     ") tabakaya sığmıyor. Tabaka ebadını büyütün veya kenar payını azaltın."};
+      return common::Basarisiz{"Sayfa " + sayfa + " bu dönüşle tabakaya sığmıyor."};
+    const auto& b = common::birim_bilgisi(birim_);
+    return common::Basarisiz{"Sayfa " + sayfa + " (" + common::tr_sayi(o.w / b.mmBasina, 2) + " × " +
+                             common::tr_sayi(o.h / b.mmBasina, 2) + " " + std::string(b.kisa) +
+                             ") tabakaya sığmıyor. Tabaka ebadını büyütün veya kenar payını azaltın."};
   }
 
   void yuvaya_koy(Yerlesen& y) {
@@ -189,7 +189,7 @@ class KarmaDizici {
 
   const Ayar& a_;
   const Liste& l_;
-  Birim birim_;
+  common::Birim birim_;
   bool ciftYuz_;
   YuzListesi& cikti_;
   Akis k_;
@@ -349,9 +349,11 @@ std::vector<int> karma_kopya_sayilari(const Ayar& a) {
   return sayilar;
 }
 
-Sonuc<void> karma_diz(const Ayar& a, const Liste& l, const Kayitlar& k, Birim birim, YuzListesi& cikti) {
-  if (a.sw - 2 * a.margin <= 0 || a.sh - 2 * a.margin <= 0) return Basarisiz{"Kenar payından sonra tabakada yer kalmıyor."};
-  if (a.gx < 0 || a.gy < 0) return Basarisiz{"Karışık ebatlı sayfalarda bıçak boşluğu eksi olamaz."};
+common::Sonuc<void> karma_diz(const Ayar& a, const Liste& l, const Kayitlar& k, common::Birim birim,
+                              YuzListesi& cikti) {
+  if (a.sw - 2 * a.margin <= 0 || a.sh - 2 * a.margin <= 0)
+    return common::Basarisiz{"Kenar payından sonra tabakada yer kalmıyor."};
+  if (a.gx < 0 || a.gy < 0) return common::Basarisiz{"Karışık ebatlı sayfalarda bıçak boşluğu eksi olamaz."};
   const bool ciftYuz = a.duplex && a.pattern != Montaj::karma;
   const SabitYuzler sy = ciftYuz ? sabit_yuzler(a, l.sira) : SabitYuzler{};
 
@@ -400,4 +402,4 @@ Sonuc<void> karma_diz(const Ayar& a, const Liste& l, const Kayitlar& k, Birim bi
   return {};
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

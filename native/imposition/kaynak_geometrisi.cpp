@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
 // A value with indirect references followed (a few levels at most: a box or a /Rotate behind a
 // reference chain is legal, an endless chain is damage).
-Sonuc<pdf::Deger, pdf::Hata> coz(pdf::Kaynak& k, pdf::Deger d) {
+common::Sonuc<pdf::Deger, pdf::Hata> coz(pdf::Kaynak& k, pdf::Deger d) {
   for (int i = 0; i < 8; ++i) {
     auto r = d.ref();
     if (!r) return d;
     auto n = k.nesne(r->no);
-    if (!n) return Basarisiz{n.hata()};
+    if (!n) return common::Basarisiz{n.hata()};
     d = std::move(n->deger);
   }
   return pdf::Deger();
@@ -71,7 +71,7 @@ bool bos_sayfa(pdf::Kaynak& k, const pdf::Sozluk& sayfa) {
     auto n = k.nesne(r->no);
     if (!n || !n->akis || !n->sozluk()) return false;
     std::string veri;
-    auto c = k.akis_coz(*n->sozluk(), *n->akis, [&](std::string_view p) -> Sonuc<pdf::Devam, pdf::Hata> {
+    auto c = k.akis_coz(*n->sozluk(), *n->akis, [&](std::string_view p) -> common::Sonuc<pdf::Devam, pdf::Hata> {
       veri.append(p.substr(0, 513 - std::min<std::size_t>(veri.size(), 513)));
       return veri.size() > 512 ? pdf::Devam::Dur : pdf::Devam::Evet;
     });
@@ -107,24 +107,24 @@ SayfaKutulari sayfa_kutulari(pdf::Kaynak& k, const pdf::Sayfa& s, const pdf::Soz
   return b;
 }
 
-Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k) {
+common::Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k) {
   auto sayfalar = k.sayfalar();
-  if (!sayfalar) return Basarisiz{sayfalar.hata()};
+  if (!sayfalar) return common::Basarisiz{sayfalar.hata()};
   std::vector<SayfaKutulari> kutular;
   kutular.reserve(sayfalar->size());
   for (const pdf::Sayfa& s : *sayfalar) {
     auto n = k.sayfa_nesnesi(s);
-    if (!n) return Basarisiz{n.hata()};
+    if (!n) return common::Basarisiz{n.hata()};
     static const pdf::Sozluk bos;
     kutular.push_back(sayfa_kutulari(k, s, n->sozluk() ? *n->sozluk() : bos));
   }
   return kutular;
 }
 
-Sonuc<nlohmann::json, pdf::Hata> kaynak_kaydi(pdf::Kaynak& k, std::string_view ad) {
+common::Sonuc<nlohmann::json, pdf::Hata> kaynak_kaydi(pdf::Kaynak& k, std::string_view ad) {
   auto kutular = sayfa_kutulari(k);
-  if (!kutular) return Basarisiz{kutular.hata()};
+  if (!kutular) return common::Basarisiz{kutular.hata()};
   return kaynak_kaydi(ad, *kutular);
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

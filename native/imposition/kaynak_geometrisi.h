@@ -11,12 +11,12 @@
 #include "imposition/geometri.h"
 #include "pdf/kaynak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
-Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k);
+common::Sonuc<std::vector<SayfaKutulari>, pdf::Hata> sayfa_kutulari(pdf::Kaynak& k);
 // One page's, given its dictionary `d` (the boxes as the file states them, not yet cleaned).
 SayfaKutulari sayfa_kutulari(pdf::Kaynak& k, const pdf::Sayfa& s, const pdf::Sozluk& d);
 // The source record of the PDF (see kaynak_kaydi in geometri.h).
-Sonuc<nlohmann::json, pdf::Hata> kaynak_kaydi(pdf::Kaynak& k, std::string_view ad);
+common::Sonuc<nlohmann::json, pdf::Hata> kaynak_kaydi(pdf::Kaynak& k, std::string_view ad);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -4,7 +4,7 @@
 
 #include "common/sayi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -39,12 +39,14 @@ std::optional<Olcu> kutu_olcusu(const json& kaynak, std::string_view kutu) {
   return k == it->end() ? std::nullopt : olcu_oku(*k);
 }
 
-std::string boyut_yazisi(Olcu o, Birim birim) { return formatLength(o.w, birim) + " × " + uzunluk_yazisi(o.h, birim); }
+std::string boyut_yazisi(Olcu o, common::Birim birim) {
+  return common::formatLength(o.w, birim) + " × " + common::uzunluk_yazisi(o.h, birim);
+}
 
 // One axis of "Her kenardan: …": `d` is how far the entered trim lies inside the PDF's per side.
-std::string kenar_farki(const char* yon, double d, Birim birim) {
+std::string kenar_farki(const char* yon, double d, common::Birim birim) {
   if (std::fabs(d) <= kKesimPayi) return std::string(yon) + " değişmedi";
-  return std::string(yon) + " " + uzunluk_yazisi(std::fabs(d), birim) + (d > 0 ? " içeride" : " dışarıda");
+  return std::string(yon) + " " + common::uzunluk_yazisi(std::fabs(d), birim) + (d > 0 ? " içeride" : " dışarıda");
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ json kutu_yamasi(const json& kaynak, std::string_view kutu) {
   return yama;
 }
 
-std::optional<MedyaIpucu> medya_ipucu(const json& ayarlar, const json& kaynak, Birim birim) {
+std::optional<MedyaIpucu> medya_ipucu(const json& ayarlar, const json& kaynak, common::Birim birim) {
   const std::string kutu = ayarlar.value("crop", json("media")).is_string() ? ayarlar.value("crop", std::string("media")) : "";
   auto medya = kutu_olcusu(kaynak, "media");
   if (!medya || kutu == "media") return std::nullopt;
@@ -76,7 +78,7 @@ std::optional<MedyaIpucu> medya_ipucu(const json& ayarlar, const json& kaynak, B
                     {{"crop", "media"}, {"bleed", 0}, {"autoBleed", false}, {"marks", false}}};
 }
 
-std::optional<KesimKarsilastirmasi> kesim_karsilastirmasi(const Ayar& a, const json& kaynak, Birim birim) {
+std::optional<KesimKarsilastirmasi> kesim_karsilastirmasi(const Ayar& a, const json& kaynak, common::Birim birim) {
   std::optional<Olcu> pdf;
   for (int sayfa : a.order) {
     if (sayfa < 1 || sayfa > static_cast<int>(a.pageGeometries.size())) continue;
@@ -96,7 +98,8 @@ std::optional<KesimKarsilastirmasi> kesim_karsilastirmasi(const Ayar& a, const j
   } else {
     k.fark = "Her kenardan: " + kenar_farki("sağ/sol", dx, birim) + " · " + kenar_farki("üst/alt", dy, birim);
     k.esitle = json{{"w", pdf->w}, {"h", pdf->h}, {"artW", pdf->w}, {"artH", pdf->h}};
-    k.esitleEtiketi = "PDF ebadına eşitle (" + formatLength(pdf->w, birim) + " × " + formatLength(pdf->h, birim) + ")";
+    k.esitleEtiketi = "PDF ebadına eşitle (" + common::formatLength(pdf->w, birim) + " × " +
+                      common::formatLength(pdf->h, birim) + ")";
   }
   return k;
 }
@@ -104,13 +107,15 @@ std::optional<KesimKarsilastirmasi> kesim_karsilastirmasi(const Ayar& a, const j
 std::optional<json> kenardan_kes_yamasi(const Ayar& a) {
   const double aw = a.artGen(), ah = a.artYuk();
   if (!(aw > 2 * kKenardanKes) || !(ah > 2 * kKenardanKes)) return std::nullopt;
-  return json{{"w", ondalik_yuvarla(aw - 2 * kKenardanKes, 4)},
-              {"h", ondalik_yuvarla(ah - 2 * kKenardanKes, 4)},
+  return json{{"w", common::ondalik_yuvarla(aw - 2 * kKenardanKes, 4)},
+              {"h", common::ondalik_yuvarla(ah - 2 * kKenardanKes, 4)},
               {"artW", aw},
               {"artH", ah},
               {"marks", true}};
 }
 
-std::string kenardan_kes_etiketi(Birim birim) { return "Her kenardan " + uzunluk_yazisi(kKenardanKes, birim) + " kes"; }
+std::string kenardan_kes_etiketi(common::Birim birim) {
+  return "Her kenardan " + common::uzunluk_yazisi(kKenardanKes, birim) + " kes";
+}
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -9,7 +9,7 @@
 #include "common/uzunluk.h"
 #include "imposition/ayar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // Choosing a box: `crop` and, for every box but "custom", `w`, `h`, `artW`, `artH` set to that
 // box's size on the first non-blank page (when the source record has it).
@@ -21,7 +21,7 @@ struct MedyaIpucu {
   std::string ipucu;
   json yama;
 };
-std::optional<MedyaIpucu> medya_ipucu(const json& ayarlar, const json& kaynak, Birim birim);
+std::optional<MedyaIpucu> medya_ipucu(const json& ayarlar, const json& kaynak, common::Birim birim);
 
 // The trim size against the PDF's own trim (the first non-blank page of the page list).
 struct KesimKarsilastirmasi {
@@ -30,11 +30,11 @@ struct KesimKarsilastirmasi {
   std::optional<json> esitle;  // patch of "PDF ebadına eşitle (…)", when the sizes differ
   std::string esitleEtiketi;
 };
-std::optional<KesimKarsilastirmasi> kesim_karsilastirmasi(const Ayar& a, const json& kaynak, Birim birim);
+std::optional<KesimKarsilastirmasi> kesim_karsilastirmasi(const Ayar& a, const json& kaynak, common::Birim birim);
 
 // "Her kenardan {3 mm} kes": the trim 6 mm smaller than the art, the art kept, crop marks on;
 // nothing unless the art is larger than 6 mm both ways.
 std::optional<json> kenardan_kes_yamasi(const Ayar& a);
-std::string kenardan_kes_etiketi(Birim birim);
+std::string kenardan_kes_etiketi(common::Birim birim);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

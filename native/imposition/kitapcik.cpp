@@ -5,7 +5,7 @@
 
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -64,4 +64,4 @@ void kitapcik_diz(const Ayar& a, const Liste& l, const Kayitlar& k, YuzListesi& 
   }
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -7,7 +7,7 @@
 #include "common/uzunluk.h"
 #include "imposition/ayar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // Bulk factor of a paper kind ("Kuşe", "1. hamur", "Hamur / kitap kağıdı"); 1.25 for others.
 double kagit_hacmi(std::string_view kagit);
@@ -20,7 +20,7 @@ struct KaymaHesabi {
   std::string satir;
 };
 // Creep for `sayfa` pages (the signature size, or the whole list without signatures).
-KaymaHesabi kayma_hesapla(int sayfa, double yaprakMm, Birim birim = Birim::mm);
+KaymaHesabi kayma_hesapla(int sayfa, double yaprakMm, common::Birim birim = common::Birim::mm);
 // The pages the calculator counts for these settings.
 int kayma_sayfa_sayisi(const Ayar& a);
 
@@ -28,4 +28,4 @@ int kayma_sayfa_sayisi(const Ayar& a);
 std::string kitapcik_ipucu(const Ayar& a);
 std::string cilt_ozeti(const Ayar& a);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -4,7 +4,7 @@
 #include "common/sayi.h"
 #include "imposition/kitapcik.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 double kagit_hacmi(std::string_view kagit) {
   if (kagit == "Kuşe") return 0.9;
@@ -13,18 +13,18 @@ double kagit_hacmi(std::string_view kagit) {
 }
 
 double yaprak_kalinligi(double gramaj, std::string_view kagit) {
-  return ondalik_yuvarla(gramaj * kagit_hacmi(kagit) / 1000, 3);
+  return common::ondalik_yuvarla(gramaj * kagit_hacmi(kagit) / 1000, 3);
 }
 
-KaymaHesabi kayma_hesapla(int sayfa, double yaprakMm, Birim birim) {
+KaymaHesabi kayma_hesapla(int sayfa, double yaprakMm, common::Birim birim) {
   KaymaHesabi k;
   k.tabaka = std::max(1, (sayfa + 3) / 4);
   k.yaprak = yaprakMm;
-  k.tabakaBasina = ondalik_yuvarla(2 * yaprakMm, 3);
-  k.toplam = ondalik_yuvarla(k.tabakaBasina * (k.tabaka - 1), 3);
-  k.satir = std::to_string(k.tabaka) + " tabaka · yaprak " + uzunluk_yazisi(k.yaprak, birim, true) + " · tabaka başına " +
-            uzunluk_yazisi(k.tabakaBasina, birim, true) + " · en içteki tabakada toplam " +
-            uzunluk_yazisi(k.toplam, birim, true) + " kayma.";
+  k.tabakaBasina = common::ondalik_yuvarla(2 * yaprakMm, 3);
+  k.toplam = common::ondalik_yuvarla(k.tabakaBasina * (k.tabaka - 1), 3);
+  k.satir = std::to_string(k.tabaka) + " tabaka · yaprak " + common::uzunluk_yazisi(k.yaprak, birim, true) +
+            " · tabaka başına " + common::uzunluk_yazisi(k.tabakaBasina, birim, true) +
+            " · en içteki tabakada toplam " + common::uzunluk_yazisi(k.toplam, birim, true) + " kayma.";
   return k;
 }
 
@@ -46,4 +46,4 @@ std::string cilt_ozeti(const Ayar& a) {
   return "tel dikiş";
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

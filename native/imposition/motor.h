@@ -8,7 +8,7 @@
 
 #include "imposition/duzen.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // The list the engine lays out: the user's page list, or its expansion by quantities and records.
 struct Liste {
@@ -79,9 +79,9 @@ class IzgaraYazici {
 // Uniform grid (modes "none", "single", "multi").
 void izgara_diz(const Ayar& a, const Liste& l, const Kayitlar& k, bool karisik, YuzListesi& cikti);
 void kitapcik_diz(const Ayar& a, const Liste& l, const Kayitlar& k, YuzListesi& cikti);
-Sonuc<void> karma_diz(const Ayar& a, const Liste& l, const Kayitlar& k, Birim birim, YuzListesi& cikti);
+common::Sonuc<void> karma_diz(const Ayar& a, const Liste& l, const Kayitlar& k, common::Birim birim, YuzListesi& cikti);
 
 // Per page position, the copies of it that the mixed-size flow fits on a sheet.
 std::vector<int> karma_kopya_sayilari(const Ayar& a);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

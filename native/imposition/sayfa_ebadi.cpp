@@ -4,7 +4,7 @@
 
 #include "common/sayi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -31,10 +31,10 @@ std::optional<SayfaEbadi> sayfa_ebadi(const Ayar& a, int konum) {
   return SayfaEbadi{g->width, g->height, g->bleed, g->fit == 1};
 }
 
-Sonuc<json> sayfa_ebadi_yamasi(const json& ayarlar, int konum, const json& degisen) {
+common::Sonuc<json> sayfa_ebadi_yamasi(const json& ayarlar, int konum, const json& degisen) {
   const Ayar a = ayar_oku(ayarlar);
   auto simdi = sayfa_ebadi(a, konum);
-  if (!simdi) return Basarisiz{"Boş sayfanın ebadı ayarlanamaz; işin kesim ebadını kullanır."};
+  if (!simdi) return common::Basarisiz{"Boş sayfanın ebadı ayarlanamaz; işin kesim ebadını kullanır."};
   json ustune = nesne(ayarlar, "copyOverrides");
 
   // The first edit in a job of one size pins every other page to the size it is placed at now, so
@@ -60,11 +60,11 @@ Sonuc<json> sayfa_ebadi_yamasi(const json& ayarlar, int konum, const json& degis
     // The bleed is taken from inside the page: the outer size stays, the trim shrinks.
     const double artis = *b - simdi->bleed;
     yeni.bleed = *b;
-    yeni.width = ondalik_yuvarla(yeni.width - 2 * artis, 4);
-    yeni.height = ondalik_yuvarla(yeni.height - 2 * artis, 4);
+    yeni.width = common::ondalik_yuvarla(yeni.width - 2 * artis, 4);
+    yeni.height = common::ondalik_yuvarla(yeni.height - 2 * artis, 4);
   }
   if (!(yeni.width >= kEnKucukKenar) || !(yeni.height >= kEnKucukKenar) || !(yeni.bleed >= 0))
-    return Basarisiz{"Taşma bu sayfanın ebadından büyük olamaz; taşmayı küçült."};
+    return common::Basarisiz{"Taşma bu sayfanın ebadından büyük olamaz; taşmayı küçült."};
 
   json& o = ustune[std::to_string(konum)];
   if (!o.is_object()) o = json::object();
@@ -78,7 +78,7 @@ Sonuc<json> sayfa_ebadi_yamasi(const json& ayarlar, int konum, const json& degis
   return yama;
 }
 
-std::optional<PdfOlcusu> pdf_olcusune_don(const json& ayarlar, const json& kaynak, int konum, Birim birim) {
+std::optional<PdfOlcusu> pdf_olcusune_don(const json& ayarlar, const json& kaynak, int konum, common::Birim birim) {
   const json order = ayarlar.value("order", json::array());
   if (konum < 0 || konum >= static_cast<int>(order.size()) || !order[konum].is_number()) return std::nullopt;
   const int sayfa = order[konum].get<int>();
@@ -94,8 +94,8 @@ std::optional<PdfOlcusu> pdf_olcusune_don(const json& ayarlar, const json& kayna
   const SayfaGeometrisi g = geometri_oku(kaynaktan ? kaynakGeometrileri[sayfa - 1] : geometriler[sayfa - 1]);
 
   PdfOlcusu p;
-  p.etiket = "PDF’teki ölçüye dön (" + formatLength(g.width, birim) + " × " + uzunluk_yazisi(g.height, birim) + ", taşma " +
-             uzunluk_yazisi(g.bleed, birim) + ")";
+  p.etiket = "PDF’teki ölçüye dön (" + common::formatLength(g.width, birim) + " × " +
+             common::uzunluk_yazisi(g.height, birim) + ", taşma " + common::uzunluk_yazisi(g.bleed, birim) + ")";
   kopyalar.erase(kopya);
   p.yama = {{"copyOverrides", kopyalar}};
   if (sayfalar.contains(sayfaAnahtari)) {
@@ -118,4 +118,4 @@ std::string sayfa_ebadi_ipucu(int konum) {
          "ölçüsü gelir.";
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

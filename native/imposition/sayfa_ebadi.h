@@ -9,7 +9,7 @@
 #include "common/uzunluk.h"
 #include "imposition/ayar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // Pages placed at their own sizes (a mixed-size job, or mode "none" with own sizes): the panel
 // shows the selected page's size without being asked; otherwise only when the user applies a size
@@ -26,16 +26,16 @@ std::optional<SayfaEbadi> sayfa_ebadi(const Ayar& a, int konum);
 
 // An edit of `width`, `height`, `bleed` or `fit` (the keys of `degisen`) of position `konum`: the
 // settings patch, or the message why it cannot be made. A new bleed keeps the outer size.
-Sonuc<json> sayfa_ebadi_yamasi(const json& ayarlar, int konum, const json& degisen);
+common::Sonuc<json> sayfa_ebadi_yamasi(const json& ayarlar, int konum, const json& degisen);
 
 // "PDF’teki ölçüye dön (…)": when the position or its page carries an override of its size.
 struct PdfOlcusu {
   std::string etiket;
   json yama;
 };
-std::optional<PdfOlcusu> pdf_olcusune_don(const json& ayarlar, const json& kaynak, int konum, Birim birim);
+std::optional<PdfOlcusu> pdf_olcusune_don(const json& ayarlar, const json& kaynak, int konum, common::Birim birim);
 
 // The hint under the fields: for position `konum`, or (konum < 0) how to choose one.
 std::string sayfa_ebadi_ipucu(int konum);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -11,7 +11,7 @@
 #include "imposition/ayar.h"
 #include "imposition/duzen.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -87,7 +87,8 @@ std::vector<int> adet_girdileri(const Ayar& a) {
 
 // The quantity `deger` (floored) given to the entries `hedef`: below 1 they print none, refused
 // when no other entry would print; 1 is stored as no key; the rest capped.
-YamaSonucu adetleri_yaz(const json& ayarlar, const Ayar& a, const std::vector<int>& hedef, double deger, Birim birim) {
+YamaSonucu adetleri_yaz(const json& ayarlar, const Ayar& a, const std::vector<int>& hedef, double deger,
+                        common::Birim birim) {
   const double q = std::floor(deger);
   json adetler = ayarlar.contains("quantities") && ayarlar["quantities"].is_object() ? ayarlar["quantities"] : json::object();
   if (q < 1) {
@@ -240,7 +241,7 @@ YamaSonucu sayfa_ekle(const json& ayarlar, int ilk, int adet) {
   return {std::move(a), true, {}};
 }
 
-YamaSonucu adet_ayarla(const json& ayarlar, int konum, double deger, Birim birim) {
+YamaSonucu adet_ayarla(const json& ayarlar, int konum, double deger, common::Birim birim) {
   const Ayar a = ayar_oku(ayarlar);
   const auto girdiler = adet_girdileri(a);
   if (!std::isfinite(deger) || std::find(girdiler.begin(), girdiler.end(), konum) == girdiler.end())
@@ -248,12 +249,12 @@ YamaSonucu adet_ayarla(const json& ayarlar, int konum, double deger, Birim birim
   return adetleri_yaz(ayarlar, a, {konum}, deger, birim);
 }
 
-YamaSonucu hepsine(const json& ayarlar, std::string_view metin, Birim birim) {
+YamaSonucu hepsine(const json& ayarlar, std::string_view metin, common::Birim birim) {
   std::string sayi;
   for (char c : metin)
     if (c != '.') sayi += c == ',' ? '.' : c;
   double deger = 0;
-  if (!sayi_oku(sayi, deger)) return {ayarlar, false, {}};
+  if (!common::sayi_oku(sayi, deger)) return {ayarlar, false, {}};
   const Ayar a = ayar_oku(ayarlar);
   return adetleri_yaz(ayarlar, a, adet_girdileri(a), deger, birim);
 }
@@ -265,9 +266,11 @@ YamaSonucu adedi_listeye_ac(const json& ayarlar) {
   for (int eski : *acilan) k.push_back({eski, true});  // every copy keeps its page's rotation and override
   while (k.size() > 1 && k.back().eski < 0) k.pop_back();  // a lone last card's blank partner
   if (static_cast<int>(k.size()) > kAcilacakEnCok) return {ayarlar, false, {}};
-  auto sonuc = yeniden_diz(ayarlar, k, {tr_tamsayi(static_cast<long long>(k.size())) + " sayfa listeye açıldı. Shift ile aralık seç."});
+  auto sonuc = yeniden_diz(
+      ayarlar, k,
+      {common::tr_tamsayi(static_cast<long long>(k.size())) + " sayfa listeye açıldı. Shift ile aralık seç."});
   sonuc.ayarlar["quantities"] = json::object();
   return sonuc;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

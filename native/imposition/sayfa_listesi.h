@@ -8,7 +8,7 @@
 
 #include "imposition/yama.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // Whether the page list of these settings is edited card by card.
 bool kart_duzeni(const json& ayarlar);
@@ -32,12 +32,12 @@ inline constexpr int kEnCokAdet = 100000;
 inline constexpr int kAcilacakEnCok = 2000;  // "Adedi listeye aç" is offered up to this many entries
 // One entry's quantity: floored and capped; 0 refused when every other entry is already 0. A
 // quantity above 1 on a "multi" "repeat" job of one design switches it to "unique" in the same change.
-YamaSonucu adet_ayarla(const json& ayarlar, int konum, double deger, Birim birim = Birim::mm);
+YamaSonucu adet_ayarla(const json& ayarlar, int konum, double deger, common::Birim birim = common::Birim::mm);
 // "Hepsine": the typed text (points as thousands separators, a decimal comma) floored and given to
 // every entry; text that is no number changes nothing.
-YamaSonucu hepsine(const json& ayarlar, std::string_view metin, Birim birim = Birim::mm);
+YamaSonucu hepsine(const json& ayarlar, std::string_view metin, common::Birim birim = common::Birim::mm);
 // "Adedi listeye aç": the page list replaced by its quantity-expanded list without quantities,
 // when that differs and has at most kAcilacakEnCok entries.
 YamaSonucu adedi_listeye_ac(const json& ayarlar);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

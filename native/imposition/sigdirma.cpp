@@ -6,13 +6,13 @@
 #include "common/sayi.h"
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
 std::string izgara_metni(int c, int r, int n, bool bosluklu) {
   std::string x = bosluklu ? " × " : "×";
-  return std::to_string(c) + x + std::to_string(r) + " = " + tr_tamsayi(n);
+  return std::to_string(c) + x + std::to_string(r) + " = " + common::tr_tamsayi(n);
 }
 
 Ayar donuk(Ayar a, int rotation) {
@@ -35,9 +35,9 @@ IzgaraSayisi gridCount(const Ayar& a, int rotation) {
   return s;
 }
 
-Sonuc<EnIyiIzgara> bestFit(const Ayar& a) {
+common::Sonuc<EnIyiIzgara> bestFit(const Ayar& a) {
   IzgaraSayisi d0 = gridCount(a, 0), d90 = gridCount(a, 90);
-  if (d0.cells == 0 && d90.cells == 0) return Basarisiz{"Bu sayfa ölçüsü tabakaya sığmıyor."};
+  if (d0.cells == 0 && d90.cells == 0) return common::Basarisiz{"Bu sayfa ölçüsü tabakaya sığmıyor."};
   if (d90.cells > d0.cells) return EnIyiIzgara{d90.cols, d90.rows, 90};
   return EnIyiIzgara{d0.cols, d0.rows, 0};
 }
@@ -56,7 +56,7 @@ bool sigiyor(const Ayar& a, const YuzListesi& y) {
   return true;
 }
 
-std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazilan, Birim birim) {
+std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazilan, common::Birim birim) {
   if (a.mode != Kip::cok) return {};
   auto duzen = duzen_kur(a, birim);
   return fitSuggestions(a, duzen ? &*duzen : nullptr, duzen ? std::string() : duzen.hata(), yazilan);
@@ -71,7 +71,7 @@ std::vector<Oneri> fitSuggestions(const Ayar& a, const YuzListesi* duzen, const 
     if (duzen && !duzen->yuzler.empty()) {
       long long n = 0;
       for (const auto& h : duzen->hucreleri(duzen->yuzler.front())) n += !h.bos();
-      o.kisa = o.uzun = "Montajlı: " + tr_tamsayi(n) + " adet · Sayfaya göre ebat";
+      o.kisa = o.uzun = "Montajlı: " + common::tr_tamsayi(n) + " adet · Sayfaya göre ebat";
     } else {
       o.kisa = o.uzun = "Montajla · Yerleşim yapılamıyor";
       o.baslik = hata;
@@ -83,7 +83,7 @@ std::vector<Oneri> fitSuggestions(const Ayar& a, const YuzListesi* duzen, const 
 
   const bool sigar = duzen && sigiyor(a, *duzen);
   const int simdi = sigar ? a.cols * a.rows : 0;
-  const int donus = static_cast<int>(js_yuvarla(a.rotation));
+  const int donus = static_cast<int>(common::js_yuvarla(a.rotation));
   IzgaraSayisi koru = gridCount(a, donus);
   int cevrik = (donus + 90) % 180;
   IzgaraSayisi cevir = gridCount(a, cevrik);
@@ -172,16 +172,17 @@ json cevir_yamasi(const json& ayarlar) {
   return yama;
 }
 
-std::string aralik_ipucu(const Ayar& a, Birim birim) {
+std::string aralik_ipucu(const Ayar& a, common::Birim birim) {
   if (a.mode != Kip::cok || isMixedSize(a) || !(a.bleed > 0)) return "";
-  std::string r = "Aralık taşmanın iki katından (" + uzunluk_yazisi(2 * a.bleed, birim) + ")";
+  std::string r = "Aralık taşmanın iki katından (" + common::uzunluk_yazisi(2 * a.bleed, birim) + ")";
   bool az = (a.cols > 1 && a.gx < 2 * a.bleed) || (a.rows > 1 && a.gy < 2 * a.bleed);
   if (!a.otoTasma) return r + (az ? " az: taşmalar üst üste biner." : " azsa taşmalar üst üste biner.");
   if (!az) return r + " azsa taşma iki gözün ortasından kırpılır.";
   double x = std::min(a.bleed, a.gx / 2), y = std::min(a.bleed, a.gy / 2);
-  std::string kalan = x == y ? "her kenarda " + uzunluk_yazisi(x, birim) + " kalır"
-                             : "yanlarda " + uzunluk_yazisi(x, birim) + ", alt–üstte " + uzunluk_yazisi(y, birim) + " kalır";
+  std::string kalan = x == y ? "her kenarda " + common::uzunluk_yazisi(x, birim) + " kalır"
+                             : "yanlarda " + common::uzunluk_yazisi(x, birim) + ", alt–üstte " +
+                                   common::uzunluk_yazisi(y, birim) + " kalır";
   return r + " az: taşma iki gözün ortasından kırpılır, " + kalan + ".";
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -11,7 +11,7 @@
 #include "imposition/ayar.h"
 #include "imposition/yuz.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 struct IzgaraSayisi {
   int cols = 0, rows = 0, cells = 0;
@@ -23,7 +23,7 @@ struct EnIyiIzgara {
   int cols = 0, rows = 0, rotation = 0;
 };
 // Rotation 0, then 90 when it fits strictly more cells.
-Sonuc<EnIyiIzgara> bestFit(const Ayar& a);
+common::Sonuc<EnIyiIzgara> bestFit(const Ayar& a);
 
 // Whether a computed layout lies on its sheet: the block inside the margins on the uniform "multi"
 // grid, every cell inside them for a mixed-size job; other modes always fit here.
@@ -41,7 +41,8 @@ struct YazilanSayi {
   int sayi = 0;
 };
 // The proposals above the settings of a "multi" job (none in other modes).
-std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazilan = std::nullopt, Birim birim = Birim::mm);
+std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazilan = std::nullopt,
+                                  common::Birim birim = common::Birim::mm);
 // The same for a layout already computed (`duzen` null when it failed with `hata`).
 std::vector<Oneri> fitSuggestions(const Ayar& a, const YuzListesi* duzen, const std::string& hata,
                                   std::optional<YazilanSayi> yazilan);
@@ -52,6 +53,6 @@ json yon_yamasi(const Ayar& a, int yon);
 // "İşi çevir": a quarter turn added to `rotation` and to every per-placement rotation.
 json cevir_yamasi(const json& ayarlar);
 // The hint under the gap settings of a "multi" job with bleed (empty when none applies).
-std::string aralik_ipucu(const Ayar& a, Birim birim = Birim::mm);
+std::string aralik_ipucu(const Ayar& a, common::Birim birim = common::Birim::mm);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -4,7 +4,7 @@
 
 #include "common/sayi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -42,15 +42,15 @@ json sirt_ayarlari(const json& spine) {
   return s;
 }
 
-Sonuc<std::vector<SirtCizgisi>> sirt_cizgileri(const json& spine, double kapakEni) {
+common::Sonuc<std::vector<SirtCizgisi>> sirt_cizgileri(const json& spine, double kapakEni) {
   json s = sirt_ayarlari(spine);
   double w = sayi(s, "width"), sol = sol_kenar(s, kapakEni);
   double boy = sayi(s, "length"), uzak = sayi(s, "offset"), kalin = sayi(s, "thickness");
   if (!std::isfinite(w) || !std::isfinite(sol) || !std::isfinite(boy) || !std::isfinite(uzak) || !std::isfinite(kalin) ||
       w <= 0 || boy <= 0 || uzak < 0 || kalin <= 0)
-    return Basarisiz{"Sırt ölçüleri geçersiz."};
+    return common::Basarisiz{"Sırt ölçüleri geçersiz."};
   if (!(sol > 0) || !(sol + w < kapakEni))
-    return Basarisiz{
+    return common::Basarisiz{
         "Sırt kapağın dışına taşıyor. Arka kapak + sırt + ön kapak, net kapak enine sığmalı; konumu veya kaydırmayı "
         "düzelt."};
   std::vector<SirtCizgisi> cizgiler = {{sol, "sirt"}};
@@ -58,9 +58,9 @@ Sonuc<std::vector<SirtCizgisi>> sirt_cizgileri(const json& spine, double kapakEn
   cizgiler.push_back({sol + w, "sirt"});
   if (s["hinge"] == json(true)) {
     double d = s.contains("hingeDistance") && !s["hingeDistance"].is_null() ? sayi(s, "hingeDistance") : 6;
-    if (!std::isfinite(d) || d <= 0) return Basarisiz{"Pilyaj mesafesi 0’dan büyük olmalı."};
+    if (!std::isfinite(d) || d <= 0) return common::Basarisiz{"Pilyaj mesafesi 0’dan büyük olmalı."};
     if (!(sol - d > 0) || !(sol + w + d < kapakEni))
-      return Basarisiz{"Pilyaj kapağın dışına taşıyor. Pilyaj mesafesini küçült."};
+      return common::Basarisiz{"Pilyaj kapağın dışına taşıyor. Pilyaj mesafesini küçült."};
     cizgiler.insert(cizgiler.begin(), {sol - d, "pilyaj"});
     cizgiler.push_back({sol + w + d, "pilyaj"});
   }
@@ -71,15 +71,15 @@ json sirt_konumu_degistir(const json& spine, double kapakEni, std::string_view a
   json s = sirt_ayarlari(spine);
   json cikti = spine.is_object() ? spine : json::object();
   double sol = sol_kenar(s, kapakEni) - sayi(s, "shift");
-  if (anchor == "left") cikti["backWidth"] = ondalik_yuvarla(sol, 2);
-  if (anchor == "right") cikti["frontWidth"] = ondalik_yuvarla(kapakEni - sol - sayi(s, "width"), 2);
+  if (anchor == "left") cikti["backWidth"] = common::ondalik_yuvarla(sol, 2);
+  if (anchor == "right") cikti["frontWidth"] = common::ondalik_yuvarla(kapakEni - sol - sayi(s, "width"), 2);
   cikti["anchor"] = std::string(anchor);
   return cikti;
 }
 
-std::vector<std::string> sirt_ipuclari(const json& spine, double kapakEni, Birim birim) {
+std::vector<std::string> sirt_ipuclari(const json& spine, double kapakEni, common::Birim birim) {
   json s = sirt_ayarlari(spine);
-  auto L = [&](double mm) { return uzunluk_yazisi(mm, birim); };
+  auto L = [&](double mm) { return common::uzunluk_yazisi(mm, birim); };
   double w = sayi(s, "width"), sol = sol_kenar(s, kapakEni);
   std::vector<std::string> ipuclari = {"Arka: " + L(sol) + " · Sırt: " + L(w) + " · Ön: " + L(kapakEni - sol - w)};
   auto cizgiler = sirt_cizgileri(spine, kapakEni);
@@ -102,7 +102,7 @@ std::string sirt_ozeti(const json& ayarlar) {
   if (ayarlar.value("mode", json("none")) == "none") return "";
   json s = sirt_ayarlari(ayarlar.value("spine", json()));
   if (s["enabled"] != json(true)) return "";
-  return tr_sayi(sayi(s, "width"), 2) + " mm";
+  return common::tr_sayi(sayi(s, "width"), 2) + " mm";
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

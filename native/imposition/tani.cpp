@@ -11,7 +11,7 @@
 #include "imposition/motor.h"
 #include "imposition/sigdirma.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -78,23 +78,24 @@ Olcum olc(const Ayar& a, const YuzListesi& l) {
   return o;
 }
 
-std::string uzunluk(double mm, Birim b) { return uzunluk_kesirli(mm, b, 1); }
+std::string uzunluk(double mm, common::Birim b) { return common::uzunluk_kesirli(mm, b, 1); }
 
-std::string eksik_metni(double x, double y, Birim b) {
+std::string eksik_metni(double x, double y, common::Birim b) {
   std::string s;
   if (x > kTolerans) s = "enine " + uzunluk(x, b);
   if (y > kTolerans) s += (s.empty() ? "" : " ve ") + ("boyuna " + uzunluk(y, b));
   return s;
 }
 
-std::string tabakaya(const Ayar& a, Birim b) {
-  return tr_sayi(a.sw / birim_bilgisi(b).mmBasina, 1) + " × " + tr_sayi(a.sh / birim_bilgisi(b).mmBasina, 1) + " " +
-         std::string(birim_bilgisi(b).kisa) + " tabakaya";
+std::string tabakaya(const Ayar& a, common::Birim b) {
+  return common::tr_sayi(a.sw / common::birim_bilgisi(b).mmBasina, 1) + " × " +
+         common::tr_sayi(a.sh / common::birim_bilgisi(b).mmBasina, 1) + " " +
+         std::string(common::birim_bilgisi(b).kisa) + " tabakaya";
 }
 
 }  // namespace
 
-std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, Birim b) {
+std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, common::Birim b) {
   if (a.mode == Kip::yok) return std::nullopt;
   Olcum o = olc(a, y);
   bool tasiyor = std::max(o.tasmaX, o.tasmaY) > kTolerans;
@@ -205,11 +206,11 @@ json etkisi(Ayar a, const json& yama) {
   return e;
 }
 
-double taban(double v) { return std::max(0.0, ondalik_asagi(v, 1)); }
+double taban(double v) { return std::max(0.0, common::ondalik_asagi(v, 1)); }
 
 }  // namespace
 
-Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, Birim b) {
+Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, common::Birim b) {
   Duzeltmeler s;
   auto tani = fitDiagnosis(a, y, b);
   if (!tani || a.mode == Kip::yok || isMixedSize(a)) return s;
@@ -224,7 +225,7 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, Birim b) {
       if (etkisi(a, d.yama) == etkisi(a, yama)) return;
     s.adaylar.push_back({std::move(etiket), std::move(ayrinti), std::move(yama), azalir});
   };
-  auto L = [&](double mm) { return uzunluk_yazisi(mm, b); };
+  auto L = [&](double mm) { return common::uzunluk_yazisi(mm, b); };
   auto bosluk_uygun = [&](double v) { return v >= 2 * a.bleed || a.otoTasma; };
   const bool isaret = tani->tur == "marks";
 
@@ -275,11 +276,11 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, Birim b) {
     json cevir = {{"rotation", (r + 90) % 360}};
     if (!sonra(cevir)) ekle("İşi 90° çevir", std::to_string(r) + "° → " + std::to_string(r + 90) + "°", cevir);
     json tabaka = {{"sw", a.sh}, {"sh", a.sw}};
-    const auto& bb = birim_bilgisi(b);
+    const auto& bb = common::birim_bilgisi(b);
     if (!sonra(tabaka))
       ekle("Tabakayı çevir",
-           formatLength(a.sw, b) + " × " + formatLength(a.sh, b) + " → " + formatLength(a.sh, b) + " × " +
-               formatLength(a.sw, b) + " " + std::string(bb.kisa),
+           common::formatLength(a.sw, b) + " × " + common::formatLength(a.sh, b) + " → " +
+               common::formatLength(a.sh, b) + " × " + common::formatLength(a.sw, b) + " " + std::string(bb.kisa),
            tabaka);
   }
   if (isaret) {
@@ -299,8 +300,8 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, Birim b) {
       auto duzen = duzen_kur(yeni, b);
       if (duzen && !fitDiagnosis(yeni, *duzen, b)) {
         int n = en->cols * en->rows, simdi = a.cols * a.rows;
-        ekle(std::to_string(en->cols) + " × " + std::to_string(en->rows) + " = " + tr_tamsayi(n) + " adet diz",
-             "şu an " + std::to_string(a.cols) + " × " + std::to_string(a.rows) + " = " + tr_tamsayi(simdi) +
+        ekle(std::to_string(en->cols) + " × " + std::to_string(en->rows) + " = " + common::tr_tamsayi(n) + " adet diz",
+             "şu an " + std::to_string(a.cols) + " × " + std::to_string(a.rows) + " = " + common::tr_tamsayi(simdi) +
                  " adet · adet azalır",
              yama, true);
       }
@@ -314,4 +315,4 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, Birim b) {
   return s;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -10,7 +10,7 @@
 #include "imposition/ayar.h"
 #include "imposition/yuz.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 struct Tani {
   std::string tur;  // "back", "artwork", "offset" or "marks"
@@ -18,7 +18,7 @@ struct Tani {
   std::string ileti;
 };
 // Nothing when the layout fits (and always in mode "none").
-std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, Birim birim = Birim::mm);
+std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, common::Birim birim = common::Birim::mm);
 
 // Why this layout must not be exported: a misfit other than crop marks that reach past the edge
 // (those are only clipped). Nothing when it may be.
@@ -36,6 +36,6 @@ struct Duzeltmeler {
 };
 // Corrections for a uniform job whose layout `y` does not fit; each is offered only when the
 // settings it gives fit.
-Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, Birim birim = Birim::mm);
+Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, common::Birim birim = common::Birim::mm);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -1,6 +1,6 @@
 #include "imposition/tasma_secimi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -24,20 +24,21 @@ std::string oto_degeri(const json& ayarlar) {
 
 }  // namespace
 
-KaynakTasmasi kaynak_tasmasi(const json& kaynak, Birim birim) {
+KaynakTasmasi kaynak_tasmasi(const json& kaynak, common::Birim birim) {
   const double bulunan = sayi(kaynak, "detectedBleed");
   KaynakTasmasi t;
   t.acYamasi = {{"bleed", bulunan > 0 ? bulunan : kVarsayilanKaynakTasmasi}, {"autoBleed", bulunan > 0}};
   t.kapatYamasi = {{"bleed", 0}};
-  std::string satir = "PDF’den okunan taşma: " + uzunluk_yazisi(bulunan, birim) + ".";
+  std::string satir = "PDF’den okunan taşma: " + common::uzunluk_yazisi(bulunan, birim) + ".";
   const json ilk = kaynak.value("firstPageMm", json::object());
   if (ilk.is_object() && sayi(ilk, "width") > 0)
-    satir += " Kesim: " + formatLength(sayi(ilk, "width"), birim) + " × " + uzunluk_yazisi(sayi(ilk, "height"), birim) + ".";
+    satir += " Kesim: " + common::formatLength(sayi(ilk, "width"), birim) + " × " +
+             common::uzunluk_yazisi(sayi(ilk, "height"), birim) + ".";
   t.ipuclari = {satir, "Zemin uzatılmaz. Yalnızca kesim kutusu dışında PDF'de zaten bulunan içerik kullanılır."};
   return t;
 }
 
-std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, Birim birim) {
+std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, common::Birim birim) {
   if (ayarlar.value("mode", json("none")) == "none") return std::nullopt;
   const double bulunan = sayi(kaynak, "detectedBleed"), tasma = sayi(ayarlar, "bleed");
   const double istenen = tasma > 0 ? tasma : kUretilenTasma;
@@ -45,7 +46,7 @@ std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, Birim
   o.secili = oto_degeri(ayarlar);
   if (o.secili == "kapali" && !(bulunan < istenen - kTasmaPayi)) return std::nullopt;
 
-  o.baslik = bulunan >= kTasmaPayi ? "PDF’te " + uzunluk_yazisi(bulunan, birim) + " taşma var — eksiğini üret"
+  o.baslik = bulunan >= kTasmaPayi ? "PDF’te " + common::uzunluk_yazisi(bulunan, birim) + " taşma var — eksiğini üret"
                                    : "Taşma yok — otomatik üret";
   // Choosing a way to generate bleed gives it something to generate.
   auto uret = [&](const char* deger) {
@@ -62,12 +63,13 @@ std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, Birim
   if (o.secili == "kapali")
     o.ipucu = "Taşmasız dosyaya kenarlar aynalanarak taşma eklenir; kesimden sonra görünmez.";
   else if (!(tasma > 0))
-    o.ipucu = "Taşma 0: üretilecek bir şey yok. Taşma kutusuna " + uzunluk_yazisi(kUretilenTasma, birim) +
+    o.ipucu = "Taşma 0: üretilecek bir şey yok. Taşma kutusuna " + common::uzunluk_yazisi(kUretilenTasma, birim) +
               " gibi bir değer yaz.";
   else
     o.ipucu = std::string("Taşmasız dosyaya kenarlar ") + (o.secili == "aynala" ? "aynalanarak " : "uzatılarak ") +
-              uzunluk_yazisi(tasma, birim) + " taşma eklenir; kesimden sonra görünmez. Kesim çizgisi aynalanmaz.";
+              common::uzunluk_yazisi(tasma, birim) +
+              " taşma eklenir; kesimden sonra görünmez. Kesim çizgisi aynalanmaz.";
   return o;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

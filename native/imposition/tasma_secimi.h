@@ -9,7 +9,7 @@
 #include "common/uzunluk.h"
 #include "imposition/ayarlar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // Without automatic bleed: the switch and the hints under "Kullanılacak mevcut taşma".
 struct KaynakTasmasi {
@@ -17,7 +17,7 @@ struct KaynakTasmasi {
   json kapatYamasi;    // switching off: bleed 0
   std::vector<std::string> ipuclari;  // shown while the switch is on
 };
-KaynakTasmasi kaynak_tasmasi(const json& kaynak, Birim birim);
+KaynakTasmasi kaynak_tasmasi(const json& kaynak, common::Birim birim);
 
 // Automatic bleed: offered when the mode is not "none" and it is on already or the source's bleed
 // falls short of the wanted one.
@@ -31,6 +31,6 @@ struct OtoTasma {
   std::vector<OtoTasmaSecenegi> secenekler;
   std::string ipucu;
 };
-std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, Birim birim);
+std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, common::Birim birim);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -8,7 +8,7 @@
 #include "common/utf8.h"
 #include "imposition/ayarlar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -23,12 +23,12 @@ double uzunluk(const json& j, double yoksa, double enAz, double enCok) {
   } else if (j.is_string()) {
     std::string metin = j.get<std::string>();
     if (auto v = metin.find(','); v != std::string::npos) metin[v] = '.';
-    if (!sayi_oku(metin, d)) return yoksa;
+    if (!common::sayi_oku(metin, d)) return yoksa;
   } else {
     return yoksa;
   }
   if (!std::isfinite(d)) return yoksa;
-  return std::clamp(ondalik_yuvarla(d, 2), enAz, enCok);
+  return std::clamp(common::ondalik_yuvarla(d, 2), enAz, enCok);
 }
 
 bool mantik(const json& j, bool yoksa) { return j.is_boolean() ? j.get<bool>() : yoksa; }
@@ -42,7 +42,7 @@ std::u32string sinirla(std::u32string m, std::size_t enCok) {
 // blank, trimmed and cut to its limit.
 std::string firma_alani(const json& j, std::size_t enCok) {
   if (!j.is_string()) return "";
-  std::u32string girdi = utf8_coz(utf8_onar(j.get<std::string>()));
+  std::u32string girdi = common::utf8_coz(common::utf8_onar(j.get<std::string>()));
   std::u32string cikti;
   for (char32_t c : girdi) {
     bool bos = c < 0x20 || c == 0x7F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == U' ' ||
@@ -54,14 +54,14 @@ std::string firma_alani(const json& j, std::size_t enCok) {
     }
   }
   if (!cikti.empty() && cikti.back() == U' ') cikti.pop_back();
-  return utf8_yaz(sinirla(std::move(cikti), enCok));
+  return common::utf8_yaz(sinirla(std::move(cikti), enCok));
 }
 
 std::string kunye_kalibi(const json& j) {
   if (!j.is_string()) return std::string(kVarsayilanKunyeKalibi);
-  std::string metin = utf8_onar(j.get<std::string>());
+  std::string metin = common::utf8_onar(j.get<std::string>());
   if (metin.find_first_not_of(" \t\r\n\f\v") == std::string::npos) return std::string(kVarsayilanKunyeKalibi);
-  return utf8_yaz(sinirla(utf8_coz(metin), 300));
+  return common::utf8_yaz(sinirla(common::utf8_coz(metin), 300));
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ json readPreferences(const json& saklanan) {
   double boyut = 100;
   const json& ab = al("arayuzBoyutu");
   if (ab.is_number()) boyut = ab.get<double>();
-  if (ab.is_string() && !sayi_oku(ab.get<std::string>(), boyut)) boyut = 100;
+  if (ab.is_string() && !common::sayi_oku(ab.get<std::string>(), boyut)) boyut = 100;
   t["arayuzBoyutu"] = (boyut == 115 || boyut == 130) ? static_cast<int>(boyut) : 100;
 
   // The machine records themselves are normalised by the cutting-machine rules; here only the
@@ -123,4 +123,4 @@ json readPreferences(const json& saklanan) {
   return t;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

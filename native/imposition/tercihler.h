@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // The stored record normalised: unknown keys dropped, every key whose value breaks its rule
 // replaced by its default. Anything that is not an object gives the defaults.
 nlohmann::json readPreferences(const nlohmann::json& saklanan);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

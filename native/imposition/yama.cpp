@@ -8,7 +8,7 @@
 #include "imposition/sigdirma.h"
 #include "imposition/tercihler.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -20,7 +20,7 @@ double sayi(const json& j, const char* ad, double yoksa = 0) {
 }
 
 // The settings `yeni` replace `eski` unless they fail the check.
-YamaSonucu dogrulanmis(const json& eski, json yeni, std::vector<std::string> bildirimler, Birim birim) {
+YamaSonucu dogrulanmis(const json& eski, json yeni, std::vector<std::string> bildirimler, common::Birim birim) {
   auto iletiler = validateSettings(yeni, birim);
   if (!iletiler.empty()) return {eski, false, {iletiler.front()}};
   return {std::move(yeni), true, std::move(bildirimler)};
@@ -53,7 +53,7 @@ void ustune(json& a, const json& b) {
 
 }  // namespace
 
-YamaSonucu applySettingsPatch(const json& ayarlar, const json& yama, Birim birim) {
+YamaSonucu applySettingsPatch(const json& ayarlar, const json& yama, common::Birim birim) {
   json yeni = ayarlar;
   ustune(yeni, yama);
   if (yama.contains("bleed")) yeni["autoBleed"] = yama.value("autoBleed", json(false));
@@ -75,7 +75,7 @@ YamaSonucu applySettingsPatch(const json& ayarlar, const json& yama, Birim birim
 }
 
 YamaSonucu switchLayoutMode(const json& ayarlar, std::string_view kip, const json& ek, const json& tercihler,
-                            const json& kaynak, Birim birim) {
+                            const json& kaynak, common::Birim birim) {
   const json t = readPreferences(tercihler);
   json yeni = ayarlar;
   const std::string eskiKip = ayarlar.value("mode", json("none")).is_string() ? ayarlar.value("mode", std::string("none")) : "";
@@ -116,7 +116,7 @@ YamaSonucu switchLayoutMode(const json& ayarlar, std::string_view kip, const jso
     } else {
       // The best grid on that sheet, unless the engine rejects it: then only mode and sheet.
       json yalnizTabaka = yeni;
-      auto en = gecerli ? bestFit(ayar_oku(yeni)) : Sonuc<EnIyiIzgara>(Basarisiz{""});
+      auto en = gecerli ? bestFit(ayar_oku(yeni)) : common::Sonuc<EnIyiIzgara>(common::Basarisiz{""});
       if (en) {
         yeni["cols"] = en->cols;
         yeni["rows"] = en->rows;
@@ -173,7 +173,8 @@ json is_tipi_kartlari(const json& ayarlar) {
                         {{"deger", "montajsiz"}, {"baslik", "Montajsız bas"}, {"satir", "Her sayfa kendi ebadında"}, {"etkin", true}}})}};
 }
 
-YamaSonucu is_tipi_sec(const json& ayarlar, std::string_view tip, const json& tercihler, const json& kaynak, Birim birim) {
+YamaSonucu is_tipi_sec(const json& ayarlar, std::string_view tip, const json& tercihler, const json& kaynak,
+                       common::Birim birim) {
   if (tip == "kartvizit") {
     if (ayarlar.value("order", json::array()).size() < 2) return {ayarlar, false, {}};
     return switchLayoutMode(ayarlar, "multi",
@@ -190,4 +191,4 @@ YamaSonucu is_tipi_sec(const json& ayarlar, std::string_view tip, const json& te
   return {ayarlar, false, {}};
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -8,7 +8,7 @@
 #include "common/uzunluk.h"
 #include "imposition/ayarlar.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 struct YamaSonucu {
   json ayarlar;      // the settings now in force (the previous ones when the change was dropped)
@@ -18,18 +18,18 @@ struct YamaSonucu {
 
 // The patch merged over the settings with the derived keys kept consistent, then validated: an
 // invalid result is dropped with its first message as the notice.
-YamaSonucu applySettingsPatch(const json& ayarlar, const json& yama, Birim birim = Birim::mm);
+YamaSonucu applySettingsPatch(const json& ayarlar, const json& yama, common::Birim birim = common::Birim::mm);
 
 // The layout mode changed from the mode chooser or a job-type card; `ek` (the card's settings)
 // wins over what the switch derives. `tercihler` is the stored preferences record, `kaynak` the
 // job's source record.
 YamaSonucu switchLayoutMode(const json& ayarlar, std::string_view kip, const json& ek, const json& tercihler,
-                            const json& kaynak, Birim birim = Birim::mm);
+                            const json& kaynak, common::Birim birim = common::Birim::mm);
 
 // "Bu iş ne?": whether the chooser is shown, its cards, and choosing one.
 bool is_tipi_sorulur(const json& ayarlar);
 json is_tipi_kartlari(const json& ayarlar);
 YamaSonucu is_tipi_sec(const json& ayarlar, std::string_view tip, const json& tercihler, const json& kaynak,
-                       Birim birim = Birim::mm);
+                       common::Birim birim = common::Birim::mm);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 using nlohmann::json;
 
@@ -63,4 +63,4 @@ json yuzler_json(const YuzListesi& l, std::size_t bas, std::size_t adet) {
   return dizi;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -15,7 +15,7 @@
 
 #include "imposition/geometri.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr int kKopyaYok = -2;  // `copy` absent: variable data off
 // The optional lengths of a cell are NaN when absent, which keeps a cell small (a large job has
@@ -71,4 +71,4 @@ nlohmann::json hucre_json(const YuzListesi& l, const Hucre& h);
 // Faces [bas, bas + adet) in the face-list record format.
 nlohmann::json yuzler_json(const YuzListesi& l, std::size_t bas = 0, std::size_t adet = SIZE_MAX);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

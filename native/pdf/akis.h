@@ -23,7 +23,7 @@ std::optional<std::vector<std::string>> suzgecler(const Sozluk& s);
 const Sozluk* cozme_ayari(const Sozluk& s);
 // Undoes PNG row filters: rows of one type byte and `satir` bytes; an incomplete last row is
 // dropped.
-Sonuc<std::string, Hata> png_geri(std::string_view veri, std::uint64_t bpp, std::uint64_t satir);
+common::Sonuc<std::string, Hata> png_geri(std::string_view veri, std::uint64_t bpp, std::uint64_t satir);
 // The number of colour components of a colour space, or none when it cannot be told. References
 // are resolved with `bul`, which returns the value of an already loaded object (for a stream,
 // its dictionary).

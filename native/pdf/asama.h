@@ -16,9 +16,9 @@ class Asama {
  public:
   virtual ~Asama() = default;
   // One piece of input; `Dur` when this step needs no more.
-  virtual Sonuc<Devam, Hata> yaz(std::string_view parca) = 0;
+  virtual common::Sonuc<Devam, Hata> yaz(std::string_view parca) = 0;
   // The input has ended.
-  virtual Sonuc<void, Hata> bitir() = 0;
+  virtual common::Sonuc<void, Hata> bitir() = 0;
 };
 
 // Flate (zlib format). Damaged data ends the step quietly once it has produced output and fails

@@ -41,7 +41,7 @@ bool rakam(unsigned char c) { return c >= '0' && c <= '9'; }
 bool bosluk_mu(unsigned char c) { return kSinif[c] == 1; }
 bool ayirac_mi(unsigned char c) { return kSinif[c] == 2; }
 
-Sonuc<void, SozHata> Ayr::atla() {
+common::Sonuc<void, SozHata> Ayr::atla() {
   const std::size_t n = bayt.size();
   for (;;) {
     while (konum < n && kSinif[static_cast<unsigned char>(bayt[konum])] == 1) ++konum;
@@ -76,14 +76,14 @@ AyrSonuc<std::optional<Ref>> Ayr::ref_dene(std::uint32_t no) {
     konum = geri;
     return std::optional<Ref>{};
   };
-  if (auto a = atla(); !a) return Basarisiz{a.hata()};
+  if (auto a = atla(); !a) return common::Basarisiz{a.hata()};
   auto k = kelime();
-  if (!k) return Basarisiz{k.hata()};
+  if (!k) return common::Basarisiz{k.hata()};
   auto g = tam(*k);
   if (!g || *g < 0 || *g > 65535) return vazgec();
-  if (auto a = atla(); !a) return Basarisiz{a.hata()};
+  if (auto a = atla(); !a) return common::Basarisiz{a.hata()};
   auto r = kelime();
-  if (!r) return Basarisiz{r.hata()};
+  if (!r) return common::Basarisiz{r.hata()};
   if (*r != "R") return vazgec();
   return std::optional<Ref>(Ref{no, static_cast<std::uint16_t>(*g)});
 }
@@ -102,20 +102,20 @@ AyrSonuc<Ogeli> Ayr::deger(int derinlik) {
   const std::size_t n = bayt.size();
   for (;;) {
     const int d = derinlik + static_cast<int>(acik.size());  // of the next value
-    if (auto a = atla(); !a) return Basarisiz{a.hata()};
+    if (auto a = atla(); !a) return common::Basarisiz{a.hata()};
     if (konum >= n) return son ? soz_hatasi(kDosyaSonu) : eksik();
     std::size_t bas = konum;
     Deger deger;
     Acik* ust = acik.empty() ? nullptr : &acik.back();
     if (ust && ust->sozluk && !ust->anahtar) {
       auto kapa = baslar(">>");
-      if (!kapa) return Basarisiz{kapa.hata()};
+      if (!kapa) return common::Basarisiz{kapa.hata()};
       if (!*kapa) {
         if (bayt[konum] != '/') return soz_hatasi(kAnahtarAdDegil);
         if (d > sinir::kDegerDerinligi) return soz_hatasi(kDerin);
         ++konum;
         auto k = kelime();
-        if (!k) return Basarisiz{k.hata()};
+        if (!k) return common::Basarisiz{k.hata()};
         ust->anahtar.emplace(ad_coz(*k), bas);
         continue;
       }
@@ -131,7 +131,7 @@ AyrSonuc<Ogeli> Ayr::deger(int derinlik) {
     } else {
       if (d > sinir::kDegerDerinligi) return soz_hatasi(kDerin);
       auto v = tekil(bas);
-      if (!v) return Basarisiz{v.hata()};
+      if (!v) return common::Basarisiz{v.hata()};
       if (!*v) {
         // An array or dictionary opens.
         const bool sozluk = bayt[bas] == '<';
@@ -180,7 +180,7 @@ AyrSonuc<std::optional<Deger>> Ayr::tekil(std::size_t bas) {
     case '/': {
       konum = bas + 1;
       auto k = kelime();
-      if (!k) return Basarisiz{k.hata()};
+      if (!k) return common::Basarisiz{k.hata()};
       return std::optional(Deger::ad(ad_coz(*k)));
     }
     case '[':
@@ -195,7 +195,7 @@ AyrSonuc<std::optional<Deger>> Ayr::tekil(std::size_t bas) {
     }
     default: {
       auto k = kelime();
-      if (!k) return Basarisiz{k.hata()};
+      if (!k) return common::Basarisiz{k.hata()};
       if (*k == "true") return std::optional(Deger::mantik(true));
       if (*k == "false") return std::optional(Deger::mantik(false));
       if (*k == "null") return std::optional(Deger());
@@ -203,7 +203,7 @@ AyrSonuc<std::optional<Deger>> Ayr::tekil(std::size_t bas) {
         if (*t >= 0 && *t <= std::numeric_limits<std::uint32_t>::max()) {
           const std::size_t sonra = konum;
           auto r = ref_dene(static_cast<std::uint32_t>(*t));
-          if (!r) return Basarisiz{r.hata()};
+          if (!r) return common::Basarisiz{r.hata()};
           if (*r) return std::optional(Deger::ref(**r));
           konum = sonra;
         }
@@ -218,22 +218,22 @@ AyrSonuc<std::optional<Deger>> Ayr::tekil(std::size_t bas) {
 AyrSonuc<NesneBasi> nesne_basi_ayristir(std::string_view bayt, bool son) {
   Ayr a{bayt, 0, son};
   auto sayi_oku = [&](const char* hata, std::int64_t enCok) -> AyrSonuc<std::int64_t> {
-    if (auto s = a.atla(); !s) return Basarisiz{s.hata()};
+    if (auto s = a.atla(); !s) return common::Basarisiz{s.hata()};
     auto k = a.kelime();
-    if (!k) return Basarisiz{k.hata()};
+    if (!k) return common::Basarisiz{k.hata()};
     auto t = tam(*k);
     if (!t || *t < 0 || *t > enCok) return soz_hatasi(hata);
     return *t;
   };
   auto no = sayi_oku(kNesneNumarasi, std::numeric_limits<std::uint32_t>::max());
-  if (!no) return Basarisiz{no.hata()};
+  if (!no) return common::Basarisiz{no.hata()};
   auto kusak = sayi_oku(kNesneKusagi, 65535);
-  if (!kusak) return Basarisiz{kusak.hata()};
-  if (auto s = a.atla(); !s) return Basarisiz{s.hata()};
+  if (!kusak) return common::Basarisiz{kusak.hata()};
+  if (auto s = a.atla(); !s) return common::Basarisiz{s.hata()};
   auto obj = a.kelime();
-  if (!obj) return Basarisiz{obj.hata()};
+  if (!obj) return common::Basarisiz{obj.hata()};
   if (*obj != "obj") return soz_hatasi(kObjYok);
-  if (auto s = a.atla(); !s) return Basarisiz{s.hata()};
+  if (auto s = a.atla(); !s) return common::Basarisiz{s.hata()};
 
   NesneBasi b;
   b.no = static_cast<std::uint32_t>(*no);
@@ -242,15 +242,15 @@ AyrSonuc<NesneBasi> nesne_basi_ayristir(std::string_view bayt, bool son) {
   // The value is parsed on its own slice so that its offsets are relative to its first byte.
   Ayr govde{bayt.substr(b.bas), 0, son};
   auto d = govde.deger(0);
-  if (!d) return Basarisiz{d.hata()};
+  if (!d) return common::Basarisiz{d.hata()};
   b.son = b.bas + d->son;
   b.deger = std::move(d->deger);
   if (!b.deger.sozluk()) return b;
 
   a.konum = b.son;
-  if (auto s = a.atla(); !s) return Basarisiz{s.hata()};
+  if (auto s = a.atla(); !s) return common::Basarisiz{s.hata()};
   auto akis = a.baslar("stream");
-  if (!akis) return Basarisiz{akis.hata()};
+  if (!akis) return common::Basarisiz{akis.hata()};
   if (!*akis) return b;
   const std::size_t anahtarSonu = a.konum + 6;
   // Some writers put spaces or tabs between the keyword and its end-of-line; the data still

@@ -22,10 +22,10 @@ struct SozHata {
   bool eksik() const { return metin == nullptr; }
 };
 template <class T>
-using AyrSonuc = Sonuc<T, SozHata>;
+using AyrSonuc = common::Sonuc<T, SozHata>;
 
-inline Basarisiz<SozHata> eksik() { return {SozHata{}}; }
-inline Basarisiz<SozHata> soz_hatasi(const char* metin) { return {SozHata{metin}}; }
+inline common::Basarisiz<SozHata> eksik() { return {SozHata{}}; }
+inline common::Basarisiz<SozHata> soz_hatasi(const char* metin) { return {SozHata{metin}}; }
 
 inline constexpr const char* kDosyaSonu = "beklenmeyen dosya sonu";
 
@@ -39,7 +39,7 @@ struct Ayr {
   bool son = true;
 
   // Skips white space and comments.
-  Sonuc<void, SozHata> atla();
+  common::Sonuc<void, SozHata> atla();
   // The longest run of bytes that are neither white space nor delimiters (possibly empty).
   AyrSonuc<std::string_view> kelime();
   // Whether `metin` follows at the position.

@@ -44,7 +44,7 @@ Ref Belge::ayir() {
 
 void Belge::baslat(Ref r) {
   ofsetler_[r.no] = boyut();
-  cikti_ += ileti("{} 0 obj\n", r.no);
+  cikti_ += common::ileti("{} 0 obj\n", r.no);
 }
 
 void Belge::yaz(Ref r, std::string_view govde) {
@@ -58,7 +58,7 @@ void Belge::akis_yaz(Ref r, std::string_view sozluk, std::string_view veri) {
   baslat(r);
   cikti_ += "<<";
   cikti_ += sozluk;
-  cikti_ += ileti(" /Length {}>>\nstream\n", veri.size());
+  cikti_ += common::ileti(" /Length {}>>\nstream\n", veri.size());
   cikti_ += veri;
   cikti_ += "\nendstream\nendobj\n";
   aktar();
@@ -90,13 +90,13 @@ bool Belge::kopyalandi(int kaynak, std::uint32_t no) const {
   return kaynaklar_[kaynak].esler.contains(no);
 }
 
-Sonuc<std::uint32_t, Hata> Belge::esle(Kaynagi& s, std::uint32_t no) {
+common::Sonuc<std::uint32_t, Hata> Belge::esle(Kaynagi& s, std::uint32_t no) {
   if (auto it = s.esler.find(no); it != s.esler.end()) return it->second;
   auto n = s.k->nesne(no);
   if (!n) {
     // A reference to an object that is missing or cannot be parsed reads as null, as viewers
     // read it; only a failing disk stops the copy.
-    if (n.hata().tur == Hata::Tur::Io) return Basarisiz{n.hata()};
+    if (n.hata().tur == Hata::Tur::Io) return common::Basarisiz{n.hata()};
     s.esler[no] = 0;
     return 0u;
   }
@@ -134,8 +134,8 @@ void refleri_topla(const Deger& d, std::size_t bas, std::size_t son, std::vector
 
 }  // namespace
 
-Sonuc<std::string, Hata> Belge::metni_esle(Kaynagi& s, std::string_view metin, const Deger& d,
-                                           std::span<const std::string_view> atilan) {
+common::Sonuc<std::string, Hata> Belge::metni_esle(Kaynagi& s, std::string_view metin, const Deger& d,
+                                                   std::span<const std::string_view> atilan) {
   std::vector<Degisim> degisimler;
   if (auto r = d.ref()) {
     degisimler.push_back({0, metin.size(), r->no});
@@ -162,8 +162,8 @@ Sonuc<std::string, Hata> Belge::metni_esle(Kaynagi& s, std::string_view metin, c
     sonuc.append(metin.substr(konum, dg.bas - konum));
     if (dg.ref != 0) {
       auto yeni = esle(s, dg.ref);
-      if (!yeni) return Basarisiz{yeni.hata()};
-      sonuc += *yeni ? ileti("{} 0 R", *yeni) : std::string("null");
+      if (!yeni) return common::Basarisiz{yeni.hata()};
+      sonuc += *yeni ? common::ileti("{} 0 R", *yeni) : std::string("null");
     }
     konum = dg.son;
   }
@@ -171,45 +171,45 @@ Sonuc<std::string, Hata> Belge::metni_esle(Kaynagi& s, std::string_view metin, c
   return sonuc;
 }
 
-Sonuc<std::string, Hata> Belge::deger_kopyala(int kaynak, std::string_view metin, const Deger& d,
-                                              std::span<const std::string_view> atilan) {
+common::Sonuc<std::string, Hata> Belge::deger_kopyala(int kaynak, std::string_view metin, const Deger& d,
+                                                      std::span<const std::string_view> atilan) {
   auto t = metni_esle(kaynaklar_[kaynak], metin, d, atilan);
   if (!t) return t;
   auto y = bekleyenleri_yaz(kaynak);
-  if (!y) return Basarisiz{y.hata()};
+  if (!y) return common::Basarisiz{y.hata()};
   return t;
 }
 
-Sonuc<Ref, Hata> Belge::kopyala(int kaynak, std::uint32_t no) {
+common::Sonuc<Ref, Hata> Belge::kopyala(int kaynak, std::uint32_t no) {
   auto yeni = esle(kaynaklar_[kaynak], no);
-  if (!yeni) return Basarisiz{yeni.hata()};
+  if (!yeni) return common::Basarisiz{yeni.hata()};
   auto y = bekleyenleri_yaz(kaynak);
-  if (!y) return Basarisiz{y.hata()};
+  if (!y) return common::Basarisiz{y.hata()};
   if (*yeni == 0) return Ref{};
   return Ref{*yeni, 0};
 }
 
-Sonuc<void, Hata> Belge::ham_akis_yaz(int kaynak, Ref r, std::string_view sozluk, AkisYeri yer) {
+common::Sonuc<void, Hata> Belge::ham_akis_yaz(int kaynak, Ref r, std::string_view sozluk, AkisYeri yer) {
   baslat(r);
   cikti_ += "<<";
   cikti_ += sozluk;
-  cikti_ += ileti(" /Length {}>>\nstream\n", yer.uzunluk);
+  cikti_ += common::ileti(" /Length {}>>\nstream\n", yer.uzunluk);
   auto c = kaynaklar_[kaynak].k->kopyala(
-      [&](std::string_view p) -> Sonuc<Devam, Hata> {
+      [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
         cikti_ += p;
         aktar();
-        if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
+        if (cikisHatasi_) return common::Basarisiz{*cikisHatasi_};
         return Devam::Evet;
       },
       yer.ofset, yer.uzunluk);
   if (!c) return c;
   cikti_ += "\nendstream\nendobj\n";
   aktar();
-  if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
+  if (cikisHatasi_) return common::Basarisiz{*cikisHatasi_};
   return {};
 }
 
-Sonuc<void, Hata> Belge::bekleyenleri_yaz(int kaynak) {
+common::Sonuc<void, Hata> Belge::bekleyenleri_yaz(int kaynak) {
   static constexpr std::string_view kUzunluk[] = {"Length"};
   Kaynagi& s = kaynaklar_[kaynak];
   while (!s.bekleyen.empty()) {
@@ -218,7 +218,7 @@ Sonuc<void, Hata> Belge::bekleyenleri_yaz(int kaynak) {
     std::span<const std::string_view> atilan;
     if (n.akis) atilan = kUzunluk;
     auto metin = metni_esle(s, n.ham, n.deger, atilan);
-    if (!metin) return Basarisiz{metin.hata()};
+    if (!metin) return common::Basarisiz{metin.hata()};
     std::string ek = s.ek ? s.ek(n.no, n) : std::string();
     if (n.sozluk()) {
       auto kapanis = metin->rfind(">>");
@@ -233,7 +233,7 @@ Sonuc<void, Hata> Belge::bekleyenleri_yaz(int kaynak) {
       }
     }
     yaz(Ref{no, 0}, *metin);
-    if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
+    if (cikisHatasi_) return common::Basarisiz{*cikisHatasi_};
   }
   return {};
 }
@@ -243,16 +243,16 @@ std::string Belge::bitir(const Kapanis& k) && {
   return std::move(cikti_);
 }
 
-Sonuc<void, Hata> Belge::bitir_aktar(const Kapanis& k) && {
+common::Sonuc<void, Hata> Belge::bitir_aktar(const Kapanis& k) && {
   kapanis_yaz(k);
   aktar(true);
-  if (cikisHatasi_) return Basarisiz{*cikisHatasi_};
+  if (cikisHatasi_) return common::Basarisiz{*cikisHatasi_};
   return {};
 }
 
 void Belge::kapanis_yaz(const Kapanis& k) {
-  std::string trailer = ileti("/Root {} 0 R", k.kok.no);
-  if (k.bilgi) trailer += ileti(" /Info {} 0 R", k.bilgi->no);
+  std::string trailer = common::ileti("/Root {} 0 R", k.kok.no);
+  if (k.bilgi) trailer += common::ileti(" /Info {} 0 R", k.bilgi->no);
   if (!k.kimlik.empty()) trailer += " /ID [<" + k.kimlik + "> <" + k.kimlik + ">]";
 
   if (k.bicim == XrefBicimi::Akis) {
@@ -270,15 +270,15 @@ void Belge::kapanis_yaz(const Kapanis& k) {
     girdi(0, 0, 255);
     for (std::size_t i = 1; i < ofsetler_.size(); ++i) girdi(ofsetler_[i] ? 1 : 0, ofsetler_[i], 0);
     std::uint64_t bas = boyut();
-    std::string sozluk =
-        ileti(" /Type /XRef /Size {} /W [1 {} 1] ", ofsetler_.size(), genislik) + trailer + " /Filter /FlateDecode";
+    std::string sozluk = common::ileti(" /Type /XRef /Size {} /W [1 {} 1] ", ofsetler_.size(), genislik) + trailer +
+                         " /Filter /FlateDecode";
     akis_yaz(x, sozluk, flate_sikistir(satirlar));
-    cikti_ += ileti("startxref\n{}\n%%EOF\n", bas);
+    cikti_ += common::ileti("startxref\n{}\n%%EOF\n", bas);
     return;
   }
 
   std::uint64_t bas = boyut();
-  cikti_ += ileti("xref\n0 {}\n0000000000 65535 f \n", ofsetler_.size());
+  cikti_ += common::ileti("xref\n0 {}\n0000000000 65535 f \n", ofsetler_.size());
   char satir[32];
   for (std::size_t i = 1; i < ofsetler_.size(); ++i) {
     if (ofsetler_[i]) {
@@ -288,8 +288,8 @@ void Belge::kapanis_yaz(const Kapanis& k) {
     }
     cikti_ += satir;
   }
-  cikti_ += ileti("trailer\n<< /Size {} ", ofsetler_.size()) + trailer + " >>\n";
-  cikti_ += ileti("startxref\n{}\n%%EOF\n", bas);
+  cikti_ += common::ileti("trailer\n<< /Size {} ", ofsetler_.size()) + trailer + " >>\n";
+  cikti_ += common::ileti("startxref\n{}\n%%EOF\n", bas);
 }
 
 }  // namespace kolvex::pdf

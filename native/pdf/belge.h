@@ -53,7 +53,7 @@ struct Kapanis {
 using KopyaEki = std::function<std::string(std::uint32_t kaynakNo, const Nesne& n)>;
 
 // Receives finished output in order; a failure stops the build.
-using Cikis = std::function<Sonuc<void, Hata>(std::string_view parca)>;
+using Cikis = std::function<common::Sonuc<void, Hata>(std::string_view parca)>;
 
 class Belge {
  public:
@@ -76,13 +76,13 @@ class Belge {
   int kaynak_ekle(Kaynak& k, KopyaEki ek = nullptr);
   // The copy of source object `no` (and of everything it refers to). References to the page tree
   // and the catalog are cut (written as null): a copied resource never drags whole pages along.
-  Sonuc<Ref, Hata> kopyala(int kaynak, std::uint32_t no);
+  common::Sonuc<Ref, Hata> kopyala(int kaynak, std::uint32_t no);
   // The source text of `d` (a value parsed from `metin`) with every reference it holds replaced by
   // the reference to its copy; the top-level dictionary entries named in `atilan` are left out.
-  Sonuc<std::string, Hata> deger_kopyala(int kaynak, std::string_view metin, const Deger& d,
-                                         std::span<const std::string_view> atilan = {});
+  common::Sonuc<std::string, Hata> deger_kopyala(int kaynak, std::string_view metin, const Deger& d,
+                                                 std::span<const std::string_view> atilan = {});
   // A stream object whose data is `yer` of the source copied raw; `sozluk` as for `akis_yaz`.
-  Sonuc<void, Hata> ham_akis_yaz(int kaynak, Ref r, std::string_view sozluk, AkisYeri yer);
+  common::Sonuc<void, Hata> ham_akis_yaz(int kaynak, Ref r, std::string_view sozluk, AkisYeri yer);
   // Whether the copy of source object `no` was written already.
   bool kopyalandi(int kaynak, std::uint32_t no) const;
 
@@ -91,7 +91,7 @@ class Belge {
   std::string bitir(const Kapanis& k) &&;
   // For a builder with a sink: the cross-reference section and trailer, and everything not yet
   // handed over, go to the sink. The first failure of the sink is the result.
-  Sonuc<void, Hata> bitir_aktar(const Kapanis& k) &&;
+  common::Sonuc<void, Hata> bitir_aktar(const Kapanis& k) &&;
 
  private:
   struct Kaynagi {
@@ -100,10 +100,10 @@ class Belge {
     std::unordered_map<std::uint32_t, std::uint32_t> esler;  // source number → copy (0: cut)
     std::vector<std::pair<std::uint32_t, Nesne>> bekleyen;     // loaded, numbered, not yet written
   };
-  Sonuc<std::uint32_t, Hata> esle(Kaynagi& s, std::uint32_t no);
-  Sonuc<void, Hata> bekleyenleri_yaz(int kaynak);
-  Sonuc<std::string, Hata> metni_esle(Kaynagi& s, std::string_view metin, const Deger& d,
-                                      std::span<const std::string_view> atilan);
+  common::Sonuc<std::uint32_t, Hata> esle(Kaynagi& s, std::uint32_t no);
+  common::Sonuc<void, Hata> bekleyenleri_yaz(int kaynak);
+  common::Sonuc<std::string, Hata> metni_esle(Kaynagi& s, std::string_view metin, const Deger& d,
+                                              std::span<const std::string_view> atilan);
   void baslat(Ref r);
   void kapanis_yaz(const Kapanis& k);
   // Hands the buffered output to the sink once it holds `kTampon` bytes (all of it with `hepsi`).

@@ -16,13 +16,13 @@ namespace {
 class AliciyaVer final : public Asama {
  public:
   explicit AliciyaVer(const Alici& a) : alici_(a) {}
-  Sonuc<Devam, Hata> yaz(std::string_view p) override {
+  common::Sonuc<Devam, Hata> yaz(std::string_view p) override {
     if (dur_) return Devam::Dur;
     auto d = alici_(p);
     if (d && *d == Devam::Dur) dur_ = true;
     return d;
   }
-  Sonuc<void, Hata> bitir() override { return {}; }
+  common::Sonuc<void, Hata> bitir() override { return {}; }
 
  private:
   const Alici& alici_;
@@ -63,18 +63,19 @@ const Sozluk* cozme_ayari(const Sozluk& s) {
   return dz && !dz->empty() ? (*dz)[0].deger.sozluk() : nullptr;
 }
 
-Sonuc<void, Hata> Kaynak::Ic::akis_coz(const Sozluk& s, AkisYeri yer, const Alici& alici) {
+common::Sonuc<void, Hata> Kaynak::Ic::akis_coz(const Sozluk& s, AkisYeri yer, const Alici& alici) {
   auto adlar = suzgecler(s);
-  if (!adlar) return Basarisiz{Hata::bozuk("akış süzgeci", yer.ofset)};
+  if (!adlar) return common::Basarisiz{Hata::bozuk("akış süzgeci", yer.ofset)};
   for (const std::string& ad : *adlar)
     if (ad != "FlateDecode" && ad != "Fl")
-      return Basarisiz{Hata::bozuk(ileti("desteklenmeyen süzgeç {}", utf8_onar(ad)), yer.ofset)};
+      return common::Basarisiz{
+          Hata::bozuk(common::ileti("desteklenmeyen süzgeç {}", common::utf8_onar(ad)), yer.ofset)};
 
   std::optional<std::pair<std::uint64_t, std::uint64_t>> png;  // bytes per pixel, per row
   if (const Sozluk* p = cozme_ayari(s)) {
     const Deger* ong = al(*p, "Predictor");
     const std::int64_t tur = ong && ong->tam() ? *ong->tam() : 1;
-    if (tur == 2) return Basarisiz{Hata::bozuk("TIFF öngörücüsü desteklenmiyor", yer.ofset)};
+    if (tur == 2) return common::Basarisiz{Hata::bozuk("TIFF öngörücüsü desteklenmiyor", yer.ofset)};
     if (tur >= 10) {
       const std::uint64_t renk = parametre(*p, "Colors", 1);
       const std::uint64_t bit = parametre(*p, "BitsPerComponent", 8);
@@ -95,21 +96,21 @@ Sonuc<void, Hata> Kaynak::Ic::akis_coz(const Sozluk& s, AkisYeri yer, const Alic
     ilk = zincir.back().get();
   }
   auto okunan = ham_oku(yer.ofset, yer.uzunluk, [&](std::string_view p) { return ilk->yaz(p); });
-  if (!okunan) return Basarisiz{okunan.hata()};
+  if (!okunan) return common::Basarisiz{okunan.hata()};
   return ilk->bitir();
 }
 
-Sonuc<void, Hata> Kaynak::akis_coz(const Sozluk& s, AkisYeri yer, const Alici& alici) {
+common::Sonuc<void, Hata> Kaynak::akis_coz(const Sozluk& s, AkisYeri yer, const Alici& alici) {
   return ic_->akis_coz(s, yer, alici);
 }
 
-Sonuc<std::string, Hata> Kaynak::akis_coz(const Sozluk& s, AkisYeri yer) {
+common::Sonuc<std::string, Hata> Kaynak::akis_coz(const Sozluk& s, AkisYeri yer) {
   std::string veri;
-  auto c = ic_->akis_coz(s, yer, [&](std::string_view p) -> Sonuc<Devam, Hata> {
+  auto c = ic_->akis_coz(s, yer, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
     veri.append(p);
     return Devam::Evet;
   });
-  if (!c) return Basarisiz{c.hata()};
+  if (!c) return common::Basarisiz{c.hata()};
   return veri;
 }
 

@@ -31,10 +31,10 @@ std::optional<Ref> Deger::ref() const {
   return std::nullopt;
 }
 
-Sonuc<Deger, Hata> govde_ayristir(std::string_view bayt) {
+common::Sonuc<Deger, Hata> govde_ayristir(std::string_view bayt) {
   Ayr a{bayt, 0, true};
   auto d = a.deger(0);
-  if (!d) return Basarisiz{Hata::bozuk(d.hata().metin)};
+  if (!d) return common::Basarisiz{Hata::bozuk(d.hata().metin)};
   return std::move(d->deger);
 }
 

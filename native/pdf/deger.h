@@ -120,7 +120,7 @@ inline std::string_view deger_metni(std::string_view metin, const Ogeli& o) {
 }
 
 // Parses one value from a complete buffer (a copied raw text).
-Sonuc<Deger, Hata> govde_ayristir(std::string_view bayt);
+common::Sonuc<Deger, Hata> govde_ayristir(std::string_view bayt);
 
 // The value of the first entry whose key equals `anahtar`, or none.
 const Deger* al(const Sozluk& s, std::string_view anahtar);

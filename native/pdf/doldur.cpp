@@ -20,8 +20,8 @@ DolumHatasi aktarim_hatasi(AktarimHatasi h) {
   return std::move(okuma);
 }
 
-Sonuc<void, DolumHatasi> cikti(const Sonuc<void, std::error_code>& y) {
-  if (!y) return Basarisiz{CiktiHatasi{y.hata()}};
+common::Sonuc<void, DolumHatasi> cikti(const common::Sonuc<void, std::error_code>& y) {
+  if (!y) return common::Basarisiz{CiktiHatasi{y.hata()}};
   return {};
 }
 
@@ -30,22 +30,22 @@ class Dolduran {
   Dolduran(Kaynak& bilesik, std::span<Kaynak> kaynaklar, Yazici& hedef)
       : bilesik_(bilesik), kaynaklar_(kaynaklar), s_(hedef) {}
 
-  Sonuc<DoldurRaporu, DolumHatasi> doldur() {
-    if (auto y = cikti(baslik_yaz(s_, bilesik_.surum())); !y) return Basarisiz{y.hata()};
+  common::Sonuc<DoldurRaporu, DolumHatasi> doldur() {
+    if (auto y = cikti(baslik_yaz(s_, bilesik_.surum())); !y) return common::Basarisiz{y.hata()};
     for (const auto& [no, giris] : bilesik_.tablo()) {
       auto n = bilesik_.nesne(no);
-      if (!n) return Basarisiz{n.hata()};
+      if (!n) return common::Basarisiz{n.hata()};
       if (yapi_akisi_mi(*n)) continue;
-      if (auto y = nesne_yaz(no, *n); !y) return Basarisiz{y.hata()};
+      if (auto y = nesne_yaz(no, *n); !y) return common::Basarisiz{y.hata()};
     }
-    if (auto y = cikti(xref_yaz(s_, girdiler_, bilesik_.trailer())); !y) return Basarisiz{y.hata()};
-    if (auto y = cikti(s_.bosalt()); !y) return Basarisiz{y.hata()};
+    if (auto y = cikti(xref_yaz(s_, girdiler_, bilesik_.trailer())); !y) return common::Basarisiz{y.hata()};
+    if (auto y = cikti(s_.bosalt()); !y) return common::Basarisiz{y.hata()};
     rapor_.toplamBayt = s_.toplam();
     return std::move(rapor_);
   }
 
  private:
-  Sonuc<void, DolumHatasi> nesne_yaz(std::uint32_t no, const Nesne& n) {
+  common::Sonuc<void, DolumHatasi> nesne_yaz(std::uint32_t no, const Nesne& n) {
     girdiler_.push_back(XrefGirdisi{no, n.kusak, s_.toplam()});
     if (auto y = cikti(s_.yaz("{} {} obj\n", no, n.kusak)); !y) return y;
     if (!n.akis) {
@@ -58,14 +58,14 @@ class Dolduran {
   }
 
   // A placeholder gets its source's data and length; any other stream keeps its own data.
-  Sonuc<void, DolumHatasi> akis_yaz(std::uint32_t no, const Nesne& n) {
+  common::Sonuc<void, DolumHatasi> akis_yaz(std::uint32_t no, const Nesne& n) {
     static const Sozluk bos;
     const Sozluk& sozluk = n.sozluk() ? *n.sozluk() : bos;
     Kaynak* veriKaynagi = &bilesik_;
     AkisYeri yer = *n.akis;
     if (auto i = isaret(sozluk)) {
       auto kaynakta = kaynak_akisi(bilesik_, kaynaklar_, no, sozluk, yer, i->kaynak, i->nesne);
-      if (!kaynakta) return Basarisiz{kaynakta.hata()};
+      if (!kaynakta) return common::Basarisiz{kaynakta.hata()};
       veriKaynagi = &kaynaklar_[static_cast<std::size_t>(i->kaynak)];
       yer = *kaynakta;
       ++rapor_.doldurulan;
@@ -73,7 +73,7 @@ class Dolduran {
     }
     if (auto y = cikti(sozluk_degistir(s_, n.ham, sozluk, yer.uzunluk)); !y) return y;
     if (auto y = cikti(s_.write_all("\nstream\n")); !y) return y;
-    if (auto y = veri_aktar(*veriKaynagi, yer, s_); !y) return Basarisiz{aktarim_hatasi(std::move(y).hata())};
+    if (auto y = veri_aktar(*veriKaynagi, yer, s_); !y) return common::Basarisiz{aktarim_hatasi(std::move(y).hata())};
     return cikti(s_.write_all("\nendstream"));
   }
 
@@ -86,8 +86,8 @@ class Dolduran {
 
 }  // namespace
 
-Sonuc<DoldurRaporu, DolumHatasi> doldur_ayarla(Kaynak& bilesik, std::span<Kaynak> kaynaklar, Yazici& cikti,
-                                               const GecisAyari& gecis) {
+common::Sonuc<DoldurRaporu, DolumHatasi> doldur_ayarla(Kaynak& bilesik, std::span<Kaynak> kaynaklar, Yazici& cikti,
+                                                       const GecisAyari& gecis) {
   // The image recompression pass runs here when `gecis.acik`, before anything is written, and
   // hands the writer its processed streams and report items. Until it exists, a fill with the
   // pass on writes exactly what a fill with it off writes.

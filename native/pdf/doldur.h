@@ -63,14 +63,14 @@ using DolumHatasi = std::variant<CiktiHatasi, Hata, Uyusmazlik>;
 
 // Fills `bilesik` into `cikti`. `kaynaklar[i]` is the source that placeholders of source number i
 // name. The output is complete only on success; after a failure the caller discards it.
-Sonuc<DoldurRaporu, DolumHatasi> doldur_ayarla(Kaynak& bilesik, std::span<Kaynak> kaynaklar, Yazici& cikti,
-                                               const GecisAyari& gecis);
+common::Sonuc<DoldurRaporu, DolumHatasi> doldur_ayarla(Kaynak& bilesik, std::span<Kaynak> kaynaklar, Yazici& cikti,
+                                                       const GecisAyari& gecis);
 
 // Checks one placeholder of `bilesik` (object `nesneNo` with dictionary `sozluk` and data at `yer`,
 // marked /KVIskelet [kaynakNo kaynakNesneNo …]) against the source object it names, and returns
 // where that object's data lies in its source. Used by the filler and the image pass.
-Sonuc<AkisYeri, DolumHatasi> kaynak_akisi(Kaynak& bilesik, std::span<Kaynak> kaynaklar, std::uint32_t nesneNo,
-                                          const Sozluk& sozluk, AkisYeri yer, std::int64_t kaynakNo,
-                                          std::int64_t kaynakNesneNo);
+common::Sonuc<AkisYeri, DolumHatasi> kaynak_akisi(Kaynak& bilesik, std::span<Kaynak> kaynaklar, std::uint32_t nesneNo,
+                                                  const Sozluk& sozluk, AkisYeri yer, std::int64_t kaynakNo,
+                                                  std::int64_t kaynakNesneNo);
 
 }  // namespace kolvex::pdf

@@ -19,7 +19,7 @@ class Flate final : public Asama {
     if (hazir_) inflateEnd(&z_);
   }
 
-  Sonuc<Devam, Hata> yaz(std::string_view parca) override {
+  common::Sonuc<Devam, Hata> yaz(std::string_view parca) override {
     if (bitti_) return Devam::Dur;
     if (!hazir_) return bozuk();
     z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parca.data()));
@@ -48,17 +48,17 @@ class Flate final : public Asama {
     }
   }
 
-  Sonuc<void, Hata> bitir() override {
-    if (!bitti_ && uretilen_ == 0) return Basarisiz{Hata::bozuk("Flate çözülemedi")};
+  common::Sonuc<void, Hata> bitir() override {
+    if (!bitti_ && uretilen_ == 0) return common::Basarisiz{Hata::bozuk("Flate çözülemedi")};
     return sonraki_.bitir();
   }
 
  private:
-  Sonuc<Devam, Hata> dur() {
+  common::Sonuc<Devam, Hata> dur() {
     bitti_ = true;
     return Devam::Dur;
   }
-  static Sonuc<Devam, Hata> bozuk() { return Basarisiz{Hata::bozuk("Flate çözülemedi")}; }
+  static common::Sonuc<Devam, Hata> bozuk() { return common::Basarisiz{Hata::bozuk("Flate çözülemedi")}; }
 
   Asama& sonraki_;
   std::string tampon_;

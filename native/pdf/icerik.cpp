@@ -48,7 +48,7 @@ std::string metin_dizesi(std::string_view utf8) {
   auto birim = [&](std::uint16_t u) {
     for (int k = 12; k >= 0; k -= 4) s += hex[(u >> k) & 15];
   };
-  for (char32_t k : utf8_coz(utf8_onar(utf8))) {
+  for (char32_t k : common::utf8_coz(common::utf8_onar(utf8))) {
     if (k >= 0x10000) {
       k -= 0x10000;
       birim(static_cast<std::uint16_t>(0xD800 + (k >> 10)));

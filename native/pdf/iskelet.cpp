@@ -29,17 +29,17 @@ class IskeletYazici {
  public:
   IskeletYazici(Kaynak& k, const IskeletAyari& ayar, Yazici& cikti) : k_(k), ayar_(ayar), s_(cikti) {}
 
-  Sonuc<IskeletIstatistigi, Hata> yaz() {
-    if (auto y = baslik_yaz(s_, k_.surum()); !y) return Basarisiz{Hata::okuma(y.hata())};
+  common::Sonuc<IskeletIstatistigi, Hata> yaz() {
+    if (auto y = baslik_yaz(s_, k_.surum()); !y) return common::Basarisiz{Hata::okuma(y.hata())};
     ozel_ = yalniz_ozel_nesneler(k_);
     for (const auto& [no, giris] : k_.tablo()) {
       auto n = k_.nesne(no);
-      if (!n) return Basarisiz{n.hata()};
+      if (!n) return common::Basarisiz{n.hata()};
       if (yapi_akisi_mi(*n)) continue;
-      if (auto y = nesne_yaz(no, *n); !y) return Basarisiz{y.hata()};
+      if (auto y = nesne_yaz(no, *n); !y) return common::Basarisiz{y.hata()};
     }
-    if (auto y = xref_yaz(s_, girdiler_, k_.trailer()); !y) return Basarisiz{Hata::okuma(y.hata())};
-    if (auto y = s_.bosalt(); !y) return Basarisiz{Hata::okuma(y.hata())};
+    if (auto y = xref_yaz(s_, girdiler_, k_.trailer()); !y) return common::Basarisiz{Hata::okuma(y.hata())};
+    if (auto y = s_.bosalt(); !y) return common::Basarisiz{Hata::okuma(y.hata())};
     ist_.toplamBayt = s_.toplam();
     return ist_;
   }
@@ -51,10 +51,10 @@ class IskeletYazici {
     std::optional<std::size_t> iz;  // hash of the first bytes, once needed
   };
 
-  Sonuc<void, Hata> nesne_yaz(std::uint32_t no, const Nesne& n) {
+  common::Sonuc<void, Hata> nesne_yaz(std::uint32_t no, const Nesne& n) {
     girdiler_.push_back(XrefGirdisi{no, n.kusak, s_.toplam()});
     ++ist_.nesne;
-    std::string bas = ileti("{} {} obj\n", no, n.kusak);
+    std::string bas = common::ileti("{} {} obj\n", no, n.kusak);
     if (!n.akis) return hataya(s_.write_all({bas, n.ham, "\nendobj\n"}));
 
     static const Sozluk bos;
@@ -67,18 +67,19 @@ class IskeletYazici {
     }
     if (uzunluk >= ayar_.esik && aday_mi(sozluk)) {
       auto asil = asil_nesne(no, *n.akis, sozluk_anahtari(n.ham, sozluk));
-      if (!asil) return Basarisiz{asil.hata()};
+      if (!asil) return common::Basarisiz{asil.hata()};
       if (*asil != no) ++ist_.kopya;
       return yer_tutucu_yaz(bas, n, sozluk, *asil);
     }
     if (auto y = s_.write_all(bas); !y) return hataya(y);
     if (auto y = sozluk_degistir(s_, n.ham, sozluk, uzunluk); !y) return hataya(y);
     if (auto y = s_.write_all("\nstream\n"); !y) return hataya(y);
-    if (auto y = veri_aktar(k_, *n.akis, s_); !y) return Basarisiz{hataya(y.hata())};
+    if (auto y = veri_aktar(k_, *n.akis, s_); !y) return common::Basarisiz{hataya(y.hata())};
     return hataya(s_.write_all("\nendstream\nendobj\n"));
   }
 
-  Sonuc<void, Hata> yer_tutucu_yaz(const std::string& bas, const Nesne& n, const Sozluk& sozluk, std::uint32_t asil) {
+  common::Sonuc<void, Hata> yer_tutucu_yaz(const std::string& bas, const Nesne& n, const Sozluk& sozluk,
+                                           std::uint32_t asil) {
     ++ist_.yerTutucu;
     ist_.yerTutucuBayti += n.akis->uzunluk;
     const std::string icerik = yer_tutucu(ayar_.kaynak_no, asil);
@@ -90,42 +91,42 @@ class IskeletYazici {
 
   // The number the placeholder of candidate `no` names: the first earlier candidate with the same
   // length, the same dictionary apart from /Length and the same data; else `no` itself.
-  Sonuc<std::uint32_t, Hata> asil_nesne(std::uint32_t no, AkisYeri yer, std::string anahtar) {
+  common::Sonuc<std::uint32_t, Hata> asil_nesne(std::uint32_t no, AkisYeri yer, std::string anahtar) {
     auto& oncekiler = adaylar_[{yer.uzunluk, std::move(anahtar)}];
     std::optional<std::size_t> iz;
     for (Aday& a : oncekiler) {
       if (!iz) {
         auto i = on_iz(yer);
-        if (!i) return Basarisiz{i.hata()};
+        if (!i) return common::Basarisiz{i.hata()};
         iz = *i;
       }
       if (!a.iz) {
         auto i = on_iz(a.yer);
-        if (!i) return Basarisiz{i.hata()};
+        if (!i) return common::Basarisiz{i.hata()};
         a.iz = *i;
       }
       if (*a.iz != *iz) continue;
       auto ayni = ayni_veri(a.yer, yer);
-      if (!ayni) return Basarisiz{ayni.hata()};
+      if (!ayni) return common::Basarisiz{ayni.hata()};
       if (*ayni) return a.no;
     }
     oncekiler.push_back(Aday{no, yer, iz});
     return no;
   }
 
-  Sonuc<std::size_t, Hata> on_iz(AkisYeri yer) {
+  common::Sonuc<std::size_t, Hata> on_iz(AkisYeri yer) {
     auto p = k_.pencere(yer.ofset, std::min(yer.uzunluk, sinir::kOnIzBayti));
-    if (!p) return Basarisiz{p.hata()};
+    if (!p) return common::Basarisiz{p.hata()};
     return std::hash<std::string_view>{}(p->bayt());
   }
 
-  Sonuc<bool, Hata> ayni_veri(AkisYeri a, AkisYeri b) {
+  common::Sonuc<bool, Hata> ayni_veri(AkisYeri a, AkisYeri b) {
     for (std::uint64_t i = 0; i < a.uzunluk; i += sinir::kKarsilastirmaDilimi) {
       const std::uint64_t n = std::min(sinir::kKarsilastirmaDilimi, a.uzunluk - i);
       auto pa = k_.pencere(a.ofset + i, n);
-      if (!pa) return Basarisiz{pa.hata()};
+      if (!pa) return common::Basarisiz{pa.hata()};
       auto pb = k_.pencere(b.ofset + i, n);
-      if (!pb) return Basarisiz{pb.hata()};
+      if (!pb) return common::Basarisiz{pb.hata()};
       if (pa->bayt() != pb->bayt()) return false;
       if (pa->bayt().size() < n) return true;  // both cut short alike by the end of the file
     }
@@ -143,7 +144,7 @@ class IskeletYazici {
 
 }  // namespace
 
-Sonuc<IskeletIstatistigi, Hata> iskelet_yaz(Kaynak& k, const IskeletAyari& ayar, Yazici& cikti) {
+common::Sonuc<IskeletIstatistigi, Hata> iskelet_yaz(Kaynak& k, const IskeletAyari& ayar, Yazici& cikti) {
   return IskeletYazici(k, ayar, cikti).yaz();
 }
 

@@ -42,6 +42,6 @@ struct IskeletIstatistigi {
 // Writes the skeleton of `k` to `cikti`. Fails with the reader's error for an object that cannot
 // be loaded, "akış dosya sonunda kesik" for stream data cut by the end of the file, and an Io
 // error when the output refuses bytes.
-Sonuc<IskeletIstatistigi, Hata> iskelet_yaz(Kaynak& k, const IskeletAyari& ayar, Yazici& cikti);
+common::Sonuc<IskeletIstatistigi, Hata> iskelet_yaz(Kaynak& k, const IskeletAyari& ayar, Yazici& cikti);
 
 }  // namespace kolvex::pdf

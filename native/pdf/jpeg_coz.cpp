@@ -148,16 +148,16 @@ void ycck_cmyk(std::string& p) {
 
 }  // namespace
 
-Sonuc<JpegResim, std::string> jpeg_coz(std::string_view jpeg, std::int64_t renkDonusumu) {
+common::Sonuc<JpegResim, std::string> jpeg_coz(std::string_view jpeg, std::int64_t renkDonusumu) {
   JpegResim r;
   Baslik b;
   char ileti[JMSG_LENGTH_MAX] = {};
   switch (kutuphane_coz(jpeg, &r.piksel, &b, ileti)) {
     case Durum::Tamam: break;
-    case Durum::CokBuyuk: return Basarisiz{std::string(kCokBuyuk)};
+    case Durum::CokBuyuk: return common::Basarisiz{std::string(kCokBuyuk)};
     case Durum::Hata:
-      if (b.onaltiBit) return Basarisiz{std::string("16 bit")};
-      return Basarisiz{kOkunamadi + std::string(ileti)};
+      if (b.onaltiBit) return common::Basarisiz{std::string("16 bit")};
+      return common::Basarisiz{kOkunamadi + std::string(ileti)};
   }
   r.genislik = b.genislik;
   r.yukseklik = b.yukseklik;

@@ -358,11 +358,11 @@ std::array<float, 64> bolenler(const Nicemleme& tablo) {
   return b;
 }
 
-Sonuc<std::string, std::string> jpeg_yaz(std::string_view piksel, std::uint32_t w, std::uint32_t h, int n,
-                                         double kalite, Adobe adobe) {
+common::Sonuc<std::string, std::string> jpeg_yaz(std::string_view piksel, std::uint32_t w, std::uint32_t h, int n,
+                                                 double kalite, Adobe adobe) {
   if ((n != 1 && n != 3 && n != 4) || w < 1 || h < 1 || w > kEnBuyukKenar || h > kEnBuyukKenar ||
       piksel.size() / n / w < h)
-    return Basarisiz{std::string(kVeriEksik)};
+    return common::Basarisiz{std::string(kVeriEksik)};
   const int q = std::isnan(kalite) ? 1 : static_cast<int>(std::clamp(std::floor(kalite + 0.5), 1.0, 100.0));
   const Nicemleme tablolar[2] = {nicemleme_tablosu(0, q), nicemleme_tablosu(1, q)};
 

@@ -27,23 +27,23 @@ Kaynak::Kaynak(Kaynak&&) noexcept = default;
 Kaynak& Kaynak::operator=(Kaynak&&) noexcept = default;
 Kaynak::~Kaynak() = default;
 
-Sonuc<Kaynak, Hata> Kaynak::dosyadan(const std::filesystem::path& yol) {
-  auto d = Dosya::ac(yol, Dosya::Kip::Oku);
-  if (!d) return Basarisiz{Hata::okuma(d.hata())};
+common::Sonuc<Kaynak, Hata> Kaynak::dosyadan(const std::filesystem::path& yol) {
+  auto d = common::Dosya::ac(yol, common::Dosya::Kip::Oku);
+  if (!d) return common::Basarisiz{Hata::okuma(d.hata())};
   auto boy = d->boyut();
-  if (!boy) return Basarisiz{Hata::okuma(boy.hata())};
+  if (!boy) return common::Basarisiz{Hata::okuma(boy.hata())};
   auto ic = std::make_unique<Ic>();
   ic->dosya.emplace(std::move(*d));
   ic->uzunluk = *boy;
-  if (auto a = ic->ac(); !a) return Basarisiz{a.hata()};
+  if (auto a = ic->ac(); !a) return common::Basarisiz{a.hata()};
   return Kaynak(std::move(ic));
 }
 
-Sonuc<Kaynak, Hata> Kaynak::bellekten(std::string bayt) {
+common::Sonuc<Kaynak, Hata> Kaynak::bellekten(std::string bayt) {
   auto ic = std::make_unique<Ic>();
   ic->bellek = std::move(bayt);
   ic->uzunluk = ic->bellek.size();
-  if (auto a = ic->ac(); !a) return Basarisiz{a.hata()};
+  if (auto a = ic->ac(); !a) return common::Basarisiz{a.hata()};
   return Kaynak(std::move(ic));
 }
 
@@ -54,43 +54,43 @@ const std::vector<MetinOge>& Kaynak::trailer() const { return ic_->trailer; }
 const std::vector<std::pair<std::uint32_t, Giris>>& Kaynak::tablo() const { return ic_->tablo.sirali(); }
 const Giris* Kaynak::giris(std::uint32_t no) const { return ic_->tablo.bul(no); }
 const std::vector<Uyari>& Kaynak::uyarilar() const { return ic_->uyarilar; }
-Sonuc<Nesne, Hata> Kaynak::nesne(std::uint32_t no) {
+common::Sonuc<Nesne, Hata> Kaynak::nesne(std::uint32_t no) {
   if (ic_->tablo.bul(no)) return ic_->nesne(no);
   // A reference to an object that does not exist is the null object.
-  ic_->uyar(std::nullopt, ileti("nesne {} yok; null okundu", no));
+  ic_->uyar(std::nullopt, common::ileti("nesne {} yok; null okundu", no));
   Nesne n;
   n.no = no;
   n.ham = "null";
   return n;
 }
-Sonuc<Pencere, Hata> Kaynak::pencere(std::uint64_t ofset, std::uint64_t n) { return ic_->pencere(ofset, n); }
+common::Sonuc<Pencere, Hata> Kaynak::pencere(std::uint64_t ofset, std::uint64_t n) { return ic_->pencere(ofset, n); }
 
-Sonuc<std::string, Hata> Kaynak::veri_oku(std::uint64_t ofset, std::uint64_t n) {
+common::Sonuc<std::string, Hata> Kaynak::veri_oku(std::uint64_t ofset, std::uint64_t n) {
   auto w = ic_->pencere(ofset, n);
-  if (!w) return Basarisiz{w.hata()};
+  if (!w) return common::Basarisiz{w.hata()};
   return std::string(w->bayt());
 }
 
-Sonuc<void, Hata> Kaynak::kopyala(const Alici& alici, std::uint64_t ofset, std::uint64_t uzunluk) {
+common::Sonuc<void, Hata> Kaynak::kopyala(const Alici& alici, std::uint64_t ofset, std::uint64_t uzunluk) {
   bool durdu = false;
-  auto n = ic_->ham_oku(ofset, uzunluk, [&](std::string_view p) -> Sonuc<Devam, Hata> {
+  auto n = ic_->ham_oku(ofset, uzunluk, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
     auto d = alici(p);
     if (d && *d == Devam::Dur) durdu = true;
     return d;
   });
-  if (!n) return Basarisiz{n.hata()};
-  if (*n < uzunluk && !durdu) return Basarisiz{Hata::bozuk("akış dosya sonunda kesik", ofset + *n)};
+  if (!n) return common::Basarisiz{n.hata()};
+  if (*n < uzunluk && !durdu) return common::Basarisiz{Hata::bozuk("akış dosya sonunda kesik", ofset + *n)};
   return {};
 }
 
-Sonuc<std::uint32_t, Hata> Kaynak::kok() {
+common::Sonuc<std::uint32_t, Hata> Kaynak::kok() {
   for (const MetinOge& o : ic_->trailer) {
     if (o.anahtar != "Root") continue;
     auto d = govde_ayristir(o.metin);
     if (d && d->ref()) return d->ref()->no;
     break;
   }
-  return Basarisiz{Hata::bozuk(kKatalogYok)};
+  return common::Basarisiz{Hata::bozuk(kKatalogYok)};
 }
 
 void Kaynak::Ic::uyar(std::optional<std::uint64_t> konum, std::string metin) {
@@ -111,14 +111,14 @@ void Kaynak::Ic::trailer_al(std::string_view metin, const Sozluk& s) {
   }
 }
 
-Sonuc<void, Hata> Kaynak::Ic::ac() {
+common::Sonuc<void, Hata> Kaynak::Ic::ac() {
   tablo.sinir_koy(std::max<std::uint64_t>(uzunluk * sinir::kBaytBasinaGiris, 1));
 
   auto bas = pencere(0, sinir::kBaslikPenceresi);
-  if (!bas) return Basarisiz{bas.hata()};
+  if (!bas) return common::Basarisiz{bas.hata()};
   std::string_view b = bas->bayt();
   auto p = b.find("%PDF-");
-  if (p == std::string_view::npos) return Basarisiz{Hata::bozuk("PDF başlığı yok", 0)};
+  if (p == std::string_view::npos) return common::Basarisiz{Hata::bozuk("PDF başlığı yok", 0)};
   std::size_t s = p + 5;
   while (s < b.size() && ((b[s] >= '0' && b[s] <= '9') || b[s] == '.')) ++s;
   surum = std::string(b.substr(p + 5, s - p - 5));
@@ -129,7 +129,7 @@ Sonuc<void, Hata> Kaynak::Ic::ac() {
   std::optional<Hata> zincirHatasi;
   const std::uint64_t kuyruk = std::min(uzunluk, sinir::kSonPencere);
   auto son = pencere(uzunluk - kuyruk, kuyruk);
-  if (!son) return Basarisiz{son.hata()};
+  if (!son) return common::Basarisiz{son.hata()};
   std::string_view k = son->bayt();
   auto sx = k.rfind("startxref");
   if (sx == std::string_view::npos) {
@@ -143,53 +143,54 @@ Sonuc<void, Hata> Kaynak::Ic::ac() {
     if (!ofset || *ofset < 0 || static_cast<std::uint64_t>(*ofset) >= uzunluk) {
       zincirHatasi = Hata::bozuk("startxref ofseti geçersiz", uzunluk - kuyruk + sx);
     } else if (auto z = zincir_oku(static_cast<std::uint64_t>(*ofset)); !z) {
-      if (!z.hata().bozuk_mu()) return Basarisiz{z.hata()};
+      if (!z.hata().bozuk_mu()) return common::Basarisiz{z.hata()};
       zincirHatasi = z.hata();
     }
   }
-  if (var_mi(trailer, "Encrypt")) return Basarisiz{Hata::sifreli()};
+  if (var_mi(trailer, "Encrypt")) return common::Basarisiz{Hata::sifreli()};
   tablo.serbestleri_sil();
 
-  auto kok_yuklenir = [&]() -> Sonuc<bool, Hata> {
+  auto kok_yuklenir = [&]() -> common::Sonuc<bool, Hata> {
     for (const MetinOge& o : trailer) {
       if (o.anahtar != "Root") continue;
       auto d = govde_ayristir(o.metin);
       if (!d || !d->ref()) return false;
       auto n = nesne(d->ref()->no);
-      if (!n && !n.hata().bozuk_mu()) return Basarisiz{n.hata()};
+      if (!n && !n.hata().bozuk_mu()) return common::Basarisiz{n.hata()};
       return n.basarili();
     }
     return false;
   };
   if (!zincirHatasi) {
     auto tamam = kok_yuklenir();
-    if (!tamam) return Basarisiz{tamam.hata()};
+    if (!tamam) return common::Basarisiz{tamam.hata()};
     if (*tamam) {
       tablo.sabitle();
       return {};
     }
   }
 
-  if (auto y = yeniden_kur(); !y) return Basarisiz{y.hata()};
-  if (var_mi(trailer, "Encrypt")) return Basarisiz{Hata::sifreli()};
+  if (auto y = yeniden_kur(); !y) return common::Basarisiz{y.hata()};
+  if (var_mi(trailer, "Encrypt")) return common::Basarisiz{Hata::sifreli()};
   auto tamam = kok_yuklenir();
-  if (!tamam) return Basarisiz{tamam.hata()};
-  if (!*tamam) return Basarisiz{zincirHatasi ? *zincirHatasi : Hata::bozuk(kKatalogYok)};
+  if (!tamam) return common::Basarisiz{tamam.hata()};
+  if (!*tamam) return common::Basarisiz{zincirHatasi ? *zincirHatasi : Hata::bozuk(kKatalogYok)};
   uyar(zincirHatasi ? zincirHatasi->konum : std::nullopt,
-       ileti("çapraz başvuru bilgisi okunamadı ({}); nesne tablosu dosya taranarak yeniden kuruldu",
-             zincirHatasi ? zincirHatasi->ileti : std::string("katalog yüklenemedi")));
+       common::ileti("çapraz başvuru bilgisi okunamadı ({}); nesne tablosu dosya taranarak yeniden kuruldu",
+                     zincirHatasi ? zincirHatasi->ileti : std::string("katalog yüklenemedi")));
   tablo.sabitle();
   return {};
 }
 
-Sonuc<Nesne, Hata> Kaynak::Ic::nesne(std::uint32_t no) {
+common::Sonuc<Nesne, Hata> Kaynak::Ic::nesne(std::uint32_t no) {
   const Giris* bulunan = tablo.bul(no);
-  if (!bulunan || std::holds_alternative<Serbest>(*bulunan)) return Basarisiz{Hata::bozuk(ileti("nesne {} yok", no))};
+  if (!bulunan || std::holds_alternative<Serbest>(*bulunan))
+    return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} yok", no))};
   const Giris g = *bulunan;
   if (std::find(cozulen.begin(), cozulen.end(), no) != cozulen.end())
-    return Basarisiz{Hata::bozuk(ileti("nesne {} çözülürken kendine döndü", no))};
+    return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} çözülürken kendine döndü", no))};
   if (cozulen.size() >= static_cast<std::size_t>(sinir::kCozumDerinligi))
-    return Basarisiz{Hata::bozuk("başvuru zinciri çok derin")};
+    return common::Basarisiz{Hata::bozuk("başvuru zinciri çok derin")};
   cozulen.push_back(no);
   struct Cik {
     std::vector<std::uint32_t>& c;
@@ -205,7 +206,7 @@ Sonuc<Nesne, Hata> Kaynak::Ic::nesne(std::uint32_t no) {
   // Offsets a few bytes off are common: look for the header around the offset.
   const std::uint64_t bas = ofset >= sinir::kYakinGeri ? ofset - sinir::kYakinGeri : 0;
   auto w = pencere(bas, sinir::kYakinArama);
-  if (!w) return Basarisiz{w.hata()};
+  if (!w) return common::Basarisiz{w.hata()};
   std::string_view b = w->bayt();
   const std::string aranan = std::to_string(no) + " ";
   for (auto p = b.find(aranan); p != std::string_view::npos; p = b.find(aranan, p + 1)) {
@@ -218,24 +219,24 @@ Sonuc<Nesne, Hata> Kaynak::Ic::nesne(std::uint32_t no) {
     if (!obj || *obj != "obj") continue;
     if (bas + p == ofset) return ilk;
     auto ikinci = nesne_ofsette_dene(bas + p, no);
-    if (ikinci) uyar(ofset, ileti("nesne {} tablodaki ofsette değil; {} ofsetinde bulundu", no, bas + p));
+    if (ikinci) uyar(ofset, common::ileti("nesne {} tablodaki ofsette değil; {} ofsetinde bulundu", no, bas + p));
     return ikinci;
   }
   return ilk;
 }
 
-Sonuc<Nesne, Hata> Kaynak::Ic::nesne_ofsette_dene(std::uint64_t ofset, std::optional<std::uint32_t> beklenen) {
+common::Sonuc<Nesne, Hata> Kaynak::Ic::nesne_ofsette_dene(std::uint64_t ofset, std::optional<std::uint32_t> beklenen) {
   const std::uint32_t adi = beklenen.value_or(0);
   auto p = buyuyerek_ayristir(*this, ofset, sinir::kNesnePenceresi, nesne_basi_ayristir);
-  if (!p) return Basarisiz{p.hata()};
+  if (!p) return common::Basarisiz{p.hata()};
   auto& [w, r] = *p;
   if (!r) {
-    if (r.hata().eksik()) return Basarisiz{Hata::bozuk(ileti("nesne {} yarım", adi), ofset)};
-    return Basarisiz{Hata::bozuk(ileti("nesne {} ({}): {}", adi, ofset, r.hata().metin), ofset)};
+    if (r.hata().eksik()) return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} yarım", adi), ofset)};
+    return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} ({}): {}", adi, ofset, r.hata().metin), ofset)};
   }
   if (beklenen && r->no != *beklenen) {
     bosaAyristirilan += r->son;
-    return Basarisiz{Hata::bozuk(ileti("nesne {} beklenirken {} bulundu", *beklenen, r->no), ofset)};
+    return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} beklenirken {} bulundu", *beklenen, r->no), ofset)};
   }
 
   Nesne ns;
@@ -252,37 +253,37 @@ Sonuc<Nesne, Hata> Kaynak::Ic::nesne_ofsette_dene(std::uint64_t ofset, std::opti
     boy = static_cast<std::uint64_t>(*l->tam());
   } else if (l && l->ref() && l->ref()->no != ns.no) {
     auto ln = nesne(l->ref()->no);
-    if (!ln && !ln.hata().bozuk_mu()) return Basarisiz{ln.hata()};
+    if (!ln && !ln.hata().bozuk_mu()) return common::Basarisiz{ln.hata()};
     if (ln && ln->deger.tam() && *ln->deger.tam() >= 0) boy = static_cast<std::uint64_t>(*ln->deger.tam());
   }
   if (boy && veri <= uzunluk && *boy <= uzunluk - veri) {
     auto e = endstream_mi(veri + *boy);
-    if (!e) return Basarisiz{e.hata()};
+    if (!e) return common::Basarisiz{e.hata()};
     if (*e) {
       ns.akis = AkisYeri{veri, *boy};
       return ns;
     }
   }
   auto bulunan = endstream_ara(veri);
-  if (!bulunan) return Basarisiz{bulunan.hata()};
-  uyar(veri, ileti("nesne {}: akışın /Length değeri kullanılamadı; akışın sonu taranarak bulundu", ns.no));
+  if (!bulunan) return common::Basarisiz{bulunan.hata()};
+  uyar(veri, common::ileti("nesne {}: akışın /Length değeri kullanılamadı; akışın sonu taranarak bulundu", ns.no));
   ns.akis = AkisYeri{veri, *bulunan};
   return ns;
 }
 
-Sonuc<bool, Hata> Kaynak::Ic::endstream_mi(std::uint64_t ofset) {
+common::Sonuc<bool, Hata> Kaynak::Ic::endstream_mi(std::uint64_t ofset) {
   auto w = pencere(ofset, sinir::kEndstreamYoklama);
-  if (!w) return Basarisiz{w.hata()};
+  if (!w) return common::Basarisiz{w.hata()};
   std::string_view b = w->bayt();
   std::size_t i = 0;
   while (i < b.size() && bosluk_mu(static_cast<unsigned char>(b[i]))) ++i;
   return b.substr(i).starts_with("endstream");
 }
 
-Sonuc<std::uint64_t, Hata> Kaynak::Ic::endstream_ara(std::uint64_t ofset) {
+common::Sonuc<std::uint64_t, Hata> Kaynak::Ic::endstream_ara(std::uint64_t ofset) {
   for (std::uint64_t p = ofset;; p += sinir::kEndstreamAdimi) {
     auto w = pencere(p, sinir::kEndstreamPenceresi);
-    if (!w) return Basarisiz{w.hata()};
+    if (!w) return common::Basarisiz{w.hata()};
     std::string_view b = w->bayt();
     auto i = b.find("endstream");
     if (i != std::string_view::npos) {
@@ -291,7 +292,7 @@ Sonuc<std::uint64_t, Hata> Kaynak::Ic::endstream_ara(std::uint64_t ofset) {
       if (boy > 0 && b[i - 1] == '\r') --boy;
       return boy;
     }
-    if (w->son) return Basarisiz{Hata::bozuk("endstream bulunamadı", ofset)};
+    if (w->son) return common::Basarisiz{Hata::bozuk("endstream bulunamadı", ofset)};
   }
 }
 

@@ -67,7 +67,7 @@ class Pencere {
 
 // Receives stream data piece by piece; answers whether it wants more.
 enum class Devam : std::uint8_t { Evet, Dur };
-using Alici = std::function<Sonuc<Devam, Hata>(std::string_view parca)>;
+using Alici = std::function<common::Sonuc<Devam, Hata>(std::string_view parca)>;
 
 // A page of the page tree, in document order, with the attributes it inherits from its
 // ancestors (/MediaBox, /CropBox, /Resources, /Rotate) and does not set itself: key and the
@@ -84,8 +84,8 @@ inline constexpr const char* kKatalogYok = "katalog (Root) yok";
 
 class Kaynak {
  public:
-  static Sonuc<Kaynak, Hata> dosyadan(const std::filesystem::path& yol);
-  static Sonuc<Kaynak, Hata> bellekten(std::string bayt);
+  static common::Sonuc<Kaynak, Hata> dosyadan(const std::filesystem::path& yol);
+  static common::Sonuc<Kaynak, Hata> bellekten(std::string bayt);
 
   Kaynak(Kaynak&&) noexcept;
   Kaynak& operator=(Kaynak&&) noexcept;
@@ -103,21 +103,21 @@ class Kaynak {
   // One object by number. A number the table lacks names the null object (with a warning), as
   // a reference to an object that does not exist does; an object that exists but cannot be read
   // is an error.
-  Sonuc<Nesne, Hata> nesne(std::uint32_t no);
+  common::Sonuc<Nesne, Hata> nesne(std::uint32_t no);
   // The catalog's object number (the trailer's /Root).
-  Sonuc<std::uint32_t, Hata> kok();
-  Sonuc<std::vector<Sayfa>, Hata> sayfalar();
+  common::Sonuc<std::uint32_t, Hata> kok();
+  common::Sonuc<std::vector<Sayfa>, Hata> sayfalar();
   // The page's dictionary object, wherever it is written.
-  Sonuc<Nesne, Hata> sayfa_nesnesi(const Sayfa& s);
+  common::Sonuc<Nesne, Hata> sayfa_nesnesi(const Sayfa& s);
 
   // Reads min(length − offset, n) bytes at the offset.
-  Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);
-  Sonuc<std::string, Hata> veri_oku(std::uint64_t ofset, std::uint64_t n);
+  common::Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);
+  common::Sonuc<std::string, Hata> veri_oku(std::uint64_t ofset, std::uint64_t n);
   // Hands exactly `uzunluk` raw bytes from the offset to `alici`, in pieces of at most 1 MiB.
-  Sonuc<void, Hata> kopyala(const Alici& alici, std::uint64_t ofset, std::uint64_t uzunluk);
+  common::Sonuc<void, Hata> kopyala(const Alici& alici, std::uint64_t ofset, std::uint64_t uzunluk);
   // A stream's data decoded by its /Filter and /DecodeParms: whole, or piece by piece.
-  Sonuc<std::string, Hata> akis_coz(const Sozluk& sozluk, AkisYeri yer);
-  Sonuc<void, Hata> akis_coz(const Sozluk& sozluk, AkisYeri yer, const Alici& alici);
+  common::Sonuc<std::string, Hata> akis_coz(const Sozluk& sozluk, AkisYeri yer);
+  common::Sonuc<void, Hata> akis_coz(const Sozluk& sozluk, AkisYeri yer, const Alici& alici);
 
   struct Ic;
 

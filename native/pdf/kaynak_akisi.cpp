@@ -28,33 +28,34 @@ std::optional<Deger> cozulmus(Kaynak& k, const Deger* d) {
 
 }  // namespace
 
-Sonuc<AkisYeri, DolumHatasi> kaynak_akisi(Kaynak& bilesik, std::span<Kaynak> kaynaklar, std::uint32_t nesneNo,
-                                          const Sozluk& sozluk, AkisYeri yer, std::int64_t kaynakNo,
-                                          std::int64_t kaynakNesneNo) {
+common::Sonuc<AkisYeri, DolumHatasi> kaynak_akisi(Kaynak& bilesik, std::span<Kaynak> kaynaklar, std::uint32_t nesneNo,
+                                                  const Sozluk& sozluk, AkisYeri yer, std::int64_t kaynakNo,
+                                                  std::int64_t kaynakNesneNo) {
   if (kaynakNo < 0 || static_cast<std::uint64_t>(kaynakNo) >= kaynaklar.size())
-    return Basarisiz{Uyusmazlik{ileti("yer tutucu kaynağı {} yok", kaynakNo)}};
+    return common::Basarisiz{Uyusmazlik{common::ileti("yer tutucu kaynağı {} yok", kaynakNo)}};
 
   const std::string beklenen = yer_tutucu(kaynakNo, kaynakNesneNo);
-  const DolumHatasi degismis = Uyusmazlik{ileti("nesne {}: yer tutucu içeriği değişmiş", nesneNo)};
-  if (yer.uzunluk != beklenen.size()) return Basarisiz{degismis};
+  const DolumHatasi degismis = Uyusmazlik{common::ileti("nesne {}: yer tutucu içeriği değişmiş", nesneNo)};
+  if (yer.uzunluk != beklenen.size()) return common::Basarisiz{degismis};
   auto icerik = bilesik.veri_oku(yer.ofset, yer.uzunluk);
-  if (!icerik) return Basarisiz{icerik.hata()};
-  if (*icerik != beklenen) return Basarisiz{degismis};
+  if (!icerik) return common::Basarisiz{icerik.hata()};
+  if (*icerik != beklenen) return common::Basarisiz{degismis};
 
   Kaynak& k = kaynaklar[static_cast<std::size_t>(kaynakNo)];
   // A placeholder names a stream the source holds: one that is not there is no null object.
   if (kaynakNesneNo <= 0 || kaynakNesneNo > std::numeric_limits<std::uint32_t>::max() ||
       !k.giris(static_cast<std::uint32_t>(kaynakNesneNo)))
-    return Basarisiz{Hata::bozuk(ileti("nesne {} yok", kaynakNesneNo))};
+    return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} yok", kaynakNesneNo))};
   auto n = k.nesne(static_cast<std::uint32_t>(kaynakNesneNo));
-  if (!n) return Basarisiz{n.hata()};
-  if (!n->akis || !n->sozluk()) return Basarisiz{Uyusmazlik{ileti("kaynak nesnesi {} akış değil", kaynakNesneNo)}};
+  if (!n) return common::Basarisiz{n.hata()};
+  if (!n->akis || !n->sozluk())
+    return common::Basarisiz{Uyusmazlik{common::ileti("kaynak nesnesi {} akış değil", kaynakNesneNo)}};
 
   for (std::string_view anahtar : kDegismezler) {
     auto bizde = cozulmus(bilesik, al(sozluk, anahtar));
     auto kaynakta = cozulmus(k, al(*n->sozluk(), anahtar));
     if (!ayni_deger(bizde ? &*bizde : nullptr, kaynakta ? &*kaynakta : nullptr))
-      return Basarisiz{Uyusmazlik{ileti("nesne {}: {} kaynakla tutmuyor", nesneNo, anahtar)}};
+      return common::Basarisiz{Uyusmazlik{common::ileti("nesne {}: {} kaynakla tutmuyor", nesneNo, anahtar)}};
   }
   return *n->akis;
 }

@@ -61,7 +61,7 @@ NesneAkisiBasligi baslik_oku(std::string_view veri, std::uint64_t ilk, std::uint
 
 struct Kaynak::Ic {
   // The bytes: a file read through one buffer, or a buffer in memory.
-  std::optional<Dosya> dosya;
+  std::optional<common::Dosya> dosya;
   std::string bellek;
   std::uint64_t uzunluk = 0;
   // The read buffer. Windows inside it share it; a refill while one is still held starts a new
@@ -84,33 +84,33 @@ struct Kaynak::Ic {
   }
 
   // okuma.cpp
-  Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);
+  common::Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);
   // Hands the raw bytes [ofset, ofset + n) that exist to `alici`; returns how many it handed.
-  Sonuc<std::uint64_t, Hata> ham_oku(std::uint64_t ofset, std::uint64_t n, const Alici& alici);
+  common::Sonuc<std::uint64_t, Hata> ham_oku(std::uint64_t ofset, std::uint64_t n, const Alici& alici);
 
   // kaynak.cpp
-  Sonuc<void, Hata> ac();
-  Sonuc<Nesne, Hata> nesne(std::uint32_t no);
-  Sonuc<Nesne, Hata> nesne_ofsette_dene(std::uint64_t ofset, std::optional<std::uint32_t> beklenen);
-  Sonuc<bool, Hata> endstream_mi(std::uint64_t ofset);
-  Sonuc<std::uint64_t, Hata> endstream_ara(std::uint64_t ofset);
+  common::Sonuc<void, Hata> ac();
+  common::Sonuc<Nesne, Hata> nesne(std::uint32_t no);
+  common::Sonuc<Nesne, Hata> nesne_ofsette_dene(std::uint64_t ofset, std::optional<std::uint32_t> beklenen);
+  common::Sonuc<bool, Hata> endstream_mi(std::uint64_t ofset);
+  common::Sonuc<std::uint64_t, Hata> endstream_ara(std::uint64_t ofset);
   void uyar(std::optional<std::uint64_t> konum, std::string metin);
   // Root, Info, ID and Encrypt of a trailer dictionary, where the list lacks them.
   void trailer_al(std::string_view metin, const Sozluk& s);
 
   // xref.cpp: follows the cross-reference chain from startxref.
-  Sonuc<void, Hata> zincir_oku(std::uint64_t startxref);
+  common::Sonuc<void, Hata> zincir_oku(std::uint64_t startxref);
   // onarim.cpp: rebuilds the table by scanning the whole file.
-  Sonuc<void, Hata> yeniden_kur();
+  common::Sonuc<void, Hata> yeniden_kur();
 
   // nesne_akisi.cpp
-  Sonuc<std::shared_ptr<const NesneAkisi>, Hata> nesne_akisi(std::uint32_t no);
-  Sonuc<Nesne, Hata> akistaki_nesne(std::uint32_t no, Akista g);
+  common::Sonuc<std::shared_ptr<const NesneAkisi>, Hata> nesne_akisi(std::uint32_t no);
+  common::Sonuc<Nesne, Hata> akistaki_nesne(std::uint32_t no, Akista g);
   // A stream's decoded data, at most `enCok` bytes of it.
-  Sonuc<std::string, Hata> akis_verisi(const Nesne& n, std::uint64_t enCok);
+  common::Sonuc<std::string, Hata> akis_verisi(const Nesne& n, std::uint64_t enCok);
 
   // cozucu.cpp
-  Sonuc<void, Hata> akis_coz(const Sozluk& s, AkisYeri yer, const Alici& alici);
+  common::Sonuc<void, Hata> akis_coz(const Sozluk& s, AkisYeri yer, const Alici& alici);
 };
 
 // Parses at an offset with `ayristir(bytes, son)`, reading a window of `ilk` bytes that grows
@@ -119,13 +119,13 @@ struct Kaynak::Ic {
 // the window is returned with it, since spans refer to it. A failure is charged to the budget.
 template <class F>
 auto buyuyerek_ayristir(Kaynak::Ic& ic, std::uint64_t ofset, std::uint64_t ilk, F ayristir)
-    -> Sonuc<std::pair<Pencere, decltype(ayristir(std::string_view(), true))>, Hata> {
+    -> common::Sonuc<std::pair<Pencere, decltype(ayristir(std::string_view(), true))>, Hata> {
   const bool bitti = ic.butce_bitti();
   const std::uint64_t enBuyuk = bitti ? sinir::kButceSonrasiPencere : sinir::kEnBuyukPencere;
   std::uint64_t harcanan = 0;
   for (std::uint64_t n = bitti ? enBuyuk : ilk;; n *= 4) {
     auto w = ic.pencere(ofset, n);
-    if (!w) return Basarisiz{w.hata()};
+    if (!w) return common::Basarisiz{w.hata()};
     harcanan += w->bayt().size();
     auto r = ayristir(w->bayt(), w->son);
     if (r) return std::pair(std::move(*w), std::move(r));

@@ -38,34 +38,34 @@ NesneAkisiBasligi baslik_oku(std::string_view veri, std::uint64_t ilk, std::uint
   return b;
 }
 
-Sonuc<std::string, Hata> Kaynak::Ic::akis_verisi(const Nesne& n, std::uint64_t enCok) {
+common::Sonuc<std::string, Hata> Kaynak::Ic::akis_verisi(const Nesne& n, std::uint64_t enCok) {
   std::string veri;
-  auto c = akis_coz(*n.sozluk(), *n.akis, [&](std::string_view p) -> Sonuc<Devam, Hata> {
+  auto c = akis_coz(*n.sozluk(), *n.akis, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
     veri.append(p.substr(0, std::min<std::uint64_t>(p.size(), enCok - veri.size())));
     return veri.size() < enCok ? Devam::Evet : Devam::Dur;
   });
-  if (!c) return Basarisiz{c.hata()};
+  if (!c) return common::Basarisiz{c.hata()};
   return veri;
 }
 
-Sonuc<std::shared_ptr<const NesneAkisi>, Hata> Kaynak::Ic::nesne_akisi(std::uint32_t no) {
+common::Sonuc<std::shared_ptr<const NesneAkisi>, Hata> Kaynak::Ic::nesne_akisi(std::uint32_t no) {
   if (auto i = akislar.find(no); i != akislar.end()) return i->second;
 
   auto n = nesne(no);
-  if (!n) return Basarisiz{n.hata()};
-  if (!n->akis) return Basarisiz{Hata::bozuk("nesne akışı akış değil")};
+  if (!n) return common::Basarisiz{n.hata()};
+  if (!n->akis) return common::Basarisiz{Hata::bozuk("nesne akışı akış değil")};
   const Deger* adet = al(*n->sozluk(), "N");
   const Deger* ilk = al(*n->sozluk(), "First");
   if (!adet || !adet->tam() || *adet->tam() < 0 || !ilk || !ilk->tam() || *ilk->tam() < 0)
-    return Basarisiz{Hata::bozuk(std::string("nesne akışında N/First yok"), n->akis->ofset)};
+    return common::Basarisiz{Hata::bozuk(std::string("nesne akışında N/First yok"), n->akis->ofset)};
   auto veri = akis_verisi(*n, sinir::kNesneAkisiBayti);
-  if (!veri) return Basarisiz{veri.hata()};
+  if (!veri) return common::Basarisiz{veri.hata()};
 
   auto akis = std::make_shared<NesneAkisi>();
   akis->veri = std::move(*veri);
   akis->ilk = static_cast<std::uint64_t>(*ilk->tam());
   auto baslik = baslik_oku(akis->veri, akis->ilk, static_cast<std::uint64_t>(*adet->tam()));
-  if (baslik.bozuk) return Basarisiz{Hata::bozuk("nesne akışı başlığı", n->akis->ofset)};
+  if (baslik.bozuk) return common::Basarisiz{Hata::bozuk("nesne akışı başlığı", n->akis->ofset)};
   akis->ciftler = std::move(baslik.ciftler);
 
   const std::uint64_t boy = akis->veri.size() + akis->ciftler.size() * sizeof(akis->ciftler[0]);
@@ -78,18 +78,18 @@ Sonuc<std::shared_ptr<const NesneAkisi>, Hata> Kaynak::Ic::nesne_akisi(std::uint
   return std::shared_ptr<const NesneAkisi>(std::move(akis));
 }
 
-Sonuc<Nesne, Hata> Kaynak::Ic::akistaki_nesne(std::uint32_t no, Akista g) {
+common::Sonuc<Nesne, Hata> Kaynak::Ic::akistaki_nesne(std::uint32_t no, Akista g) {
   auto a = nesne_akisi(g.akis);
-  if (!a) return Basarisiz{a.hata()};
+  if (!a) return common::Basarisiz{a.hata()};
   const NesneAkisi& akis = **a;
   std::size_t sira = g.sira;
   if (sira >= akis.ciftler.size() || akis.ciftler[sira].first != no) {
     sira = 0;
     while (sira < akis.ciftler.size() && akis.ciftler[sira].first != no) ++sira;
-    if (sira == akis.ciftler.size()) return Basarisiz{Hata::bozuk(ileti("nesne {} akışta yok", no))};
+    if (sira == akis.ciftler.size()) return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} akışta yok", no))};
   }
   const std::uint64_t bas = akis.ilk + akis.ciftler[sira].second;
-  if (bas > akis.veri.size()) return Basarisiz{Hata::bozuk("nesne akışı ofseti")};
+  if (bas > akis.veri.size()) return common::Basarisiz{Hata::bozuk("nesne akışı ofseti")};
 
   std::string_view kalan = std::string_view(akis.veri).substr(bas);
   Ayr bosluk{kalan, 0, true};
@@ -101,7 +101,7 @@ Sonuc<Nesne, Hata> Kaynak::Ic::akistaki_nesne(std::uint32_t no, Akista g) {
   auto d = govde.deger(0);
   if (!d) {
     bosaAyristirilan += govde.bayt.size();
-    return Basarisiz{Hata::bozuk(ileti("nesne {} (akışta)", no))};
+    return common::Basarisiz{Hata::bozuk(common::ileti("nesne {} (akışta)", no))};
   }
   Nesne n;
   n.no = no;

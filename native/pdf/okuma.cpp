@@ -9,7 +9,7 @@
 
 namespace kolvex::pdf {
 
-Sonuc<Pencere, Hata> Kaynak::Ic::pencere(std::uint64_t ofset, std::uint64_t n) {
+common::Sonuc<Pencere, Hata> Kaynak::Ic::pencere(std::uint64_t ofset, std::uint64_t n) {
   const std::uint64_t bas = std::min(ofset, uzunluk);
   const std::uint64_t m = std::min(uzunluk - bas, n);
   if (!dosya) return Pencere(std::string_view(bellek).substr(bas, m), bas + m == uzunluk);
@@ -25,7 +25,7 @@ Sonuc<Pencere, Hata> Kaynak::Ic::pencere(std::uint64_t ofset, std::uint64_t n) {
     auto okunan = dosya->oku(bas, tampon->data(), tampon->size());
     if (!okunan) {
       tampon.reset();
-      return Basarisiz{Hata::okuma(okunan.hata())};
+      return common::Basarisiz{Hata::okuma(okunan.hata())};
     }
     tampon->resize(*okunan);
     tamponBas = bas;
@@ -34,23 +34,23 @@ Sonuc<Pencere, Hata> Kaynak::Ic::pencere(std::uint64_t ofset, std::uint64_t n) {
 
   auto s = std::make_shared<std::string>(m, '\0');
   auto okunan = dosya->oku(bas, s->data(), s->size());
-  if (!okunan) return Basarisiz{Hata::okuma(okunan.hata())};
+  if (!okunan) return common::Basarisiz{Hata::okuma(okunan.hata())};
   // A file that became shorter while open ends where its bytes end.
   const bool kisa = *okunan < m;
   s->resize(*okunan);
   return Pencere(std::string_view(*s), kisa || bas + m == uzunluk, s);
 }
 
-Sonuc<std::uint64_t, Hata> Kaynak::Ic::ham_oku(std::uint64_t ofset, std::uint64_t n, const Alici& alici) {
+common::Sonuc<std::uint64_t, Hata> Kaynak::Ic::ham_oku(std::uint64_t ofset, std::uint64_t n, const Alici& alici) {
   std::uint64_t verilen = 0;
   while (verilen < n) {
     auto w = pencere(ofset + verilen, std::min(n - verilen, sinir::kAkisParcasi));
-    if (!w) return Basarisiz{w.hata()};
+    if (!w) return common::Basarisiz{w.hata()};
     std::string_view b = w->bayt();
     if (b.empty()) break;
     verilen += b.size();
     auto d = alici(b);
-    if (!d) return Basarisiz{d.hata()};
+    if (!d) return common::Basarisiz{d.hata()};
     if (*d == Devam::Dur || w->son) break;
   }
   return verilen;

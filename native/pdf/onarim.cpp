@@ -13,7 +13,7 @@
 
 namespace kolvex::pdf {
 
-Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
+common::Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
   tablo.temizle();
   trailer.clear();
   akislar.clear();
@@ -26,7 +26,7 @@ Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
   std::uint64_t bas = 0;
   for (bool ilk = true; bas < uzunluk; ilk = false) {
     auto w = pencere(bas, sinir::kTaramaPenceresi);
-    if (!w) return Basarisiz{w.hata()};
+    if (!w) return common::Basarisiz{w.hata()};
     const std::string_view b = w->bayt();
     std::uint64_t sonraki = bas + sinir::kTaramaPenceresi - sinir::kTaramaOrtusmesi;
     bool disari = false;
@@ -35,7 +35,7 @@ Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
         auto p = buyuyerek_ayristir(*this, bas + i + 7, sinir::kNesnePenceresi, [](std::string_view t, bool son) {
           return Ayr{t, 0, son}.deger(0);
         });
-        if (!p) return Basarisiz{p.hata()};
+        if (!p) return common::Basarisiz{p.hata()};
         auto& [tw, d] = *p;
         if (d) trailerAdayi = std::string(tw.bayt().substr(d->bas, d->son - d->bas));
         ++i;
@@ -56,7 +56,7 @@ Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
       const std::uint64_t ofset = bas + *h;
       auto n = nesne_ofsette_dene(ofset, std::nullopt);
       if (!n) {
-        if (!n.hata().bozuk_mu()) return Basarisiz{n.hata()};
+        if (!n.hata().bozuk_mu()) return common::Basarisiz{n.hata()};
         ++i;
         continue;
       }
@@ -86,19 +86,19 @@ Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
   for (std::uint32_t akisNo : nesneAkislari) {
     auto n = nesne(akisNo);
     if (!n) {
-      if (!n.hata().bozuk_mu()) return Basarisiz{n.hata()};
-      uyar(std::nullopt, ileti("nesne akışı {} okunamadı: {}", akisNo, n.hata().ileti));
+      if (!n.hata().bozuk_mu()) return common::Basarisiz{n.hata()};
+      uyar(std::nullopt, common::ileti("nesne akışı {} okunamadı: {}", akisNo, n.hata().ileti));
       continue;
     }
     const Deger* ilk = n->sozluk() ? al(*n->sozluk(), "First") : nullptr;
     if (!n->akis || !ilk || !ilk->tam() || *ilk->tam() < 0) {
-      uyar(std::nullopt, ileti("nesne akışı {} okunamadı: {}", akisNo, "nesne akışında N/First yok"));
+      uyar(std::nullopt, common::ileti("nesne akışı {} okunamadı: {}", akisNo, "nesne akışında N/First yok"));
       continue;
     }
     auto veri = akis_verisi(*n, sinir::kNesneAkisiBayti);
     if (!veri) {
-      if (!veri.hata().bozuk_mu()) return Basarisiz{veri.hata()};
-      uyar(n->akis->ofset, ileti("nesne akışı {} okunamadı: {}", akisNo, veri.hata().ileti));
+      if (!veri.hata().bozuk_mu()) return common::Basarisiz{veri.hata()};
+      uyar(n->akis->ofset, common::ileti("nesne akışı {} okunamadı: {}", akisNo, veri.hata().ileti));
       continue;
     }
     const Deger* adet = al(*n->sozluk(), "N");
@@ -125,7 +125,7 @@ Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
         }
       }
     }
-    if (kok) trailer.push_back(MetinOge{"Root", ileti("{} {} R", kok->no, kok->kusak)});
+    if (kok) trailer.push_back(MetinOge{"Root", common::ileti("{} {} R", kok->no, kok->kusak)});
   }
   yenidenKuruldu = true;
   return {};

@@ -50,14 +50,14 @@ class Png final : public Asama {
   Png(Asama& sonraki, std::uint64_t bpp, std::uint64_t satir)
       : sonraki_(sonraki), bpp_(bpp), tamBoy_(satir == std::numeric_limits<std::uint64_t>::max() ? satir : satir + 1) {}
 
-  Sonuc<Devam, Hata> yaz(std::string_view parca) override {
+  common::Sonuc<Devam, Hata> yaz(std::string_view parca) override {
     while (!parca.empty()) {
       const std::size_t al = static_cast<std::size_t>(std::min<std::uint64_t>(tamBoy_ - satir_.size(), parca.size()));
       satir_.append(parca.substr(0, al));
       parca.remove_prefix(al);
       if (satir_.size() < tamBoy_) break;
       if (!satir_coz(satir_, 1, onceki_, bpp_, static_cast<unsigned char>(satir_[0])))
-        return Basarisiz{Hata::bozuk(kTurHatasi)};
+        return common::Basarisiz{Hata::bozuk(kTurHatasi)};
       cikti_.append(satir_, 1);
       std::swap(satir_, onceki_);
       onceki_.erase(0, 1);
@@ -70,10 +70,10 @@ class Png final : public Asama {
     return bosalt();
   }
 
-  Sonuc<void, Hata> bitir() override { return sonraki_.bitir(); }
+  common::Sonuc<void, Hata> bitir() override { return sonraki_.bitir(); }
 
  private:
-  Sonuc<Devam, Hata> bosalt() {
+  common::Sonuc<Devam, Hata> bosalt() {
     if (cikti_.empty()) return Devam::Evet;
     auto d = sonraki_.yaz(cikti_);
     cikti_.clear();
@@ -94,17 +94,17 @@ std::unique_ptr<Asama> png_asamasi(Asama& sonraki, std::uint64_t bpp, std::uint6
   return std::make_unique<Png>(sonraki, bpp, satir);
 }
 
-Sonuc<std::string, Hata> png_geri(std::string_view veri, std::uint64_t bpp, std::uint64_t satir) {
+common::Sonuc<std::string, Hata> png_geri(std::string_view veri, std::uint64_t bpp, std::uint64_t satir) {
   struct Topla final : Asama {
     std::string s;
-    Sonuc<Devam, Hata> yaz(std::string_view p) override {
+    common::Sonuc<Devam, Hata> yaz(std::string_view p) override {
       s.append(p);
       return Devam::Evet;
     }
-    Sonuc<void, Hata> bitir() override { return {}; }
+    common::Sonuc<void, Hata> bitir() override { return {}; }
   } topla;
   auto png = png_asamasi(topla, bpp, satir);
-  if (auto y = png->yaz(veri); !y) return Basarisiz{y.hata()};
+  if (auto y = png->yaz(veri); !y) return common::Basarisiz{y.hata()};
   return std::move(topla.s);
 }
 

@@ -24,7 +24,7 @@ class Kutu final : public Asama {
       : w_(w), h_(h), c_(static_cast<std::uint64_t>(c)), tiff_(tiff), k_(carpan),
         satirBoyu_(doygun_carp(w, static_cast<std::uint64_t>(c))), cw_((w + carpan - 1) / carpan) {}
 
-  Sonuc<Devam, Hata> yaz(std::string_view parca) override {
+  common::Sonuc<Devam, Hata> yaz(std::string_view parca) override {
     while (!parca.empty() && satirNo_ < h_) {
       const auto al = static_cast<std::size_t>(std::min<std::uint64_t>(satirBoyu_ - satir_.size(), parca.size()));
       satir_.append(parca.substr(0, al));
@@ -33,7 +33,7 @@ class Kutu final : public Asama {
     }
     return satirNo_ < h_ ? Devam::Evet : Devam::Dur;
   }
-  Sonuc<void, Hata> bitir() override { return {}; }
+  common::Sonuc<void, Hata> bitir() override { return {}; }
 
   std::optional<Onizleme> sonuc() && {
     if (satirNo_ < h_) return std::nullopt;
@@ -80,7 +80,7 @@ class Kutu final : public Asama {
 
 // The source of an image's samples straight from its stream data, inflated on the way.
 OrnekKaynagi akistan(Kaynak& k, AkisYeri yer, bool flate) {
-  return [&k, yer, flate](Asama& hedef) -> Sonuc<void, Hata> {
+  return [&k, yer, flate](Asama& hedef) -> common::Sonuc<void, Hata> {
     std::unique_ptr<Asama> f;
     Asama* ilk = &hedef;
     if (flate) {
@@ -104,10 +104,12 @@ std::optional<Onizleme> jpegden(Kaynak& k, AkisYeri yer, const Sozluk& s, std::u
   if (!j || j->genislik != w || j->yukseklik != h || (bilesen && j->bilesen != *bilesen)) return std::nullopt;
   if (j->piksel.size() < w * h * static_cast<std::uint64_t>(j->bilesen)) return std::nullopt;
   const std::string_view pikseller = j->piksel;
-  return kutu_kucult([pikseller](Asama& a) -> Sonuc<void, Hata> {
-    if (auto y = a.yaz(pikseller); !y) return Basarisiz{y.hata()};
-    return a.bitir();
-  }, w, h, j->bilesen, Ongoru::Yok, carpan);
+  return kutu_kucult(
+      [pikseller](Asama& a) -> common::Sonuc<void, Hata> {
+        if (auto y = a.yaz(pikseller); !y) return common::Basarisiz{y.hata()};
+        return a.bitir();
+      },
+      w, h, j->bilesen, Ongoru::Yok, carpan);
 }
 
 // The predictor of a Flate image, when the reduction can reverse it.

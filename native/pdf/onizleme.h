@@ -32,7 +32,7 @@ enum class Ongoru : std::uint8_t { Yok, Tiff, Png };
 
 // Writes the image's samples into the step it is given and finishes it; a read or decode error
 // ends the reduction without a preview.
-using OrnekKaynagi = std::function<Sonuc<void, Hata>(Asama& hedef)>;
+using OrnekKaynagi = std::function<common::Sonuc<void, Hata>(Asama& hedef)>;
 
 // Box-shrinks a `genislik` × `yukseklik` image of `bilesen` components by `carpan` into
 // ceil(genislik / carpan) × ceil(yukseklik / carpan); each output sample is the average of its

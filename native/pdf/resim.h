@@ -33,8 +33,8 @@ inline constexpr const char* kCokBuyuk = "çok büyük";
 // by `kalite` (rounded, 1 … 100). Components 1 (gray), 3 (RGB, coded as YCbCr) or 4 (stored as
 // given); width and height 1 … 65535; `piksel` must hold width × height × components bytes.
 // Otherwise fails with kVeriEksik.
-Sonuc<std::string, std::string> jpeg_yaz(std::string_view piksel, std::uint32_t genislik, std::uint32_t yukseklik,
-                                         int bilesen, double kalite, Adobe adobe);
+common::Sonuc<std::string, std::string> jpeg_yaz(std::string_view piksel, std::uint32_t genislik,
+                                                 std::uint32_t yukseklik, int bilesen, double kalite, Adobe adobe);
 
 // A quantisation table in natural (row by row) order, and the 64 factors, in the same order,
 // that turn the encoder's scaled DCT output into quantised coefficients by one multiplication.
@@ -56,7 +56,7 @@ struct JpegResim {
 // −1 when absent) and the component names. Fails with "JPEG okunamadı: {library's text}", with
 // "16 bit" for a gray image of more than 8 bits, and with "çok büyük" for more samples than the
 // engine decodes at once.
-Sonuc<JpegResim, std::string> jpeg_coz(std::string_view jpeg, std::int64_t renkDonusumu);
+common::Sonuc<JpegResim, std::string> jpeg_coz(std::string_view jpeg, std::int64_t renkDonusumu);
 
 // PNG-filters complete rows of `satir` bytes (`piksel` bytes per pixel), choosing per row the
 // type whose filtered bytes are smallest as signed values. Each output row is its type byte and

@@ -23,16 +23,16 @@ class Sayan {
   Sayan(const Sayan&) = delete;
   Sayan& operator=(const Sayan&) = delete;
 
-  Sonuc<void, std::error_code> write_all(std::string_view bayt);
+  common::Sonuc<void, std::error_code> write_all(std::string_view bayt);
   // Several pieces one after another, stopping at the first error.
-  Sonuc<void, std::error_code> write_all(std::initializer_list<std::string_view> parcalar);
+  common::Sonuc<void, std::error_code> write_all(std::initializer_list<std::string_view> parcalar);
   // A formatted write: "{} {} obj\n" with the values put into the holes.
   template <class... A>
-  Sonuc<void, std::error_code> yaz(std::string_view kalip, const A&... degerler) {
-    return write_all(ileti(kalip, degerler...));
+  common::Sonuc<void, std::error_code> yaz(std::string_view kalip, const A&... degerler) {
+    return write_all(common::ileti(kalip, degerler...));
   }
   // Hands the buffered bytes to the output.
-  Sonuc<void, std::error_code> bosalt();
+  common::Sonuc<void, std::error_code> bosalt();
   // Bytes written so far, buffered ones included.
   std::uint64_t toplam() const { return toplam_; }
 

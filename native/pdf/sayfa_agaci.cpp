@@ -54,13 +54,13 @@ std::int64_t sayfa_adedi(const Nesne& n) {
   return c && c->tam() ? std::max<std::int64_t>(*c->tam(), 0) : 0;
 }
 
-Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
+common::Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
   auto kokNo = kok();
-  if (!kokNo) return Basarisiz{kokNo.hata()};
+  if (!kokNo) return common::Basarisiz{kokNo.hata()};
   auto katalog = nesne(*kokNo);
-  if (!katalog) return Basarisiz{katalog.hata()};
+  if (!katalog) return common::Basarisiz{katalog.hata()};
   const Deger* pages = katalog->sozluk() ? al(*katalog->sozluk(), "Pages") : nullptr;
-  if (!pages || !pages->ref()) return Basarisiz{Hata::bozuk("sayfa ağacı yok")};
+  if (!pages || !pages->ref()) return common::Basarisiz{Hata::bozuk("sayfa ağacı yok")};
 
   using Miras = std::shared_ptr<const std::vector<MetinOge>>;
   struct Adim {
@@ -85,8 +85,8 @@ Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
     auto n = nesne(a.ref.no);
     if (!n || n->deger.tur() == Deger::Tur::Bos) {
       // A kid that cannot be read, or does not exist, is no page; the root must be readable.
-      if (!n && (a.derinlik == 0 || !n.hata().bozuk_mu())) return Basarisiz{n.hata()};
-      if (n && a.derinlik == 0) return Basarisiz{Hata::bozuk("sayfa ağacı yok")};
+      if (!n && (a.derinlik == 0 || !n.hata().bozuk_mu())) return common::Basarisiz{n.hata()};
+      if (n && a.derinlik == 0) return common::Basarisiz{Hata::bozuk("sayfa ağacı yok")};
       continue;
     }
     bool dugum = false;
@@ -95,8 +95,8 @@ Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
       sayfalar.push_back(sayfa_yap(a.ref, *n, *a.miras, nullptr));
       continue;
     }
-    if (a.derinlik > sinir::kSayfaAgaciDerinligi) return Basarisiz{Hata::bozuk("sayfa ağacı çok derin")};
-    if (!dugumler.insert(a.ref.no).second) return Basarisiz{Hata::bozuk("sayfa ağacında döngü")};
+    if (a.derinlik > sinir::kSayfaAgaciDerinligi) return common::Basarisiz{Hata::bozuk("sayfa ağacı çok derin")};
+    if (!dugumler.insert(a.ref.no).second) return common::Basarisiz{Hata::bozuk("sayfa ağacında döngü")};
 
     Miras miras = a.miras;
     for (std::string_view anahtar : kMirasAnahtarlari) {
@@ -118,7 +118,7 @@ Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
   return sayfalar;
 }
 
-Sonuc<Nesne, Hata> Kaynak::sayfa_nesnesi(const Sayfa& s) {
+common::Sonuc<Nesne, Hata> Kaynak::sayfa_nesnesi(const Sayfa& s) {
   if (s.icerde) return *s.icerde;
   return nesne(s.ref.no);
 }

@@ -41,13 +41,13 @@ class SayfaYazici {
  public:
   SayfaYazici(Kaynak& k, Yazici& cikti, std::uint64_t enCok) : k_(k), s_(cikti), enCok_(enCok) {}
 
-  Sonuc<void, Hata> yaz(std::uint64_t sayfaNo) {
+  common::Sonuc<void, Hata> yaz(std::uint64_t sayfaNo) {
     auto sayfalar = k_.sayfalar();
-    if (!sayfalar) return Basarisiz{sayfalar.hata()};
-    if (sayfaNo >= sayfalar->size()) return Basarisiz{Hata::bozuk(ileti("sayfa {} yok", sayfaNo + 1))};
+    if (!sayfalar) return common::Basarisiz{sayfalar.hata()};
+    if (sayfaNo >= sayfalar->size()) return common::Basarisiz{Hata::bozuk(common::ileti("sayfa {} yok", sayfaNo + 1))};
     const Sayfa& sayfa = (*sayfalar)[sayfaNo];
     auto n = k_.sayfa_nesnesi(sayfa);
-    if (!n) return Basarisiz{n.hata()};
+    if (!n) return common::Basarisiz{n.hata()};
     sayfa_ = std::move(*n);
 
     std::optional<std::string> ocp;
@@ -56,11 +56,12 @@ class SayfaYazici {
     std::uint64_t m = sayfa_.no;
     if (!k_.tablo().empty()) m = std::max<std::uint64_t>(m, k_.tablo().back().first);
     if (!yazilacak_.empty()) m = std::max<std::uint64_t>(m, yazilacak_.rbegin()->first);
-    if (m + 2 > std::numeric_limits<std::uint32_t>::max()) return Basarisiz{Hata::bozuk("nesne numarası çok büyük")};
+    if (m + 2 > std::numeric_limits<std::uint32_t>::max())
+      return common::Basarisiz{Hata::bozuk("nesne numarası çok büyük")};
     const auto agac = static_cast<std::uint32_t>(m + 1), katalog = static_cast<std::uint32_t>(m + 2);
 
     auto sozluk = sayfa_sozlugu(sayfa, agac);
-    if (!sozluk) return Basarisiz{sozluk.hata()};
+    if (!sozluk) return common::Basarisiz{sozluk.hata()};
 
     if (auto y = hataya(baslik_yaz(s_, k_.surum())); !y) return y;
     yazilacak_.emplace(sayfa_.no, Kayit{Kayit::Sayfa, sayfa_.kusak});
@@ -76,7 +77,7 @@ class SayfaYazici {
     if (ocp)
       if (auto y = hataya(s_.write_all({" /OCProperties ", *ocp})); !y) return y;
     if (auto y = hataya(s_.write_all(" >>\nendobj\n")); !y) return y;
-    if (auto y = hataya(xref_yaz(s_, girdiler_, {MetinOge{"Root", ileti("{} 0 R", katalog)}})); !y) return y;
+    if (auto y = hataya(xref_yaz(s_, girdiler_, {MetinOge{"Root", common::ileti("{} 0 R", katalog)}})); !y) return y;
     return hataya(s_.bosalt());
   }
 
@@ -88,7 +89,7 @@ class SayfaYazici {
 
   // The page's closure: every object reached from its entries (but those left out and /Parent),
   // from its inherited attributes and from the catalog's /OCProperties.
-  Sonuc<void, Hata> topla(const Sayfa& sayfa, std::optional<std::string>& ocp) {
+  common::Sonuc<void, Hata> topla(const Sayfa& sayfa, std::optional<std::string>& ocp) {
     std::vector<Ref> izlenecek, ozel;
     if (const Sozluk* s = sayfa_.sozluk())
       for (const Oge& o : *s)
@@ -98,9 +99,9 @@ class SayfaYazici {
       if (auto d = govde_ayristir(m.metin)) basvurular(*d, false, izlenecek, ozel);
 
     auto kokNo = k_.kok();
-    if (!kokNo) return Basarisiz{kokNo.hata()};
+    if (!kokNo) return common::Basarisiz{kokNo.hata()};
     auto kok = k_.nesne(*kokNo);
-    if (!kok) return Basarisiz{kok.hata()};
+    if (!kok) return common::Basarisiz{kok.hata()};
     if (const Sozluk* s = kok->sozluk())
       for (const Oge& o : *s)
         if (o.anahtar == "OCProperties") {
@@ -115,7 +116,7 @@ class SayfaYazici {
       if (r.no == 0 || r.no == sayfa_.no || yazilacak_.count(r.no)) continue;
       auto n = k_.nesne(r.no);
       if (!n) {
-        if (!n.hata().bozuk_mu()) return Basarisiz{n.hata()};
+        if (!n.hata().bozuk_mu()) return common::Basarisiz{n.hata()};
         yazilacak_.emplace(r.no, Kayit{Kayit::Haric, r.kusak});
         continue;
       }
@@ -133,19 +134,19 @@ class SayfaYazici {
   }
 
   // The page's own entries, then the inherited ones it lacks, then the new parent.
-  Sonuc<std::string, Hata> sayfa_sozlugu(const Sayfa& sayfa, std::uint32_t agac) const {
+  common::Sonuc<std::string, Hata> sayfa_sozlugu(const Sayfa& sayfa, std::uint32_t agac) const {
     std::string t = "<<";
     if (const Sozluk* s = sayfa_.sozluk())
       for (const Oge& o : *s)
         if (std::find(std::begin(kAtilanlar), std::end(kAtilanlar), o.anahtar) == std::end(kAtilanlar))
           t.append(oge_metni(sayfa_.ham, o)).append(" ");
-    for (const MetinOge& m : sayfa.miras) t += ileti("/{} {} ", m.anahtar, m.metin);
-    t += ileti("/Parent {} 0 R>>", agac);
-    if (auto d = govde_ayristir(t); !d) return Basarisiz{d.hata()};
+    for (const MetinOge& m : sayfa.miras) t += common::ileti("/{} {} ", m.anahtar, m.metin);
+    t += common::ileti("/Parent {} 0 R>>", agac);
+    if (auto d = govde_ayristir(t); !d) return common::Basarisiz{d.hata()};
     return t;
   }
 
-  Sonuc<void, Hata> nesne_yaz(std::uint32_t no, const Kayit& kayit, const std::string& sayfaSozlugu) {
+  common::Sonuc<void, Hata> nesne_yaz(std::uint32_t no, const Kayit& kayit, const std::string& sayfaSozlugu) {
     girdiler_.push_back(XrefGirdisi{no, kayit.kusak, s_.toplam()});
     if (auto y = hataya(s_.yaz("{} {} obj\n", no, kayit.kusak)); !y) return y;
     switch (kayit.tur) {
@@ -160,7 +161,7 @@ class SayfaYazici {
   }
 
   // A large image as its preview, raw; any other stream with its data copied as it is.
-  Sonuc<void, Hata> akis_yaz(const Nesne& n) {
+  common::Sonuc<void, Hata> akis_yaz(const Nesne& n) {
     static const Sozluk bos;
     const Sozluk& sozluk = n.sozluk() ? *n.sozluk() : bos;
     const DegerBul bul = [this](std::uint32_t no) -> const Deger* {
@@ -175,7 +176,7 @@ class SayfaYazici {
     }
     if (auto y = hataya(sozluk_degistir(s_, n.ham, sozluk, n.akis->uzunluk)); !y) return y;
     if (auto y = hataya(s_.write_all("\nstream\n")); !y) return y;
-    if (auto y = veri_aktar(k_, *n.akis, s_); !y) return Basarisiz{hataya(y.hata())};
+    if (auto y = veri_aktar(k_, *n.akis, s_); !y) return common::Basarisiz{hataya(y.hata())};
     return hataya(s_.write_all("\nendstream"));
   }
 
@@ -190,7 +191,7 @@ class SayfaYazici {
 
 }  // namespace
 
-Sonuc<void, Hata> sayfa_yaz_ayarla(Kaynak& k, std::uint64_t sayfa, Yazici& cikti, std::uint64_t enCok) {
+common::Sonuc<void, Hata> sayfa_yaz_ayarla(Kaynak& k, std::uint64_t sayfa, Yazici& cikti, std::uint64_t enCok) {
   return SayfaYazici(k, cikti, enCok).yaz(sayfa);
 }
 

@@ -23,6 +23,6 @@ namespace kolvex::pdf {
 // Fails with the page list's errors, "sayfa {n} yok" (n counted from 1), a reader error for an
 // object or stream data that cannot be read from the file, and an Io error when the output
 // refuses bytes. Objects that are damaged are written as null instead.
-Sonuc<void, Hata> sayfa_yaz_ayarla(Kaynak& k, std::uint64_t sayfa, Yazici& cikti, std::uint64_t enCok);
+common::Sonuc<void, Hata> sayfa_yaz_ayarla(Kaynak& k, std::uint64_t sayfa, Yazici& cikti, std::uint64_t enCok);
 
 }  // namespace kolvex::pdf

@@ -30,37 +30,37 @@ struct KlasikTablo {
 AyrSonuc<KlasikTablo> xref_tablosu_ayristir(std::string_view bayt, bool son) {
   Ayr a{bayt, 0, son};
   auto kelime = [&]() -> AyrSonuc<std::string_view> {
-    if (auto s = a.atla(); !s) return Basarisiz{s.hata()};
+    if (auto s = a.atla(); !s) return common::Basarisiz{s.hata()};
     return a.kelime();
   };
   auto sayi = [&](const char* hata) -> AyrSonuc<std::int64_t> {
     auto k = kelime();
-    if (!k) return Basarisiz{k.hata()};
+    if (!k) return common::Basarisiz{k.hata()};
     auto t = tam(*k);
     if (!t) return soz_hatasi(hata);
     return *t;
   };
   auto x = kelime();
-  if (!x) return Basarisiz{x.hata()};
+  if (!x) return common::Basarisiz{x.hata()};
   if (*x != "xref") return soz_hatasi("xref yok");
 
   KlasikTablo t;
   for (;;) {
     auto k = kelime();
-    if (!k) return Basarisiz{k.hata()};
+    if (!k) return common::Basarisiz{k.hata()};
     if (*k == "trailer") break;
     auto ilk = tam(*k);
     if (!ilk) return soz_hatasi("xref bölüm başı");
     auto adet = sayi("xref bölüm sayısı");
-    if (!adet) return Basarisiz{adet.hata()};
+    if (!adet) return common::Basarisiz{adet.hata()};
     if (*ilk < 0 || *adet < 0) return soz_hatasi("xref bölümü");
     for (std::int64_t i = 0; i < *adet; ++i) {
       auto ofset = sayi("xref girişi");
-      if (!ofset) return Basarisiz{ofset.hata()};
+      if (!ofset) return common::Basarisiz{ofset.hata()};
       auto kusak = sayi("xref girişi");
-      if (!kusak) return Basarisiz{kusak.hata()};
+      if (!kusak) return common::Basarisiz{kusak.hata()};
       auto tur = kelime();
-      if (!tur) return Basarisiz{tur.hata()};
+      if (!tur) return common::Basarisiz{tur.hata()};
       if (*tur != "n" && *tur != "f") return soz_hatasi("xref giriş türü");
       const std::int64_t no = *ilk + i;
       if (no > std::numeric_limits<std::uint32_t>::max()) continue;
@@ -73,7 +73,7 @@ AyrSonuc<KlasikTablo> xref_tablosu_ayristir(std::string_view bayt, bool son) {
     }
   }
   auto d = a.deger(0);
-  if (!d) return Basarisiz{d.hata()};
+  if (!d) return common::Basarisiz{d.hata()};
   if (!d->deger.sozluk()) return soz_hatasi("trailer sözlük değil");
   t.trailer = std::move(d->deger);
   return t;
@@ -87,7 +87,7 @@ std::uint64_t alan(std::string_view b, std::size_t bas, std::size_t boy) {
 
 }  // namespace
 
-Sonuc<void, Hata> Kaynak::Ic::zincir_oku(std::uint64_t startxref) {
+common::Sonuc<void, Hata> Kaynak::Ic::zincir_oku(std::uint64_t startxref) {
   std::vector<Bolum> yigin{{startxref, false}};
   std::unordered_set<std::uint64_t> gorulen;
   auto giris_ekle = [&](std::uint32_t no, const Giris& g, bool xrefStm) {
@@ -110,18 +110,18 @@ Sonuc<void, Hata> Kaynak::Ic::zincir_oku(std::uint64_t startxref) {
     if (gorulen.size() >= sinir::kXrefBolumu || !gorulen.insert(b.ofset).second) continue;
 
     auto yoklama = pencere(b.ofset, sinir::kXrefYoklama);
-    if (!yoklama) return Basarisiz{yoklama.hata()};
+    if (!yoklama) return common::Basarisiz{yoklama.hata()};
     Ayr bos{yoklama->bayt(), 0, true};
     (void)bos.atla();
     const std::uint64_t bas = b.ofset + bos.konum;
 
     if (yoklama->bayt().substr(bos.konum).starts_with("xref")) {
       auto p = buyuyerek_ayristir(*this, bas, sinir::kXrefPenceresi, xref_tablosu_ayristir);
-      if (!p) return Basarisiz{p.hata()};
+      if (!p) return common::Basarisiz{p.hata()};
       auto& [w, t] = *p;
       if (!t) {
-        if (t.hata().eksik()) return Basarisiz{Hata::bozuk("xref tablosu yarım", bas)};
-        return Basarisiz{Hata::bozuk(ileti("xref tablosu: {}", t.hata().metin), bas)};
+        if (t.hata().eksik()) return common::Basarisiz{Hata::bozuk("xref tablosu yarım", bas)};
+        return common::Basarisiz{Hata::bozuk(common::ileti("xref tablosu: {}", t.hata().metin), bas)};
       }
       for (const auto& [no, g] : t->girisler) giris_ekle(no, g, b.xrefStm);
       const Sozluk& s = *t->trailer.sozluk();
@@ -132,21 +132,21 @@ Sonuc<void, Hata> Kaynak::Ic::zincir_oku(std::uint64_t startxref) {
     }
 
     auto n = nesne_ofsette_dene(b.ofset, std::nullopt);
-    if (!n) return Basarisiz{n.hata()};
+    if (!n) return common::Basarisiz{n.hata()};
     const Sozluk* s = n->sozluk();
-    if (!s || !ad_mi(al(*s, "Type"), "XRef")) return Basarisiz{Hata::bozuk("xref bulunamadı", b.ofset)};
-    if (!n->akis) return Basarisiz{Hata::bozuk("xref akışı veri yok", b.ofset)};
+    if (!s || !ad_mi(al(*s, "Type"), "XRef")) return common::Basarisiz{Hata::bozuk("xref bulunamadı", b.ofset)};
+    if (!n->akis) return common::Basarisiz{Hata::bozuk("xref akışı veri yok", b.ofset)};
     const Dizi* w = al(*s, "W") ? al(*s, "W")->dizi() : nullptr;
-    if (!w) return Basarisiz{Hata::bozuk("xref akışında W yok", b.ofset)};
+    if (!w) return common::Basarisiz{Hata::bozuk("xref akışında W yok", b.ofset)};
     std::size_t gen[3];
-    if (w->size() < 3) return Basarisiz{Hata::bozuk("xref akışında W geçersiz", b.ofset)};
+    if (w->size() < 3) return common::Basarisiz{Hata::bozuk("xref akışında W geçersiz", b.ofset)};
     for (std::size_t i = 0; i < w->size(); ++i) {
       auto t = (*w)[i].deger.tam();
-      if (!t || *t < 0 || *t > 8) return Basarisiz{Hata::bozuk("xref akışında W geçersiz", b.ofset)};
+      if (!t || *t < 0 || *t > 8) return common::Basarisiz{Hata::bozuk("xref akışında W geçersiz", b.ofset)};
       if (i < 3) gen[i] = static_cast<std::size_t>(*t);
     }
     const Deger* boyut = al(*s, "Size");
-    if (!boyut || !boyut->tam()) return Basarisiz{Hata::bozuk("xref akışında Size yok", b.ofset)};
+    if (!boyut || !boyut->tam()) return common::Basarisiz{Hata::bozuk("xref akışında Size yok", b.ofset)};
 
     std::vector<std::pair<std::int64_t, std::int64_t>> araliklar;
     const Dizi* index = al(*s, "Index") ? al(*s, "Index")->dizi() : nullptr;
@@ -185,7 +185,7 @@ Sonuc<void, Hata> Kaynak::Ic::zincir_oku(std::uint64_t startxref) {
       return true;
     };
     if (genislik > 0) {
-      auto c = akis_coz(*s, *n->akis, [&](std::string_view p) -> Sonuc<Devam, Hata> {
+      auto c = akis_coz(*s, *n->akis, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
         std::size_t i = 0;
         if (!artik.empty()) {
           const std::size_t eksik = std::min(genislik - artik.size(), p.size());
@@ -200,7 +200,7 @@ Sonuc<void, Hata> Kaynak::Ic::zincir_oku(std::uint64_t startxref) {
         artik.assign(p.substr(i));
         return Devam::Evet;
       });
-      if (!c) return Basarisiz{c.hata()};
+      if (!c) return common::Basarisiz{c.hata()};
     }
     trailer_al(n->ham, *s);
     onceki(*s, "Prev", false);

@@ -17,15 +17,15 @@ std::error_code cok_buyuk_hatasi() {
   return std::error_code(1, kategori);
 }
 
-Sonuc<void, std::error_code> BellegeYazici::yaz(std::string_view bayt) {
+common::Sonuc<void, std::error_code> BellegeYazici::yaz(std::string_view bayt) {
   hedef_ += bayt;
   return {};
 }
 
-Sonuc<void, std::error_code> DosyayaYazici::yaz(std::string_view bayt) { return dosya_.yaz(bayt); }
+common::Sonuc<void, std::error_code> DosyayaYazici::yaz(std::string_view bayt) { return dosya_.yaz(bayt); }
 
-Sonuc<void, std::error_code> SinirliYazici::yaz(std::string_view bayt) {
-  if (bayt.size() > kalan_) return Basarisiz{cok_buyuk_hatasi()};
+common::Sonuc<void, std::error_code> SinirliYazici::yaz(std::string_view bayt) {
+  if (bayt.size() > kalan_) return common::Basarisiz{cok_buyuk_hatasi()};
   kalan_ -= bayt.size();
   hedef_ += bayt;
   return {};

@@ -17,14 +17,14 @@ namespace kolvex::pdf {
 class Yazici {
  public:
   virtual ~Yazici() = default;
-  virtual Sonuc<void, std::error_code> yaz(std::string_view bayt) = 0;
+  virtual common::Sonuc<void, std::error_code> yaz(std::string_view bayt) = 0;
 };
 
 // Appends to a byte buffer without limit (skeletons, which are small by construction).
 class BellegeYazici final : public Yazici {
  public:
   explicit BellegeYazici(std::string& hedef) : hedef_(hedef) {}
-  Sonuc<void, std::error_code> yaz(std::string_view bayt) override;
+  common::Sonuc<void, std::error_code> yaz(std::string_view bayt) override;
 
  private:
   std::string& hedef_;
@@ -33,11 +33,11 @@ class BellegeYazici final : public Yazici {
 // Appends to an open file at its current position.
 class DosyayaYazici final : public Yazici {
  public:
-  explicit DosyayaYazici(Dosya& dosya) : dosya_(dosya) {}
-  Sonuc<void, std::error_code> yaz(std::string_view bayt) override;
+  explicit DosyayaYazici(common::Dosya& dosya) : dosya_(dosya) {}
+  common::Sonuc<void, std::error_code> yaz(std::string_view bayt) override;
 
  private:
-  Dosya& dosya_;
+  common::Dosya& dosya_;
 };
 
 // The error of a SinirliYazici past its allowance; its message is "önizleme için çok büyük".
@@ -48,7 +48,7 @@ std::error_code cok_buyuk_hatasi();
 class SinirliYazici final : public Yazici {
  public:
   explicit SinirliYazici(std::string& hedef, std::uint64_t izin = sinir::kOnizlemeSiniri) : hedef_(hedef), kalan_(izin) {}
-  Sonuc<void, std::error_code> yaz(std::string_view bayt) override;
+  common::Sonuc<void, std::error_code> yaz(std::string_view bayt) override;
 
  private:
   std::string& hedef_;

@@ -21,7 +21,7 @@ bool atilir(std::string_view anahtar, std::span<const std::string_view> atilan) 
 
 }  // namespace
 
-Sonuc<void, std::error_code> baslik_yaz(Sayan& s, std::string_view surum) {
+common::Sonuc<void, std::error_code> baslik_yaz(Sayan& s, std::string_view surum) {
   return s.yaz("%PDF-{}\n%\xE2\xE3\xCF\xD3\n", surum);
 }
 
@@ -31,8 +31,8 @@ bool yapi_akisi_mi(const Nesne& n) {
   return ad_mi(tur, "XRef") || ad_mi(tur, "ObjStm");
 }
 
-Sonuc<void, std::error_code> ogeleri_yaz(Sayan& s, std::string_view metin, const Sozluk& ogeler,
-                                         std::span<const std::string_view> atilan) {
+common::Sonuc<void, std::error_code> ogeleri_yaz(Sayan& s, std::string_view metin, const Sozluk& ogeler,
+                                                 std::span<const std::string_view> atilan) {
   for (const Oge& o : ogeler) {
     if (atilir(o.anahtar, atilan)) continue;
     if (auto y = s.write_all(oge_metni(metin, o)); !y) return y;
@@ -41,9 +41,9 @@ Sonuc<void, std::error_code> ogeleri_yaz(Sayan& s, std::string_view metin, const
   return {};
 }
 
-Sonuc<void, std::error_code> sozluk_degistir(Sayan& s, std::string_view metin, const Sozluk& ogeler,
-                                             std::uint64_t uzunluk, std::span<const std::string_view> atilan,
-                                             std::span<const MetinOge> eklenen) {
+common::Sonuc<void, std::error_code> sozluk_degistir(Sayan& s, std::string_view metin, const Sozluk& ogeler,
+                                                     std::uint64_t uzunluk, std::span<const std::string_view> atilan,
+                                                     std::span<const MetinOge> eklenen) {
   if (auto y = s.write_all("<<"); !y) return y;
   if (auto y = ogeleri_yaz(s, metin, ogeler, atilan); !y) return y;
   for (const MetinOge& e : eklenen)
@@ -52,21 +52,21 @@ Sonuc<void, std::error_code> sozluk_degistir(Sayan& s, std::string_view metin, c
 }
 
 std::string yer_tutucu(std::int64_t kaynakNo, std::int64_t nesneNo) {
-  return ileti("%KVISKELET {} {}\n", kaynakNo, nesneNo);
+  return common::ileti("%KVISKELET {} {}\n", kaynakNo, nesneNo);
 }
 
-Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s) {
+common::Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s) {
   std::optional<std::error_code> ciktiHatasi;
   auto okuma = k.kopyala(
-      [&](std::string_view parca) -> Sonuc<Devam, Hata> {
+      [&](std::string_view parca) -> common::Sonuc<Devam, Hata> {
         auto y = s.write_all(parca);
         if (y) return Devam::Evet;
         ciktiHatasi = y.hata();
         return Devam::Dur;
       },
       yer.ofset, yer.uzunluk);
-  if (ciktiHatasi) return Basarisiz{AktarimHatasi(*ciktiHatasi)};
-  if (!okuma) return Basarisiz{AktarimHatasi(okuma.hata())};
+  if (ciktiHatasi) return common::Basarisiz{AktarimHatasi(*ciktiHatasi)};
+  if (!okuma) return common::Basarisiz{AktarimHatasi(okuma.hata())};
   return {};
 }
 
@@ -75,21 +75,21 @@ Hata hataya(const AktarimHatasi& h) {
   return std::get<Hata>(h);
 }
 
-Sonuc<void, Hata> hataya(const Sonuc<void, std::error_code>& y) {
-  if (!y) return Basarisiz{Hata::okuma(y.hata())};
+common::Sonuc<void, Hata> hataya(const common::Sonuc<void, std::error_code>& y) {
+  if (!y) return common::Basarisiz{Hata::okuma(y.hata())};
   return {};
 }
 
-Sonuc<void, std::error_code> xref_yaz(Sayan& s, const std::vector<XrefGirdisi>& girdiler,
-                                      const std::vector<MetinOge>& trailer) {
+common::Sonuc<void, std::error_code> xref_yaz(Sayan& s, const std::vector<XrefGirdisi>& girdiler,
+                                              const std::vector<MetinOge>& trailer) {
   // A classic table has ten digits per offset: a larger file cannot be described by one, and a
   // file whose table lies is worse than no file.
   constexpr std::uint64_t kEnBuyukOfset = 9'999'999'999;
   const std::uint64_t tablo = s.toplam();
   for (const XrefGirdisi& g : girdiler) {
-    if (g.ofset > kEnBuyukOfset) return Basarisiz{std::make_error_code(std::errc::file_too_large)};
+    if (g.ofset > kEnBuyukOfset) return common::Basarisiz{std::make_error_code(std::errc::file_too_large)};
   }
-  if (tablo > kEnBuyukOfset) return Basarisiz{std::make_error_code(std::errc::file_too_large)};
+  if (tablo > kEnBuyukOfset) return common::Basarisiz{std::make_error_code(std::errc::file_too_large)};
   if (auto y = s.write_all("xref\n0 1\n0000000000 65535 f\r\n"); !y) return y;
   for (std::size_t i = 0; i < girdiler.size();) {
     std::size_t j = i + 1;

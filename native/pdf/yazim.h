@@ -28,7 +28,7 @@ struct XrefGirdisi {
 };
 
 // "%PDF-{surum}\n" and the comment line of four bytes above 127 that marks the file as binary.
-Sonuc<void, std::error_code> baslik_yaz(Sayan& s, std::string_view surum);
+common::Sonuc<void, std::error_code> baslik_yaz(Sayan& s, std::string_view surum);
 
 // Cross-reference streams and object streams: never written, since every object is written
 // directly and the table is classic.
@@ -37,14 +37,15 @@ bool yapi_akisi_mi(const Nesne& n);
 // The source text of every entry, each followed by one space, except /Length, the skeleton keys
 // (/KVKucult, /KVIskelet, /KVSikistir) and the keys in `atilan`. `metin` is the text the entries'
 // offsets refer to.
-Sonuc<void, std::error_code> ogeleri_yaz(Sayan& s, std::string_view metin, const Sozluk& ogeler,
-                                         std::span<const std::string_view> atilan = {});
+common::Sonuc<void, std::error_code> ogeleri_yaz(Sayan& s, std::string_view metin, const Sozluk& ogeler,
+                                                 std::span<const std::string_view> atilan = {});
 
 // "<<", the entries as `ogeleri_yaz` writes them, each added pair as "/Key value ", then
 // "/Length {uzunluk}>>".
-Sonuc<void, std::error_code> sozluk_degistir(Sayan& s, std::string_view metin, const Sozluk& ogeler,
-                                             std::uint64_t uzunluk, std::span<const std::string_view> atilan = {},
-                                             std::span<const MetinOge> eklenen = {});
+common::Sonuc<void, std::error_code> sozluk_degistir(Sayan& s, std::string_view metin, const Sozluk& ogeler,
+                                                     std::uint64_t uzunluk,
+                                                     std::span<const std::string_view> atilan = {},
+                                                     std::span<const MetinOge> eklenen = {});
 
 // The content of a placeholder stream: "%KVISKELET {kaynak} {nesne}\n".
 std::string yer_tutucu(std::int64_t kaynakNo, std::int64_t nesneNo);
@@ -55,16 +56,16 @@ std::string yer_tutucu(std::int64_t kaynakNo, std::int64_t nesneNo);
 using AktarimHatasi = std::variant<std::error_code, Hata>;
 
 // Copies `yer` of `k`'s bytes to the output in 1 MiB pieces, never holding more.
-Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s);
+common::Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s);
 
 // For the writers that fail with the engine's error (the skeleton writer, the page extractor): an
 // output's refusal is an Io error, a source's failure stays what it is.
 Hata hataya(const AktarimHatasi& h);
-Sonuc<void, Hata> hataya(const Sonuc<void, std::error_code>& y);
+common::Sonuc<void, Hata> hataya(const common::Sonuc<void, std::error_code>& y);
 
 // "xref", the subsection of object 0, one subsection per run of consecutive numbers, then the
 // trailer with /Size and every pair of `trailer` except Encrypt, startxref and %%EOF.
-Sonuc<void, std::error_code> xref_yaz(Sayan& s, const std::vector<XrefGirdisi>& girdiler,
-                                      const std::vector<MetinOge>& trailer);
+common::Sonuc<void, std::error_code> xref_yaz(Sayan& s, const std::vector<XrefGirdisi>& girdiler,
+                                              const std::vector<MetinOge>& trailer);
 
 }  // namespace kolvex::pdf

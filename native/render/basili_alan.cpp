@@ -34,15 +34,15 @@ bool beyaz(const Goruntu& g, int x, int y) {
   return p[0] >= 242 && p[1] >= 242 && p[2] >= 242;
 }
 
-Sonuc<std::optional<KutuMm>> olc(Belge& b, int sayfa, Iptal* iptal, bool kaba) {
+common::Sonuc<std::optional<KutuMm>> olc(Belge& b, int sayfa, Iptal* iptal, bool kaba) {
   auto boyut = b.sayfa_boyutu(sayfa);
-  if (!boyut) return Basarisiz{boyut.hata()};
+  if (!boyut) return common::Basarisiz{boyut.hata()};
   const auto [w, h] = *boyut;
   if (w <= 0 || h <= 0) return std::optional<KutuMm>();
   const double olcek = kaba ? kKabaKenar / std::max(w, h)
                             : std::min({kEnCokPiksel / w, kEnCokPiksel / h, kEnCokPikselMm * kPtMm});
   auto g = b.ciz(sayfa, {.olcek = olcek, .zemin = Zemin::Beyaz, .iptal = iptal});
-  if (!g) return Basarisiz{g.hata()};
+  if (!g) return common::Basarisiz{g.hata()};
   return murekkep_kutusu(*g, olcek / kPtMm);
 }
 
@@ -67,8 +67,12 @@ std::optional<KutuMm> murekkep_kutusu(const Goruntu& g, double pikselMm) {
   return KutuMm{x0 / pikselMm, y0 / pikselMm, (x1 + 1) / pikselMm, (y1 + 1) / pikselMm};
 }
 
-Sonuc<std::optional<KutuMm>> basili_alan(Belge& b, int sayfa, Iptal* iptal) { return olc(b, sayfa, iptal, false); }
-Sonuc<std::optional<KutuMm>> basili_alan_kaba(Belge& b, int sayfa, Iptal* iptal) { return olc(b, sayfa, iptal, true); }
+common::Sonuc<std::optional<KutuMm>> basili_alan(Belge& b, int sayfa, Iptal* iptal) {
+  return olc(b, sayfa, iptal, false);
+}
+common::Sonuc<std::optional<KutuMm>> basili_alan_kaba(Belge& b, int sayfa, Iptal* iptal) {
+  return olc(b, sayfa, iptal, true);
+}
 
 bool tasma_bos_mu(const Goruntu& g, double pikselMm, const KesimKutusu& k, Kenar kenar) {
   const double genislik = k.tasma - 2 * kBantPayi;

@@ -26,9 +26,9 @@ std::optional<KutuMm> murekkep_kutusu(const Goruntu& g, double pikselMm);
 // rendered on white at min(4000 / width, 4000 / height, 10 pixels per mm) so that it is exact to a
 // tenth of a millimetre on pages up to 400 mm. None for a page without ink. The failure is the
 // rasteriser's (kIptal when stopped).
-Sonuc<std::optional<KutuMm>> basili_alan(Belge& b, int sayfa, Iptal* iptal = nullptr);
+common::Sonuc<std::optional<KutuMm>> basili_alan(Belge& b, int sayfa, Iptal* iptal = nullptr);
 // Only the size of the printed area, from a rendering of 560 pixels on the longer side.
-Sonuc<std::optional<KutuMm>> basili_alan_kaba(Belge& b, int sayfa, Iptal* iptal = nullptr);
+common::Sonuc<std::optional<KutuMm>> basili_alan_kaba(Belge& b, int sayfa, Iptal* iptal = nullptr);
 
 enum class Kenar { Sol, Sag, Ust, Alt };
 

@@ -81,9 +81,9 @@ Belge::~Belge() = default;
 
 namespace {
 
-Sonuc<std::unique_ptr<Belge::Ic>> ac(std::unique_ptr<Belge::Ic> ic, const char* yol) {
+common::Sonuc<std::unique_ptr<Belge::Ic>> ac(std::unique_ptr<Belge::Ic> ic, const char* yol) {
   ic->ctx = TabanBaglam::klonla();
-  if (!ic->ctx) return Basarisiz{std::string("çizici başlatılamadı")};
+  if (!ic->ctx) return common::Basarisiz{std::string("çizici başlatılamadı")};
   fz_context* ctx = ic->ctx;
   const char* hata = nullptr;
   fz_document* belge = nullptr;
@@ -108,31 +108,31 @@ Sonuc<std::unique_ptr<Belge::Ic>> ac(std::unique_ptr<Belge::Ic> ic, const char* 
   fz_catch(ctx) { hata = fz_caught_message(ctx); }
   ic->belge = belge;
   ic->tampon = tampon;
-  if (hata) return Basarisiz{std::string(hata)};
+  if (hata) return common::Basarisiz{std::string(hata)};
   ic->sayfaSayisi = sayfa;
   return ic;
 }
 
 }  // namespace
 
-Sonuc<Belge> Belge::dosyadan(const std::filesystem::path& yol) {
+common::Sonuc<Belge> Belge::dosyadan(const std::filesystem::path& yol) {
   auto ic = ac(std::make_unique<Ic>(), yol.c_str());
-  if (!ic) return Basarisiz{ic.hata()};
+  if (!ic) return common::Basarisiz{ic.hata()};
   return Belge(std::move(*ic));
 }
 
-Sonuc<Belge> Belge::bellekten(std::string bayt) {
+common::Sonuc<Belge> Belge::bellekten(std::string bayt) {
   auto yeni = std::make_unique<Ic>();
   yeni->bayt = std::move(bayt);
   auto ic = ac(std::move(yeni), nullptr);
-  if (!ic) return Basarisiz{ic.hata()};
+  if (!ic) return common::Basarisiz{ic.hata()};
   return Belge(std::move(*ic));
 }
 
 int Belge::sayfa_sayisi() const { return ic_->sayfaSayisi; }
 
-Sonuc<std::pair<double, double>> Belge::sayfa_boyutu(int sayfaNo) {
-  if (sayfaNo < 0 || sayfaNo >= ic_->sayfaSayisi) return Basarisiz{std::string("sayfa yok")};
+common::Sonuc<std::pair<double, double>> Belge::sayfa_boyutu(int sayfaNo) {
+  if (sayfaNo < 0 || sayfaNo >= ic_->sayfaSayisi) return common::Basarisiz{std::string("sayfa yok")};
   fz_context* ctx = ic_->ctx;
   fz_page* sayfa = nullptr;
   fz_rect kutu{};
@@ -146,12 +146,12 @@ Sonuc<std::pair<double, double>> Belge::sayfa_boyutu(int sayfaNo) {
   }
   fz_always(ctx) { fz_drop_page(ctx, sayfa); }
   fz_catch(ctx) { hata = fz_caught_message(ctx); }
-  if (hata) return Basarisiz{std::string(hata)};
+  if (hata) return common::Basarisiz{std::string(hata)};
   return std::pair<double, double>(kutu.x1 - kutu.x0, kutu.y1 - kutu.y0);
 }
 
-Sonuc<Goruntu> Belge::ciz(int sayfaNo, const CizimSecenekleri& secenek) {
-  if (sayfaNo < 0 || sayfaNo >= ic_->sayfaSayisi) return Basarisiz{std::string("sayfa yok")};
+common::Sonuc<Goruntu> Belge::ciz(int sayfaNo, const CizimSecenekleri& secenek) {
+  if (sayfaNo < 0 || sayfaNo >= ic_->sayfaSayisi) return common::Basarisiz{std::string("sayfa yok")};
   fz_context* ctx = ic_->ctx;
   bool saydam = secenek.zemin == Zemin::Saydam;
   fz_cookie yerelCerez{};
@@ -200,8 +200,8 @@ Sonuc<Goruntu> Belge::ciz(int sayfaNo, const CizimSecenekleri& secenek) {
   }
   fz_catch(ctx) { hata = fz_caught_message(ctx); }
 
-  if (cerez.abort) return Basarisiz{std::string(kIptal)};
-  if (hata) return Basarisiz{std::string(hata)};
+  if (cerez.abort) return common::Basarisiz{std::string(kIptal)};
+  if (hata) return common::Basarisiz{std::string(hata)};
   sonuc.genislik = g;
   sonuc.yukseklik = y;
   if (saydam) alfayi_ayir(sonuc.piksel);

@@ -53,8 +53,8 @@ inline constexpr const char* kIptal = "çizim iptal edildi";
 
 class Belge {
  public:
-  static Sonuc<Belge> dosyadan(const std::filesystem::path& yol);
-  static Sonuc<Belge> bellekten(std::string bayt);
+  static common::Sonuc<Belge> dosyadan(const std::filesystem::path& yol);
+  static common::Sonuc<Belge> bellekten(std::string bayt);
 
   Belge(Belge&&) noexcept;
   Belge& operator=(Belge&&) noexcept;
@@ -62,10 +62,10 @@ class Belge {
 
   int sayfa_sayisi() const;
   // The size of page `sayfa` (0-based) in points as it is drawn: its crop box, turned by /Rotate.
-  Sonuc<std::pair<double, double>> sayfa_boyutu(int sayfa);
+  common::Sonuc<std::pair<double, double>> sayfa_boyutu(int sayfa);
   // Page `sayfa` (0-based) at the options' scale. A failure carries the rasteriser's reason, or
   // kIptal when the drawing was stopped.
-  Sonuc<Goruntu> ciz(int sayfa, const CizimSecenekleri& secenek);
+  common::Sonuc<Goruntu> ciz(int sayfa, const CizimSecenekleri& secenek);
 
   struct Ic;
 

@@ -16,7 +16,7 @@
 #include "pdf/sinirlar.h"
 #include "store/oturum.h"
 
-namespace kolvex::iskeletli {
+namespace kolvex::store {
 
 namespace fs = std::filesystem;
 
@@ -24,30 +24,30 @@ namespace fs = std::filesystem;
 inline constexpr std::uint64_t kIskeletEsigi = 65536;
 
 // Every source opened with the PDF reader, in the given order.
-Sonuc<std::vector<pdf::Kaynak>> kaynaklari_ac(const std::vector<fs::path>& yollar);
+common::Sonuc<std::vector<pdf::Kaynak>> kaynaklari_ac(const std::vector<fs::path>& yollar);
 
 // The skeleton of the PDF at `kaynak`, its placeholders numbered `kaynakNo`.
-Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo);
+common::Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo);
 
 // Page `sayfa` (counted from 1) of the PDF at `kaynak` as a one-page PDF, its images reduced to
 // previews past `enCok` pixels as the command asks for them: 0 keeps every image, 1 … 512 count
 // as 512. Fails with "Geçersiz sayfa." for page 0; the output stops at 1 GiB like a fill in
 // memory.
-Sonuc<std::string> sayfa_cikar(const fs::path& kaynak, std::uint32_t sayfa, std::uint32_t enCok);
+common::Sonuc<std::string> sayfa_cikar(const fs::path& kaynak, std::uint32_t sayfa, std::uint32_t enCok);
 inline constexpr const char* kGecersizSayfa = "Geçersiz sayfa.";
 inline constexpr std::uint32_t kEnKucukOnizleme = 512;
 
 // A composed file filled in memory without the image pass; more than `sinir` bytes of output
 // fail ("önizleme için çok büyük") and nothing is returned.
-Sonuc<std::string> doldur_bellege(const std::vector<fs::path>& kaynaklar, std::string bilesik,
-                                  std::uint64_t sinir = pdf::sinir::kOnizlemeSiniri);
+common::Sonuc<std::string> doldur_bellege(const std::vector<fs::path>& kaynaklar, std::string bilesik,
+                                          std::uint64_t sinir = pdf::sinir::kOnizlemeSiniri);
 
 // An export session's composed file filled into `hedef` with the image pass, written whole and
 // flushed before it takes the target's place (yerine_yaz.h).
-Sonuc<pdf::DoldurRaporu> doldur_dosyaya(const Oturum& oturum, const fs::path& hedef);
+common::Sonuc<pdf::DoldurRaporu> doldur_dosyaya(const Oturum& oturum, const fs::path& hedef);
 
 // A session's composed file filled into the Source store under `kimlik` (the partial file, then
 // the store's size check and rename); returns the stored size.
-Sonuc<std::uint64_t> depoya_doldur(const Oturum& oturum, const fs::path& depoKlasoru, std::string_view kimlik);
+common::Sonuc<std::uint64_t> depoya_doldur(const Oturum& oturum, const fs::path& depoKlasoru, std::string_view kimlik);
 
-}  // namespace kolvex::iskeletli
+}  // namespace kolvex::store

@@ -11,7 +11,7 @@
 
 #include "common/dosya.h"
 
-namespace kolvex::depo {
+namespace kolvex::store {
 
 namespace {
 
@@ -42,124 +42,124 @@ bool gecerli_kimlik(std::string_view k) {
   return true;
 }
 
-Sonuc<fs::path> klasor(const fs::path& veri) {
+common::Sonuc<fs::path> klasor(const fs::path& veri) {
   fs::path yol = veri / "kaynaklar";
   std::error_code hata;
   fs::create_directories(yol, hata);
-  if (hata) return Basarisiz{disk_iletisi("PDF klasörü oluşturulamadı", hata, std::nullopt)};
+  if (hata) return common::Basarisiz{disk_iletisi("PDF klasörü oluşturulamadı", hata, std::nullopt)};
   return yol;
 }
 
-Sonuc<fs::path> dosya_yolu(const fs::path& klasor, std::string_view kimlik) {
-  if (!gecerli_kimlik(kimlik)) return Basarisiz{kGecersizKimlik};
+common::Sonuc<fs::path> dosya_yolu(const fs::path& klasor, std::string_view kimlik) {
+  if (!gecerli_kimlik(kimlik)) return common::Basarisiz{kGecersizKimlik};
   return klasor / on_ek(kimlik);
 }
 
-Sonuc<fs::path> yarim_yolu(const fs::path& klasor, std::string_view kimlik) {
-  if (!gecerli_kimlik(kimlik)) return Basarisiz{kGecersizKimlik};
+common::Sonuc<fs::path> yarim_yolu(const fs::path& klasor, std::string_view kimlik) {
+  if (!gecerli_kimlik(kimlik)) return common::Basarisiz{kGecersizKimlik};
   return klasor / (on_ek(kimlik) + ".yaziliyor");
 }
 
-Sonuc<fs::path> kaynak_yolu(const fs::path& klasor, std::string_view kimlik) {
+common::Sonuc<fs::path> kaynak_yolu(const fs::path& klasor, std::string_view kimlik) {
   auto yol = dosya_yolu(klasor, kimlik);
   if (!yol) return yol;
   std::error_code hata;
-  if (!fs::is_regular_file(*yol, hata)) return Basarisiz{kDiskteYok};
+  if (!fs::is_regular_file(*yol, hata)) return common::Basarisiz{kDiskteYok};
   return yol;
 }
 
-Sonuc<std::uint64_t> parca_yaz(const fs::path& klasor, std::string_view kimlik, std::uint64_t konum,
-                               std::string_view bayt, std::optional<std::uint64_t> toplam,
-                               std::optional<std::uint64_t> bosAlan) {
-  if (bayt.size() > kParcaSiniri) return Basarisiz{"Parça çok büyük."};
+common::Sonuc<std::uint64_t> parca_yaz(const fs::path& klasor, std::string_view kimlik, std::uint64_t konum,
+                                       std::string_view bayt, std::optional<std::uint64_t> toplam,
+                                       std::optional<std::uint64_t> bosAlan) {
+  if (bayt.size() > kParcaSiniri) return common::Basarisiz{"Parça çok büyük."};
   auto yol = yarim_yolu(klasor, kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
+  if (!yol) return common::Basarisiz{yol.hata()};
 
   if (konum == 0) {
     if (toplam && bosAlan && *bosAlan < *toplam + kBosAlanPayi) {
-      return Basarisiz{"PDF diske yazılamadı: diskte yer yok (PDF " + boyut_yazisi(*toplam) + ", diskte " +
-                       boyut_yazisi(*bosAlan) + " boş). Diskte yer açıp yeniden ekle."};
+      return common::Basarisiz{"PDF diske yazılamadı: diskte yer yok (PDF " + boyut_yazisi(*toplam) + ", diskte " +
+                               boyut_yazisi(*bosAlan) + " boş). Diskte yer açıp yeniden ekle."};
     }
-    auto dosya = Dosya::ac(*yol, Dosya::Kip::YazSifirdan);
-    if (!dosya) return Basarisiz{disk_iletisi(kYazilamadi, dosya.hata(), bosAlan)};
-    if (auto y = dosya->yaz(bayt); !y) return Basarisiz{disk_iletisi(kYazilamadi, y.hata(), bosAlan)};
-    if (auto k = dosya->kapat(); !k) return Basarisiz{disk_iletisi(kYazilamadi, k.hata(), bosAlan)};
+    auto dosya = common::Dosya::ac(*yol, common::Dosya::Kip::YazSifirdan);
+    if (!dosya) return common::Basarisiz{disk_iletisi(kYazilamadi, dosya.hata(), bosAlan)};
+    if (auto y = dosya->yaz(bayt); !y) return common::Basarisiz{disk_iletisi(kYazilamadi, y.hata(), bosAlan)};
+    if (auto k = dosya->kapat(); !k) return common::Basarisiz{disk_iletisi(kYazilamadi, k.hata(), bosAlan)};
     return static_cast<std::uint64_t>(bayt.size());
   }
 
   constexpr const char* kSiraBozuldu = "PDF diske yazılırken sıra bozuldu; dosyayı yeniden ekle.";
-  auto dosya = Dosya::ac(*yol, Dosya::Kip::EkleVar);
-  if (!dosya) return Basarisiz{kSiraBozuldu};
+  auto dosya = common::Dosya::ac(*yol, common::Dosya::Kip::EkleVar);
+  if (!dosya) return common::Basarisiz{kSiraBozuldu};
   auto uzunluk = dosya->boyut();
-  if (!uzunluk || *uzunluk != konum) return Basarisiz{kSiraBozuldu};
-  if (auto y = dosya->yaz(bayt); !y) return Basarisiz{disk_iletisi(kYazilamadi, y.hata(), bosAlan)};
-  if (auto k = dosya->kapat(); !k) return Basarisiz{disk_iletisi(kYazilamadi, k.hata(), bosAlan)};
+  if (!uzunluk || *uzunluk != konum) return common::Basarisiz{kSiraBozuldu};
+  if (auto y = dosya->yaz(bayt); !y) return common::Basarisiz{disk_iletisi(kYazilamadi, y.hata(), bosAlan)};
+  if (auto k = dosya->kapat(); !k) return common::Basarisiz{disk_iletisi(kYazilamadi, k.hata(), bosAlan)};
   return konum + bayt.size();
 }
 
-Sonuc<void> bitir(const fs::path& klasor, std::string_view kimlik, std::uint64_t boyut) {
+common::Sonuc<void> bitir(const fs::path& klasor, std::string_view kimlik, std::uint64_t boyut) {
   auto yarim = yarim_yolu(klasor, kimlik);
-  if (!yarim) return Basarisiz{yarim.hata()};
+  if (!yarim) return common::Basarisiz{yarim.hata()};
   auto hedef = dosya_yolu(klasor, kimlik);
-  auto dosya = Dosya::ac(*yarim, Dosya::Kip::YazVar);
-  if (!dosya) return Basarisiz{"PDF diske yazılamadı: yarım dosya bulunamadı; dosyayı yeniden ekle."};
+  auto dosya = common::Dosya::ac(*yarim, common::Dosya::Kip::YazVar);
+  if (!dosya) return common::Basarisiz{"PDF diske yazılamadı: yarım dosya bulunamadı; dosyayı yeniden ekle."};
   auto uzunluk = dosya->boyut();
-  if (!uzunluk) return Basarisiz{disk_iletisi(kYazilamadi, uzunluk.hata(), std::nullopt)};
+  if (!uzunluk) return common::Basarisiz{disk_iletisi(kYazilamadi, uzunluk.hata(), std::nullopt)};
   if (*uzunluk != boyut) {
     (void)dosya->kapat();
     kaldir(*yarim);
-    return Basarisiz{"PDF diske eksik yazıldı (" + std::to_string(*uzunluk) + " / " + std::to_string(boyut) +
-                     " bayt); dosyayı yeniden ekle."};
+    return common::Basarisiz{"PDF diske eksik yazıldı (" + std::to_string(*uzunluk) + " / " + std::to_string(boyut) +
+                             " bayt); dosyayı yeniden ekle."};
   }
-  if (auto e = dosya->esitle(); !e) return Basarisiz{disk_iletisi(kYazilamadi, e.hata(), std::nullopt)};
-  if (auto k = dosya->kapat(); !k) return Basarisiz{disk_iletisi(kYazilamadi, k.hata(), std::nullopt)};
+  if (auto e = dosya->esitle(); !e) return common::Basarisiz{disk_iletisi(kYazilamadi, e.hata(), std::nullopt)};
+  if (auto k = dosya->kapat(); !k) return common::Basarisiz{disk_iletisi(kYazilamadi, k.hata(), std::nullopt)};
   std::error_code hata;
   fs::rename(*yarim, *hedef, hata);
-  if (hata) return Basarisiz{disk_iletisi(kYazilamadi, hata, std::nullopt)};
+  if (hata) return common::Basarisiz{disk_iletisi(kYazilamadi, hata, std::nullopt)};
   return {};
 }
 
-Sonuc<void> iptal(const fs::path& klasor, std::string_view kimlik) {
+common::Sonuc<void> iptal(const fs::path& klasor, std::string_view kimlik) {
   auto yarim = yarim_yolu(klasor, kimlik);
-  if (!yarim) return Basarisiz{yarim.hata()};
-  if (auto hata = kaldir(*yarim)) return Basarisiz{disk_iletisi("Yarım dosya silinemedi", hata, std::nullopt)};
+  if (!yarim) return common::Basarisiz{yarim.hata()};
+  if (auto hata = kaldir(*yarim)) return common::Basarisiz{disk_iletisi("Yarım dosya silinemedi", hata, std::nullopt)};
   return {};
 }
 
-Sonuc<std::optional<std::uint64_t>> boyut(const fs::path& klasor, std::string_view kimlik) {
+common::Sonuc<std::optional<std::uint64_t>> boyut(const fs::path& klasor, std::string_view kimlik) {
   auto yol = dosya_yolu(klasor, kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
+  if (!yol) return common::Basarisiz{yol.hata()};
   std::error_code hata;
   auto b = fs::file_size(*yol, hata);
   if (hata == std::errc::no_such_file_or_directory) return std::optional<std::uint64_t>{};
-  if (hata) return Basarisiz{disk_iletisi("PDF diskte okunamadı", hata, std::nullopt)};
+  if (hata) return common::Basarisiz{disk_iletisi("PDF diskte okunamadı", hata, std::nullopt)};
   return std::optional<std::uint64_t>{b};
 }
 
-Sonuc<std::string> oku(const fs::path& klasor, std::string_view kimlik, std::uint64_t baslangic,
-                       std::uint64_t uzunluk) {
+common::Sonuc<std::string> oku(const fs::path& klasor, std::string_view kimlik, std::uint64_t baslangic,
+                               std::uint64_t uzunluk) {
   auto yol = dosya_yolu(klasor, kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
-  if (uzunluk > kOkumaSiniri) return Basarisiz{"Okunacak aralık çok büyük."};
+  if (!yol) return common::Basarisiz{yol.hata()};
+  if (uzunluk > kOkumaSiniri) return common::Basarisiz{"Okunacak aralık çok büyük."};
   constexpr const char* kOkunamadi = "PDF diskten okunamadı";
-  auto dosya = Dosya::ac(*yol, Dosya::Kip::Oku);
-  if (!dosya) return Basarisiz{disk_iletisi(kOkunamadi, dosya.hata(), std::nullopt)};
+  auto dosya = common::Dosya::ac(*yol, common::Dosya::Kip::Oku);
+  if (!dosya) return common::Basarisiz{disk_iletisi(kOkunamadi, dosya.hata(), std::nullopt)};
   auto b = dosya->boyut();
-  if (!b) return Basarisiz{disk_iletisi(kOkunamadi, b.hata(), std::nullopt)};
+  if (!b) return common::Basarisiz{disk_iletisi(kOkunamadi, b.hata(), std::nullopt)};
   if (baslangic >= *b) return std::string();
   std::string veri(static_cast<std::size_t>(std::min(*b - baslangic, uzunluk)), '\0');
   auto n = dosya->oku(baslangic, veri.data(), veri.size());
-  if (!n) return Basarisiz{disk_iletisi(kOkunamadi, n.hata(), std::nullopt)};
-  if (*n != veri.size()) return Basarisiz{disk_iletisi(kOkunamadi, sistem_hatasi(EIO), std::nullopt)};
+  if (!n) return common::Basarisiz{disk_iletisi(kOkunamadi, n.hata(), std::nullopt)};
+  if (*n != veri.size()) return common::Basarisiz{disk_iletisi(kOkunamadi, common::sistem_hatasi(EIO), std::nullopt)};
   return veri;
 }
 
-Sonuc<void> sil(const fs::path& klasor, std::string_view kimlik) {
+common::Sonuc<void> sil(const fs::path& klasor, std::string_view kimlik) {
   auto yol = dosya_yolu(klasor, kimlik);
-  if (!yol) return Basarisiz{yol.hata()};
+  if (!yol) return common::Basarisiz{yol.hata()};
   auto yarim = yarim_yolu(klasor, kimlik);
   for (const auto& p : {*yol, *yarim}) {
-    if (auto hata = kaldir(p)) return Basarisiz{disk_iletisi("PDF diskten silinemedi", hata, std::nullopt)};
+    if (auto hata = kaldir(p)) return common::Basarisiz{disk_iletisi("PDF diskten silinemedi", hata, std::nullopt)};
   }
   return {};
 }
@@ -167,15 +167,16 @@ Sonuc<void> sil(const fs::path& klasor, std::string_view kimlik) {
 namespace {
 
 // The open `girdi` copied into `hedef`'s partial file, then finished; failures worded from `kok`.
-Sonuc<std::uint64_t> ice_kopyala(const fs::path& klasor, const Dosya& girdi, std::string_view hedef, const char* kok,
-                                 std::optional<std::uint64_t> bosAlan, const std::function<void(std::uint64_t)>& ilerleme) {
+common::Sonuc<std::uint64_t> ice_kopyala(const fs::path& klasor, const common::Dosya& girdi, std::string_view hedef,
+                                         const char* kok, std::optional<std::uint64_t> bosAlan,
+                                         const std::function<void(std::uint64_t)>& ilerleme) {
   auto yarim = yarim_yolu(klasor, hedef);
-  if (!yarim) return Basarisiz{yarim.hata()};
-  auto basarisiz = [&](std::error_code hata) -> Sonuc<std::uint64_t> {
+  if (!yarim) return common::Basarisiz{yarim.hata()};
+  auto basarisiz = [&](std::error_code hata) -> common::Sonuc<std::uint64_t> {
     kaldir(*yarim);
-    return Basarisiz{disk_iletisi(kok, hata, bosAlan)};
+    return common::Basarisiz{disk_iletisi(kok, hata, bosAlan)};
   };
-  auto cikti = Dosya::ac(*yarim, Dosya::Kip::YazSifirdan);
+  auto cikti = common::Dosya::ac(*yarim, common::Dosya::Kip::YazSifirdan);
   if (!cikti) return basarisiz(cikti.hata());
   // Each piece starts on its way to the disk while the next is copied, so the flush before the
   // rename has little left to wait for.
@@ -188,32 +189,32 @@ Sonuc<std::uint64_t> ice_kopyala(const fs::path& klasor, const Dosya& girdi, std
   });
   if (!sayi) return basarisiz(sayi.hata());
   if (auto k = cikti->kapat(); !k) return basarisiz(k.hata());
-  if (auto b = bitir(klasor, hedef, *sayi); !b) return Basarisiz{b.hata()};
+  if (auto b = bitir(klasor, hedef, *sayi); !b) return common::Basarisiz{b.hata()};
   return *sayi;
 }
 
 }  // namespace
 
-Sonuc<void> kopyala(const fs::path& klasor, std::string_view kaynak, std::string_view hedef,
-                    std::optional<std::uint64_t> bosAlan) {
+common::Sonuc<void> kopyala(const fs::path& klasor, std::string_view kaynak, std::string_view hedef,
+                            std::optional<std::uint64_t> bosAlan) {
   auto kaynakYolu = dosya_yolu(klasor, kaynak);
-  if (!kaynakYolu) return Basarisiz{kaynakYolu.hata()};
+  if (!kaynakYolu) return common::Basarisiz{kaynakYolu.hata()};
   auto hedefYolu = dosya_yolu(klasor, hedef);
-  if (!hedefYolu) return Basarisiz{hedefYolu.hata()};
-  if (*kaynakYolu == *hedefYolu) return Basarisiz{"Aynı işe kopyalanamaz."};
+  if (!hedefYolu) return common::Basarisiz{hedefYolu.hata()};
+  if (*kaynakYolu == *hedefYolu) return common::Basarisiz{"Aynı işe kopyalanamaz."};
   constexpr const char* kKopyalanamadi = "PDF kopyalanamadı";
-  auto girdi = Dosya::ac(*kaynakYolu, Dosya::Kip::Oku);
-  if (!girdi) return Basarisiz{disk_iletisi(kKopyalanamadi, girdi.hata(), bosAlan)};
+  auto girdi = common::Dosya::ac(*kaynakYolu, common::Dosya::Kip::Oku);
+  if (!girdi) return common::Basarisiz{disk_iletisi(kKopyalanamadi, girdi.hata(), bosAlan)};
   auto sayi = ice_kopyala(klasor, *girdi, hedef, kKopyalanamadi, bosAlan, {});
-  if (!sayi) return Basarisiz{sayi.hata()};
+  if (!sayi) return common::Basarisiz{sayi.hata()};
   return {};
 }
 
-Sonuc<std::uint64_t> dosyadan_al(const fs::path& klasor, std::string_view kimlik, const fs::path& yol,
-                                 const std::function<void(std::uint64_t)>& ilerleme) {
-  if (!gecerli_kimlik(kimlik)) return Basarisiz{kGecersizKimlik};
-  auto girdi = Dosya::ac(yol, Dosya::Kip::Oku);
-  if (!girdi) return Basarisiz{disk_iletisi("Dosya okunamadı", girdi.hata(), std::nullopt)};
+common::Sonuc<std::uint64_t> dosyadan_al(const fs::path& klasor, std::string_view kimlik, const fs::path& yol,
+                                         const std::function<void(std::uint64_t)>& ilerleme) {
+  if (!gecerli_kimlik(kimlik)) return common::Basarisiz{kGecersizKimlik};
+  auto girdi = common::Dosya::ac(yol, common::Dosya::Kip::Oku);
+  if (!girdi) return common::Basarisiz{disk_iletisi("Dosya okunamadı", girdi.hata(), std::nullopt)};
   return ice_kopyala(klasor, *girdi, kimlik, kYazilamadi, bos_alan(klasor), ilerleme);
 }
 
@@ -268,4 +269,4 @@ std::string boyut_yazisi(std::uint64_t bayt) {
   return std::string(metin) + " MB";
 }
 
-}  // namespace kolvex::depo
+}  // namespace kolvex::store

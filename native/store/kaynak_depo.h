@@ -15,7 +15,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex::depo {
+namespace kolvex::store {
 
 namespace fs = std::filesystem;
 
@@ -31,28 +31,29 @@ inline constexpr const char* kDiskteYok = "Bu işin PDF'i diskte bulunamadı. İ
 bool gecerli_kimlik(std::string_view kimlik);
 
 // The store folder under the data folder, created if missing.
-Sonuc<fs::path> klasor(const fs::path& veri);
-Sonuc<fs::path> dosya_yolu(const fs::path& klasor, std::string_view kimlik);
-Sonuc<fs::path> yarim_yolu(const fs::path& klasor, std::string_view kimlik);
+common::Sonuc<fs::path> klasor(const fs::path& veri);
+common::Sonuc<fs::path> dosya_yolu(const fs::path& klasor, std::string_view kimlik);
+common::Sonuc<fs::path> yarim_yolu(const fs::path& klasor, std::string_view kimlik);
 // The finished file, which must exist as a regular file.
-Sonuc<fs::path> kaynak_yolu(const fs::path& klasor, std::string_view kimlik);
+common::Sonuc<fs::path> kaynak_yolu(const fs::path& klasor, std::string_view kimlik);
 
 // Writes one part; returns the partial file's new length.
-Sonuc<std::uint64_t> parca_yaz(const fs::path& klasor, std::string_view kimlik, std::uint64_t konum,
-                               std::string_view bayt, std::optional<std::uint64_t> toplam,
-                               std::optional<std::uint64_t> bosAlan);
-Sonuc<void> bitir(const fs::path& klasor, std::string_view kimlik, std::uint64_t boyut);
-Sonuc<void> iptal(const fs::path& klasor, std::string_view kimlik);
-Sonuc<std::optional<std::uint64_t>> boyut(const fs::path& klasor, std::string_view kimlik);
-Sonuc<std::string> oku(const fs::path& klasor, std::string_view kimlik, std::uint64_t baslangic, std::uint64_t uzunluk);
-Sonuc<void> sil(const fs::path& klasor, std::string_view kimlik);
-Sonuc<void> kopyala(const fs::path& klasor, std::string_view kaynak, std::string_view hedef,
-                    std::optional<std::uint64_t> bosAlan);
+common::Sonuc<std::uint64_t> parca_yaz(const fs::path& klasor, std::string_view kimlik, std::uint64_t konum,
+                                       std::string_view bayt, std::optional<std::uint64_t> toplam,
+                                       std::optional<std::uint64_t> bosAlan);
+common::Sonuc<void> bitir(const fs::path& klasor, std::string_view kimlik, std::uint64_t boyut);
+common::Sonuc<void> iptal(const fs::path& klasor, std::string_view kimlik);
+common::Sonuc<std::optional<std::uint64_t>> boyut(const fs::path& klasor, std::string_view kimlik);
+common::Sonuc<std::string> oku(const fs::path& klasor, std::string_view kimlik, std::uint64_t baslangic,
+                               std::uint64_t uzunluk);
+common::Sonuc<void> sil(const fs::path& klasor, std::string_view kimlik);
+common::Sonuc<void> kopyala(const fs::path& klasor, std::string_view kaynak, std::string_view hedef,
+                            std::optional<std::uint64_t> bosAlan);
 
 // A file from outside copied in as `kimlik`'s PDF (through the partial file, size-checked like an
 // upload); `ilerleme` hears the bytes copied so far.
-Sonuc<std::uint64_t> dosyadan_al(const fs::path& klasor, std::string_view kimlik, const fs::path& yol,
-                                 const std::function<void(std::uint64_t)>& ilerleme);
+common::Sonuc<std::uint64_t> dosyadan_al(const fs::path& klasor, std::string_view kimlik, const fs::path& yol,
+                                         const std::function<void(std::uint64_t)>& ilerleme);
 
 // Removes partial files older than a day; finished files are never touched; errors are ignored.
 void acilista_temizle(const fs::path& veri);
@@ -65,4 +66,4 @@ std::string disk_iletisi(std::string_view kok, std::error_code hata, std::option
 // 1,50 GB or 37 MB.
 std::string boyut_yazisi(std::uint64_t bayt);
 
-}  // namespace kolvex::depo
+}  // namespace kolvex::store

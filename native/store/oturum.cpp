@@ -9,16 +9,12 @@
 #include "common/dosya.h"
 #include "store/kaynak_depo.h"
 
-namespace kolvex {
+namespace kolvex::store {
 
 std::filesystem::path Oturum::is_klasoru() const {
   auto yol = dosya;
   return yol.replace_extension("isle");
 }
-
-}  // namespace kolvex
-
-namespace kolvex::iskeletli {
 
 namespace {
 
@@ -34,11 +30,11 @@ bool onaltilik_ad(std::string_view s) {
 
 }  // namespace
 
-Sonuc<fs::path> klasor(const fs::path& veri) {
+common::Sonuc<fs::path> oturum_klasoru(const fs::path& veri) {
   fs::path yol = veri / "iskeletli";
   std::error_code hata;
   fs::create_directories(yol, hata);
-  if (hata) return Basarisiz{depo::disk_iletisi("Program klasörü oluşturulamadı", hata, std::nullopt)};
+  if (hata) return common::Basarisiz{disk_iletisi("Program klasörü oluşturulamadı", hata, std::nullopt)};
   return yol;
 }
 
@@ -51,55 +47,57 @@ std::string oturum_kimligi() {
   return metin;
 }
 
-Sonuc<std::vector<fs::path>> yollar(const fs::path& kaynakKlasoru, const std::vector<std::string>& kimlikler) {
-  if (kimlikler.empty() || kimlikler.size() > kEnCokKaynak) return Basarisiz{"Geçersiz kaynak listesi."};
+common::Sonuc<std::vector<fs::path>> yollar(const fs::path& kaynakKlasoru, const std::vector<std::string>& kimlikler) {
+  if (kimlikler.empty() || kimlikler.size() > kEnCokKaynak) return common::Basarisiz{"Geçersiz kaynak listesi."};
   std::vector<fs::path> sonuc;
   for (const auto& k : kimlikler) {
-    auto yol = depo::kaynak_yolu(kaynakKlasoru, k);
-    if (!yol) return Basarisiz{yol.hata()};
+    auto yol = kaynak_yolu(kaynakKlasoru, k);
+    if (!yol) return common::Basarisiz{yol.hata()};
     sonuc.push_back(std::move(*yol));
   }
   return sonuc;
 }
 
-Sonuc<Oturum> oturum_kur(const fs::path& veri, const std::vector<std::string>& kimlikler, std::string_view amac) {
-  if (amac != "disa" && amac != "depo") return Basarisiz{kGecersizTur};
-  auto kaynakKlasoru = depo::klasor(veri);
-  if (!kaynakKlasoru) return Basarisiz{kaynakKlasoru.hata()};
+common::Sonuc<Oturum> oturum_kur(const fs::path& veri, const std::vector<std::string>& kimlikler,
+                                 std::string_view amac) {
+  if (amac != "disa" && amac != "depo") return common::Basarisiz{kGecersizTur};
+  auto kaynakKlasoru = klasor(veri);
+  if (!kaynakKlasoru) return common::Basarisiz{kaynakKlasoru.hata()};
   auto kaynaklar = yollar(*kaynakKlasoru, kimlikler);
-  if (!kaynaklar) return Basarisiz{kaynaklar.hata()};
-  auto k = klasor(veri);
-  if (!k) return Basarisiz{k.hata()};
+  if (!kaynaklar) return common::Basarisiz{kaynaklar.hata()};
+  auto k = oturum_klasoru(veri);
+  if (!k) return common::Basarisiz{k.hata()};
 
   Oturum o;
   o.kimlik = oturum_kimligi();
   o.kaynaklar = std::move(*kaynaklar);
   o.dosya = *k / (o.kimlik + ".cikti");
   o.amac = amac == "disa" ? Oturum::Amac::Disa : Oturum::Amac::Depo;
-  auto dosya = Dosya::ac(o.dosya, Dosya::Kip::YazSifirdan);
-  if (!dosya) return Basarisiz{depo::disk_iletisi(kHazirlanamadi, dosya.hata(), std::nullopt)};
-  if (auto kapat = dosya->kapat(); !kapat) return Basarisiz{depo::disk_iletisi(kHazirlanamadi, kapat.hata(), std::nullopt)};
+  auto dosya = common::Dosya::ac(o.dosya, common::Dosya::Kip::YazSifirdan);
+  if (!dosya) return common::Basarisiz{disk_iletisi(kHazirlanamadi, dosya.hata(), std::nullopt)};
+  if (auto kapat = dosya->kapat(); !kapat)
+    return common::Basarisiz{disk_iletisi(kHazirlanamadi, kapat.hata(), std::nullopt)};
   return o;
 }
 
-Sonuc<std::uint64_t> parca_ekle(Oturum& o, std::uint64_t konum, std::string_view parca) {
-  if (parca.size() > kParcaSiniri) return Basarisiz{"Parça çok büyük."};
-  if (konum != o.alinan) return Basarisiz{"PDF hazırlanırken sıra bozuldu; yeniden dışa aktar."};
-  auto dosya = Dosya::ac(o.dosya, Dosya::Kip::EkleVar);
-  if (!dosya) return Basarisiz{depo::disk_iletisi(kHazirlanamadi, dosya.hata(), std::nullopt)};
+common::Sonuc<std::uint64_t> parca_ekle(Oturum& o, std::uint64_t konum, std::string_view parca) {
+  if (parca.size() > kParcaSiniri) return common::Basarisiz{"Parça çok büyük."};
+  if (konum != o.alinan) return common::Basarisiz{"PDF hazırlanırken sıra bozuldu; yeniden dışa aktar."};
+  auto dosya = common::Dosya::ac(o.dosya, common::Dosya::Kip::EkleVar);
+  if (!dosya) return common::Basarisiz{disk_iletisi(kHazirlanamadi, dosya.hata(), std::nullopt)};
   auto yazim = dosya->yaz(parca);
   if (yazim) yazim = dosya->kapat();
   if (!yazim) {
     // Whatever of the part reached the file goes again, so a retry starts from the same place.
     std::error_code yok;
     fs::resize_file(o.dosya, o.alinan, yok);
-    return Basarisiz{depo::disk_iletisi(kHazirlanamadi, yazim.hata(), std::nullopt)};
+    return common::Basarisiz{disk_iletisi(kHazirlanamadi, yazim.hata(), std::nullopt)};
   }
   o.alinan += parca.size();
   return o.alinan;
 }
 
-void acilista_temizle(const fs::path& veri) {
+void oturumlari_temizle(const fs::path& veri) {
   std::error_code hata;
   auto simdi = fs::file_time_type::clock::now();
   for (fs::directory_iterator it(veri / "iskeletli", hata), son; !hata && it != son; it.increment(hata)) {
@@ -109,9 +107,9 @@ void acilista_temizle(const fs::path& veri) {
     bool klasorMu = yol.extension() == ".isle" && it->is_directory(h);
     if ((!dosyaMi && !klasorMu) || !onaltilik_ad(yol.stem().string())) continue;
     auto zaman = fs::last_write_time(yol, h);
-    if (h || simdi - zaman <= std::chrono::seconds(depo::kYarimDosyaOmru)) continue;
+    if (h || simdi - zaman <= std::chrono::seconds(kYarimDosyaOmru)) continue;
     fs::remove_all(yol, h);
   }
 }
 
-}  // namespace kolvex::iskeletli
+}  // namespace kolvex::store

@@ -11,7 +11,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex {
+namespace kolvex::store {
 
 struct Oturum {
   enum class Amac { Disa, Depo };
@@ -26,34 +26,30 @@ struct Oturum {
   std::filesystem::path is_klasoru() const;
 };
 
-}  // namespace kolvex
-
-namespace kolvex::iskeletli {
-
 namespace fs = std::filesystem;
 
 inline constexpr std::size_t kEnCokKaynak = 64;
-inline constexpr std::uint64_t kParcaSiniri = 268435456;
 inline constexpr const char* kOturumYok = "Kayıt oturumu bulunamadı; yeniden dışa aktar.";
 inline constexpr const char* kGecersizTur = "Geçersiz kayıt türü.";
 
 // The sessions' folder under the data folder, created if missing.
-Sonuc<fs::path> klasor(const fs::path& veri);
+common::Sonuc<fs::path> oturum_klasoru(const fs::path& veri);
 
 // Time in nanoseconds, the process id's low 16 bits and a counter, all in hexadecimal.
 std::string oturum_kimligi();
 
 // Store keys → finished source files, in order (1 to 64 keys).
-Sonuc<std::vector<fs::path>> yollar(const fs::path& kaynakKlasoru, const std::vector<std::string>& kimlikler);
+common::Sonuc<std::vector<fs::path>> yollar(const fs::path& kaynakKlasoru, const std::vector<std::string>& kimlikler);
 
 // A new session with an empty session file.
-Sonuc<Oturum> oturum_kur(const fs::path& veri, const std::vector<std::string>& kimlikler, std::string_view amac);
+common::Sonuc<Oturum> oturum_kur(const fs::path& veri, const std::vector<std::string>& kimlikler,
+                                 std::string_view amac);
 
 // Appends one part at `konum`, which must equal the bytes received so far. A failed part leaves the
 // session file and the count as they were.
-Sonuc<std::uint64_t> parca_ekle(Oturum& oturum, std::uint64_t konum, std::string_view parca);
+common::Sonuc<std::uint64_t> parca_ekle(Oturum& oturum, std::uint64_t konum, std::string_view parca);
 
 // Removes session files and work folders older than a day; errors are ignored.
-void acilista_temizle(const fs::path& veri);
+void oturumlari_temizle(const fs::path& veri);
 
-}  // namespace kolvex::iskeletli
+}  // namespace kolvex::store

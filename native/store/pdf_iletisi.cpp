@@ -4,11 +4,11 @@
 
 #include "store/kaynak_depo.h"
 
-namespace kolvex {
+namespace kolvex::store {
 
 std::string hata_iletisi(const pdf::Hata& h) {
   switch (h.tur) {
-    case pdf::Hata::Tur::Io: return depo::disk_iletisi("PDF diskten okunamadı", h.io, std::nullopt);
+    case pdf::Hata::Tur::Io: return disk_iletisi("PDF diskten okunamadı", h.io, std::nullopt);
     case pdf::Hata::Tur::Sifreli:
       return "PDF korumalı (şifreli). Acrobat'ta Dosya → Özellikler → Güvenlik'ten korumayı kaldırıp ya da "
              "\"PDF olarak yazdır\" ile yeniden kaydedip ekle.";
@@ -20,11 +20,11 @@ std::string hata_iletisi(const pdf::Hata& h) {
 }
 
 std::string dolum_iletisi(const pdf::DolumHatasi& h) {
-  if (auto* c = std::get_if<pdf::CiktiHatasi>(&h)) return depo::disk_iletisi("PDF yazılamadı", c->kod, std::nullopt);
+  if (auto* c = std::get_if<pdf::CiktiHatasi>(&h)) return disk_iletisi("PDF yazılamadı", c->kod, std::nullopt);
   if (auto* m = std::get_if<pdf::Uyusmazlik>(&h))
     return "PDF kaydedilmedi: işin PDF'i ile hazırlanan çıktı eşleşmedi (" + m->metin +
            "). İşi kapatıp yeniden açıp tekrar dene.";
   return hata_iletisi(std::get<pdf::Hata>(h));
 }
 
-}  // namespace kolvex
+}  // namespace kolvex::store

@@ -7,7 +7,7 @@
 #include "pdf/doldur.h"
 #include "pdf/hata.h"
 
-namespace kolvex {
+namespace kolvex::store {
 
 // A reader error: a disk error, an encrypted file, or a damaged one with the engine's text.
 std::string hata_iletisi(const pdf::Hata& h);
@@ -16,4 +16,4 @@ std::string hata_iletisi(const pdf::Hata& h);
 // a composed file that does not fit its sources.
 std::string dolum_iletisi(const pdf::DolumHatasi& h);
 
-}  // namespace kolvex
+}  // namespace kolvex::store

@@ -86,24 +86,24 @@ std::string barkod_iletisi(const Sembologi& s, std::string_view uretici) {
   return L + " üretilemedi: " + metin + " " + H;
 }
 
-Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text) {
+common::Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text) {
   const Sembologi& s = sembologi(symbology);
   const std::string metin = kirp(text);
-  if (metin.empty()) return Basarisiz{std::string("Barkod içeriği boş.")};
+  if (metin.empty()) return common::Basarisiz{std::string("Barkod içeriği boş.")};
   if (std::string neden = s.denetle ? s.denetle(metin) : std::string(); !neden.empty())
-    return Basarisiz{barkod_iletisi(s, neden)};
+    return common::Basarisiz{barkod_iletisi(s, neden)};
 
   std::unique_ptr<zint_symbol, Silici> z(ZBarcode_Create());
-  if (!z) return Basarisiz{barkod_iletisi(s, "boş çıktı")};
+  if (!z) return common::Basarisiz{barkod_iletisi(s, "boş çıktı")};
   z->symbology = s.zint;
   z->input_mode = DATA_MODE;
   z->warn_level = WARN_FAIL_ALL;
   const int sonuc = ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(metin.data()),
                                     static_cast<int>(metin.size()));
-  if (sonuc != 0) return Basarisiz{barkod_iletisi(s, z->errtxt[0] ? z->errtxt : "boş çıktı")};
-  if (z->rows < 1 || z->width < 1) return Basarisiz{std::string("Barkod çizimi okunamadı.")};
+  if (sonuc != 0) return common::Basarisiz{barkod_iletisi(s, z->errtxt[0] ? z->errtxt : "boş çıktı")};
+  if (z->rows < 1 || z->width < 1) return common::Basarisiz{std::string("Barkod çizimi okunamadı.")};
   if (s.yaziAyni && reinterpret_cast<const char*>(z->text) != metin)
-    return Basarisiz{barkod_iletisi(s, "encoded text differs from the input")};
+    return common::Basarisiz{barkod_iletisi(s, "encoded text differs from the input")};
 
   BarcodeArt art;
   art.twoD = s.twoD;
@@ -123,7 +123,7 @@ Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text)
       run = 1;
     }
     genislikler.push_back(run);
-    if (genislikler.empty()) return Basarisiz{std::string("Barkod çizimi okunamadı.")};
+    if (genislikler.empty()) return common::Basarisiz{std::string("Barkod çizimi okunamadı.")};
     double x = q;
     for (std::size_t i = 0; i < genislikler.size(); ++i) {
       if (i % 2 == 0 && genislikler[i] > 0) art.rects.push_back({x, 0, static_cast<double>(genislikler[i]), 1});
@@ -144,7 +144,7 @@ Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text)
         while (x < z->width && modul(z.get(), r, x)) ++x;
         art.rects.push_back({q + bas, q + r, static_cast<double>(x - bas), 1});
       }
-    if (art.rects.empty()) return Basarisiz{std::string("Barkod çizimi boş.")};
+    if (art.rects.empty()) return common::Basarisiz{std::string("Barkod çizimi boş.")};
     art.quiet = q;
     art.width = z->width + 2 * q;
     art.height = z->rows + 2 * q;

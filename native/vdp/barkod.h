@@ -45,6 +45,6 @@ double sessiz_alan(const Sembologi& s, double istenen);
 std::string barkod_iletisi(const Sembologi& s, std::string_view uretici);
 
 // The symbol for a text, or the message that says what to change.
-Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text);
+common::Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text);
 
 }  // namespace kolvex::vdp

@@ -10,7 +10,7 @@
 #include "store/kaynak_depo.h"
 #include "workspace/pdf_okuma.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 namespace {
 
@@ -91,17 +91,18 @@ class Birlestirme {
   Birlestirme(const std::filesystem::path& depo, std::string_view kimlik, std::uint64_t toplam)
       : depo_(depo), kimlik_(kimlik), toplam_(toplam) {}
 
-  Sonuc<std::uint64_t> calistir(const std::vector<BirlestirilecekPdf>& pdfler, const BirlestirmeDinleyici& dinleyici) {
+  common::Sonuc<std::uint64_t> calistir(const std::vector<BirlestirilecekPdf>& pdfler,
+                                        const BirlestirmeDinleyici& dinleyici) {
     // Every source is opened first: a broken one stops the merge before anything is written.
     std::vector<pdf::Kaynak> kaynaklar;
     std::vector<std::vector<pdf::Sayfa>> sayfalar;
     std::string surum = "1.7";
     for (const BirlestirilecekPdf& p : pdfler) {
       auto k = pdf::Kaynak::dosyadan(p.yol);
-      if (!k) return Basarisiz{adli_pdf_iletisi(k.hata(), p.ad)};
+      if (!k) return common::Basarisiz{adli_pdf_iletisi(k.hata(), p.ad)};
       auto s = k->sayfalar();
-      if (!s) return Basarisiz{adli_pdf_iletisi(s.hata(), p.ad)};
-      if (s->empty()) return Basarisiz{adli_pdf_iletisi(pdf::Hata::bozuk("sayfa yok"), p.ad)};
+      if (!s) return common::Basarisiz{adli_pdf_iletisi(s.hata(), p.ad)};
+      if (s->empty()) return common::Basarisiz{adli_pdf_iletisi(pdf::Hata::bozuk("sayfa yok"), p.ad)};
       surum = std::max(surum, k->surum());
       kaynaklar.push_back(std::move(*k));
       sayfalar.push_back(std::move(*s));
@@ -130,9 +131,9 @@ class Birlestirme {
         g.kopyalanan.emplace_back(no, kapat);
         return kapat && !isaretli(n) ? "/KolvexKapali true" : "";
       });
-      auto hata = [&](const pdf::Hata& h) -> Sonuc<std::uint64_t> {
-        if (yazmaHatasi_) return Basarisiz{*yazmaHatasi_};
-        return Basarisiz{adli_pdf_iletisi(h, p.ad)};
+      auto hata = [&](const pdf::Hata& h) -> common::Sonuc<std::uint64_t> {
+        if (yazmaHatasi_) return common::Basarisiz{*yazmaHatasi_};
+        return common::Basarisiz{adli_pdf_iletisi(h, p.ad)};
       };
       const auto& liste = sayfalar[i];
       for (std::size_t j = 0; j < liste.size(); ++j) {
@@ -145,8 +146,8 @@ class Birlestirme {
         auto kopya = b.deger_kopyala(ki, metin, *deger);
         if (!kopya) return hata(kopya.hata());
         pdf::Ref sayfa = b.ayir();
-        b.yaz(sayfa, kolvex::ileti("<< /Parent {} 0 R ", agac.no) + kopya->substr(2));
-        if (yazmaHatasi_) return Basarisiz{*yazmaHatasi_};
+        b.yaz(sayfa, common::ileti("<< /Parent {} 0 R ", agac.no) + kopya->substr(2));
+        if (yazmaHatasi_) return common::Basarisiz{*yazmaHatasi_};
         kidler.push_back(sayfa);
         std::uint64_t simdi = biten + p.boyut * (j + 1) / liste.size();
         if (dinleyici && (simdi - bildirilen_) * 100 >= toplam_) {
@@ -165,36 +166,36 @@ class Birlestirme {
 
     if (dinleyici) dinleyici(pdfler.size(), biten);
     std::string kidMetni;
-    for (const pdf::Ref& r : kidler) kidMetni += kolvex::ileti("{} 0 R ", r.no);
-    b.yaz(agac, kolvex::ileti("<< /Type /Pages /Kids [{}] /Count {} >>", kidMetni, kidler.size()));
-    std::string katalog = kolvex::ileti("<< /Type /Catalog /Pages {} 0 R", agac.no);
+    for (const pdf::Ref& r : kidler) kidMetni += common::ileti("{} 0 R ", r.no);
+    b.yaz(agac, common::ileti("<< /Type /Pages /Kids [{}] /Count {} >>", kidMetni, kidler.size()));
+    std::string katalog = common::ileti("<< /Type /Catalog /Pages {} 0 R", agac.no);
     if (!gruplar.empty()) {
       std::string hepsi, kapali, acik;
       for (const pdf::Ref& r : gruplar) {
-        std::string ref = kolvex::ileti("{} 0 R ", r.no);
+        std::string ref = common::ileti("{} 0 R ", r.no);
         hepsi += ref;
         (std::find(kapalilar.begin(), kapalilar.end(), r) != kapalilar.end() ? kapali : acik) += ref;
       }
-      katalog += kolvex::ileti(" /OCProperties << /OCGs [{}] /D << /OFF [{}] /ON [{}] >> >>", hepsi, kapali, acik);
+      katalog += common::ileti(" /OCProperties << /OCGs [{}] /D << /OFF [{}] /ON [{}] >> >>", hepsi, kapali, acik);
     }
     pdf::Ref kok = b.nesne(katalog + " >>");
     auto son = std::move(b).bitir_aktar({.kok = kok, .bicim = pdf::XrefBicimi::Akis});
-    if (!son) return Basarisiz{yazmaHatasi_ ? *yazmaHatasi_ : adli_pdf_iletisi(son.hata(), "")};
-    auto bitti = depo::bitir(depo_, kimlik_, yazilan_);
-    if (!bitti) return Basarisiz{bitti.hata()};
+    if (!son) return common::Basarisiz{yazmaHatasi_ ? *yazmaHatasi_ : adli_pdf_iletisi(son.hata(), "")};
+    auto bitti = store::bitir(depo_, kimlik_, yazilan_);
+    if (!bitti) return common::Basarisiz{bitti.hata()};
     return yazilan_;
   }
 
   // Anything left of an unfinished merge goes.
-  void temizle() { (void)depo::iptal(depo_, kimlik_); }
+  void temizle() { (void)store::iptal(depo_, kimlik_); }
 
  private:
-  Sonuc<void, pdf::Hata> yaz(std::string_view parca) {
-    auto y = depo::parca_yaz(depo_, kimlik_, yazilan_, parca, yazilan_ == 0 ? std::optional(toplam_) : std::nullopt,
-                             yazilan_ == 0 ? depo::bos_alan(depo_) : std::nullopt);
+  common::Sonuc<void, pdf::Hata> yaz(std::string_view parca) {
+    auto y = store::parca_yaz(depo_, kimlik_, yazilan_, parca, yazilan_ == 0 ? std::optional(toplam_) : std::nullopt,
+                              yazilan_ == 0 ? store::bos_alan(depo_) : std::nullopt);
     if (!y) {
       yazmaHatasi_ = y.hata();
-      return Basarisiz{pdf::Hata::bozuk(y.hata())};
+      return common::Basarisiz{pdf::Hata::bozuk(y.hata())};
     }
     yazilan_ = *y;
     return {};
@@ -210,9 +211,9 @@ class Birlestirme {
 
 }  // namespace
 
-Sonuc<std::uint64_t> pdfleri_birlestir(const std::filesystem::path& depo, std::string_view kimlik,
-                                       const std::vector<BirlestirilecekPdf>& pdfler,
-                                       const BirlestirmeDinleyici& dinleyici) {
+common::Sonuc<std::uint64_t> pdfleri_birlestir(const std::filesystem::path& depo, std::string_view kimlik,
+                                               const std::vector<BirlestirilecekPdf>& pdfler,
+                                               const BirlestirmeDinleyici& dinleyici) {
   std::uint64_t toplam = 0;
   for (const BirlestirilecekPdf& p : pdfler) toplam += p.boyut;
   Birlestirme b(depo, kimlik, toplam);
@@ -221,4 +222,4 @@ Sonuc<std::uint64_t> pdfleri_birlestir(const std::filesystem::path& depo, std::s
   return sonuc;
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

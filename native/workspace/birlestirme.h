@@ -19,7 +19,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 struct BirlestirilecekPdf {
   std::string ad;  // the file's name, for messages
@@ -34,8 +34,8 @@ using BirlestirmeDinleyici = std::function<void(std::size_t sira, std::uint64_t 
 // The merged PDF of `pdfler` stored as `kimlik`; returns its size. A source that cannot be read
 // fails with its own sentence ("{ad} okunamadı: …", "{ad} korumalı …", "{ad}: dosya okunamadı: …"),
 // a store failure with the disk's wording.
-Sonuc<std::uint64_t> pdfleri_birlestir(const std::filesystem::path& depo, std::string_view kimlik,
-                                       const std::vector<BirlestirilecekPdf>& pdfler,
-                                       const BirlestirmeDinleyici& dinleyici);
+common::Sonuc<std::uint64_t> pdfleri_birlestir(const std::filesystem::path& depo, std::string_view kimlik,
+                                               const std::vector<BirlestirilecekPdf>& pdfler,
+                                               const BirlestirmeDinleyici& dinleyici);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -15,7 +15,7 @@
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 using nlohmann::json;
 
@@ -34,7 +34,9 @@ bool biter(std::string_view ad, std::initializer_list<std::string_view> ekler) {
 
 // Busy texts of a large file show whole megabytes.
 constexpr std::uint64_t kBuyukDosya = std::uint64_t{64} << 20;
-std::string mb(std::uint64_t bayt) { return tr_tamsayi(static_cast<long long>(js_yuvarla(static_cast<double>(bayt) / 1048576))); }
+std::string mb(std::uint64_t bayt) {
+  return common::tr_tamsayi(static_cast<long long>(common::js_yuvarla(static_cast<double>(bayt) / 1048576)));
+}
 
 // One file of the add with its size, known before any work starts.
 struct Is {
@@ -83,7 +85,7 @@ class Ekleme {
   }
 
   // A chosen or uploaded file: stored (when it is not yet), read, made a job.
-  Sonuc<json> dosyadan(const EklenecekDosya& d, std::uint64_t boyut) {
+  common::Sonuc<json> dosyadan(const EklenecekDosya& d, std::uint64_t boyut) {
     std::string id = d.tur == EklenecekDosya::Tur::Depoda ? d.kimlik : yeni_kimlik();
     if (d.tur == EklenecekDosya::Tur::Yol) {
       std::uint64_t bas = durum_.bitenBayt;
@@ -93,32 +95,32 @@ class Ekleme {
                                                    : d.ad + " okunuyor…");
       };
       kaydediliyor(0);
-      auto alindi = depo::dosyadan_al(k_.depo(), id, d.yol, kaydediliyor);
-      if (!alindi) return Basarisiz{d.ad + ": " + alindi.hata()};
+      auto alindi = store::dosyadan_al(k_.depo(), id, d.yol, kaydediliyor);
+      if (!alindi) return common::Basarisiz{d.ad + ": " + alindi.hata()};
     }
     return depodakinden(id, d.ad);
   }
 
   // The stored PDF `id` read into its source record and made a new job named `ad`; a failure
   // ("{ad}: …", or the reader's sentence, which names the file) removes the stored PDF.
-  Sonuc<json> depodakinden(const std::string& id, const std::string& ad) {
+  common::Sonuc<json> depodakinden(const std::string& id, const std::string& ad) {
     bildir("okunuyor", ad + " okunuyor…");
-    auto sonuc = [&]() -> Sonuc<json> {
-      auto yol = depo::kaynak_yolu(k_.depo(), id);
-      if (!yol) return Basarisiz{ad + ": " + yol.hata()};
+    auto sonuc = [&]() -> common::Sonuc<json> {
+      auto yol = store::kaynak_yolu(k_.depo(), id);
+      if (!yol) return common::Basarisiz{ad + ": " + yol.hata()};
       auto kaynak = kaynak_kaydi_oku(*yol, ad);
-      if (!kaynak) return Basarisiz{kaynak.hata()};
+      if (!kaynak) return common::Basarisiz{kaynak.hata()};
       (*kaynak)["thumbnails"] = eklemeKucukResmi(*yol, (*kaynak)["pageCount"].get<std::uint64_t>());
       auto is = yeni_is_kaydet(k_, id, ad, *kaynak);
-      if (!is) return Basarisiz{ad + ": " + is.hata()};
+      if (!is) return common::Basarisiz{ad + ": " + is.hata()};
       return is;
     }();
-    if (!sonuc) (void)depo::sil(k_.depo(), id);
+    if (!sonuc) (void)store::sil(k_.depo(), id);
     return sonuc;
   }
 
   // The files' PDFs merged into a new stored PDF, made a job.
-  Sonuc<json> birlesik_is(const std::vector<Is>& isler, const std::string& ad) {
+  common::Sonuc<json> birlesik_is(const std::vector<Is>& isler, const std::string& ad) {
     std::vector<BirlestirilecekPdf> pdfler;
     for (const Is& is : isler) {
       const EklenecekDosya& d = *is.dosya;
@@ -126,8 +128,8 @@ class Ekleme {
         pdfler.push_back({d.ad, d.yol, is.boyut});
         continue;
       }
-      auto yol = depo::kaynak_yolu(k_.depo(), d.kimlik);
-      if (!yol) return Basarisiz{d.ad + ": " + yol.hata()};
+      auto yol = store::kaynak_yolu(k_.depo(), d.kimlik);
+      if (!yol) return common::Basarisiz{d.ad + ": " + yol.hata()};
       pdfler.push_back({d.ad, *yol, is.boyut});
     }
     std::string id = yeni_kimlik();
@@ -139,34 +141,34 @@ class Ekleme {
       }
       durum_.ad = pdfler[i].ad;
       durum_.sira = i + 1;
-      bildir("birlestiriliyor", tr_tamsayi(static_cast<long long>(i + 1)) + " / " +
-                                    tr_tamsayi(static_cast<long long>(pdfler.size())) + ": " + pdfler[i].ad +
+      bildir("birlestiriliyor", common::tr_tamsayi(static_cast<long long>(i + 1)) + " / " +
+                                    common::tr_tamsayi(static_cast<long long>(pdfler.size())) + ": " + pdfler[i].ad +
                                     " birleştiriliyor…");
     });
-    if (!boyut) return Basarisiz{boyut.hata()};
+    if (!boyut) return common::Basarisiz{boyut.hata()};
     durum_.ad = ad;
     return depodakinden(id, ad);
   }
 
   // A stored job's PDF copied under a new id, made a new job named after its file.
-  Sonuc<json> kopyadan(const EklenecekDosya& d, std::uint64_t boyut) {
+  common::Sonuc<json> kopyadan(const EklenecekDosya& d, std::uint64_t boyut) {
     bildir("kopyalaniyor", d.ad + " kopyalanıyor…");
     auto eski = k_.isi_oku(d.kimlik);
-    if (!eski) return Basarisiz{d.ad + ": " + eski.hata()};
+    if (!eski) return common::Basarisiz{d.ad + ": " + eski.hata()};
     json kaynak = (*eski)["source"];
     std::string ad = kaynak.value("name", d.ad);
     std::string id = yeni_kimlik();
-    auto kopya = depo::kopyala(k_.depo(), d.kimlik, id, depo::bos_alan(k_.depo()));
-    if (!kopya) return Basarisiz{ad + ": " + kopya.hata()};
-    auto yeniBoyut = depo::boyut(k_.depo(), id);
+    auto kopya = store::kopyala(k_.depo(), d.kimlik, id, store::bos_alan(k_.depo()));
+    if (!kopya) return common::Basarisiz{ad + ": " + kopya.hata()};
+    auto yeniBoyut = store::boyut(k_.depo(), id);
     if (!yeniBoyut || !*yeniBoyut) {
-      (void)depo::sil(k_.depo(), id);
-      return Basarisiz{ad + ": İşin PDF'i diske kopyalanamadı."};
+      (void)store::sil(k_.depo(), id);
+      return common::Basarisiz{ad + ": İşin PDF'i diske kopyalanamadı."};
     }
     auto is = yeni_is_kaydet(k_, id, ad, kaynak);
     if (!is) {
-      (void)depo::sil(k_.depo(), id);
-      return Basarisiz{ad + ": " + is.hata()};
+      (void)store::sil(k_.depo(), id);
+      return common::Basarisiz{ad + ": " + is.hata()};
     }
     return is;
   }
@@ -182,7 +184,7 @@ std::uint64_t dosya_boyutu(Kutuphane& k, const EklenecekDosya& d) {
     auto b = std::filesystem::file_size(d.yol, hata);
     return hata ? 0 : b;
   }
-  auto b = depo::boyut(k.depo(), d.kimlik);
+  auto b = store::boyut(k.depo(), d.kimlik);
   return b && *b ? **b : 0;
 }
 
@@ -218,9 +220,13 @@ std::string yeni_kimlik() {
   return s;
 }
 
-Sonuc<json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::string& ad, const json& kaynak) {
+common::Sonuc<json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::string& ad, const json& kaynak) {
   std::int64_t simdi = simdi_ms();
-  json is = {{"id", id}, {"name", ad}, {"created", simdi}, {"source", kaynak}, {"config", dizgi::kaynaktan_ayarlar(kaynak)}};
+  json is = {{"id", id},
+             {"name", ad},
+             {"created", simdi},
+             {"source", kaynak},
+             {"config", imposition::kaynaktan_ayarlar(kaynak)}};
   return k.saveNewJob(is, simdi);
 }
 
@@ -236,7 +242,7 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
       }
       if (t.tur != DosyaTuru::Tur::Pdf) {
         sonuc.iletiler.push_back(t.ileti);
-        if (d.tur == EklenecekDosya::Tur::Depoda) (void)depo::sil(k.depo(), d.kimlik);
+        if (d.tur == EklenecekDosya::Tur::Depoda) (void)store::sil(k.depo(), d.kimlik);
         continue;
       }
     }
@@ -255,7 +261,7 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
                      sonuc);
     // Uploads were only the merge's inputs.
     for (const Is& i : isler) {
-      if (i.dosya->tur == EklenecekDosya::Tur::Depoda) (void)depo::sil(k.depo(), i.dosya->kimlik);
+      if (i.dosya->tur == EklenecekDosya::Tur::Depoda) (void)store::sil(k.depo(), i.dosya->kimlik);
     }
     return sonuc;
   }
@@ -263,4 +269,4 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
   return sonuc;
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -17,7 +17,7 @@
 
 #include "workspace/kutuphane.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 // Stage fields of a running add, as the page shows them.
 struct EklemeIlerlemesi {
@@ -70,10 +70,10 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
 
 // A new job from its stored PDF's source record: new number, defaults for its pages, the detected
 // bleed. Stored at once; the stored job is returned.
-Sonuc<nlohmann::json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::string& ad,
-                                     const nlohmann::json& kaynak);
+common::Sonuc<nlohmann::json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::string& ad,
+                                             const nlohmann::json& kaynak);
 
 // A random UUID (version 4), lower case: a job id and its store key.
 std::string yeni_kimlik();
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -4,11 +4,11 @@
 
 #include "compose/kimlik.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 ParcaPtr parca_yap(json deger) {
   // The 16-byte SHA-256 digest the document identifiers are made with.
-  std::string ozet = dizgi::belge_kimligi(deger.dump());
+  std::string ozet = compose::belge_kimligi(deger.dump());
   return std::make_shared<const Parca>(Parca{std::move(deger), std::move(ozet)});
 }
 
@@ -112,4 +112,4 @@ GecmisPenceresi Gecmis::saklanacak() const {
           imlec_ - bas};
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 using nlohmann::json;
 
@@ -106,4 +106,4 @@ class Gecmis {
   std::optional<KutuDuzenlemesi> kutu_;
 };
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

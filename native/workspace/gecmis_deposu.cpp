@@ -6,7 +6,7 @@
 
 #include "workspace/veritabani.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 namespace {
 
@@ -103,4 +103,4 @@ void gecmisi_sil(sqlite3* db, std::string_view id) {
   Ifade(db, "DELETE FROM gecmis_parcalari WHERE job = ?").bagla(1, id).calistir();
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

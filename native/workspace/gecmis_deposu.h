@@ -13,7 +13,7 @@
 
 #include "workspace/gecmis.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 // Throw VtHatasi like every statement helper; call them inside Veritabani::islem.
 void gecmisi_yaz(sqlite3* db, std::string_view id, const GecmisPenceresi& pencere);
@@ -22,4 +22,4 @@ void gecmisi_yaz(sqlite3* db, std::string_view id, const GecmisPenceresi& pencer
 std::optional<GecmisPenceresi> gecmisi_oku(sqlite3* db, std::string_view id);
 void gecmisi_sil(sqlite3* db, std::string_view id);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

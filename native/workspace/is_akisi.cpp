@@ -12,13 +12,13 @@
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 using nlohmann::json;
 
-Sonuc<std::vector<json>> isleri_yukle(Kutuphane& k) {
+common::Sonuc<std::vector<json>> isleri_yukle(Kutuphane& k) {
   auto isler = k.listJobs();
-  if (!isler) return Basarisiz{kYuklenemedi};
+  if (!isler) return common::Basarisiz{kYuklenemedi};
   for (json& is : *isler) is["config"] = acik_ayarlar(is);
   (void)k.numarala(*isler);  // a failed write numbers them again at the next start
   return isler;
@@ -48,26 +48,27 @@ std::string bos_pdf() {
   return pdf + tablo + "trailer\n<< /Size 4 /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
 }
 
-Sonuc<json> createLabelJob(Kutuphane& k) {
+common::Sonuc<json> createLabelJob(Kutuphane& k) {
   constexpr const char* kOlmadi = "Yeni etiket işi kaydedilemedi: ";
   std::string id = yeni_kimlik();
   std::string pdf = bos_pdf();
-  auto yazildi = depo::parca_yaz(k.depo(), id, 0, pdf, pdf.size(), std::nullopt);
-  if (!yazildi) return Basarisiz{kOlmadi + yazildi.hata()};
-  if (auto b = depo::bitir(k.depo(), id, pdf.size()); !b) return Basarisiz{kOlmadi + b.hata()};
-  auto sonuc = [&]() -> Sonuc<json> {
+  auto yazildi = store::parca_yaz(k.depo(), id, 0, pdf, pdf.size(), std::nullopt);
+  if (!yazildi) return common::Basarisiz{kOlmadi + yazildi.hata()};
+  if (auto b = store::bitir(k.depo(), id, pdf.size()); !b) return common::Basarisiz{kOlmadi + b.hata()};
+  auto sonuc = [&]() -> common::Sonuc<json> {
     auto okuyucu = pdf::Kaynak::bellekten(pdf);
-    auto kaynak = okuyucu ? dizgi::kaynak_kaydi(*okuyucu, "Yeni etiket işi.pdf") : Basarisiz{okuyucu.hata()};
-    if (!kaynak) return Basarisiz{kOlmadi + adli_pdf_iletisi(kaynak.hata(), "")};
+    auto kaynak =
+        okuyucu ? imposition::kaynak_kaydi(*okuyucu, "Yeni etiket işi.pdf") : common::Basarisiz{okuyucu.hata()};
+    if (!kaynak) return common::Basarisiz{kOlmadi + adli_pdf_iletisi(kaynak.hata(), "")};
     auto tercihler = k.deger_oku("kolvex-preferences");
-    json ayarlar = dizgi::etiket_isi_ayarlari(tercihler && *tercihler ? **tercihler : json::object());
+    json ayarlar = imposition::etiket_isi_ayarlari(tercihler && *tercihler ? **tercihler : json::object());
     std::int64_t simdi = simdi_ms();
     json is = {{"id", id}, {"name", "Yeni etiket işi"}, {"created", simdi}, {"source", *kaynak}, {"config", ayarlar}};
     auto kayitli = k.saveNewJob(is, simdi);
-    if (!kayitli) return Basarisiz{kOlmadi + kayitli.hata()};
+    if (!kayitli) return common::Basarisiz{kOlmadi + kayitli.hata()};
     return kayitli;
   }();
-  if (!sonuc) (void)depo::sil(k.depo(), id);
+  if (!sonuc) (void)store::sil(k.depo(), id);
   return sonuc;
 }
 
@@ -104,10 +105,10 @@ std::string kopya_adi(const std::string& ad, const std::vector<std::string>& adl
   }
   if (std::size_t ek = kopya_eki(taban); ek != std::string::npos) taban.resize(ek);
   std::set<std::string> alinmis;
-  for (const auto& a : adlar) alinmis.insert(tr_kucuk(a));
+  for (const auto& a : adlar) alinmis.insert(common::tr_kucuk(a));
   for (int n = 1;; ++n) {
     std::string aday = taban + (n == 1 ? " (kopya)" : " (kopya " + std::to_string(n) + ")") + uzanti;
-    if (!alinmis.count(tr_kucuk(aday))) return aday;
+    if (!alinmis.count(common::tr_kucuk(aday))) return aday;
   }
 }
 
@@ -167,4 +168,4 @@ Silme deleteJobs(Kutuphane& k, const std::vector<std::string>& idler) {
   return sonuc;
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

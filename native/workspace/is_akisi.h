@@ -14,17 +14,17 @@
 #include "common/sonuc.h"
 #include "workspace/kutuphane.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 inline constexpr const char* kYuklenemedi =
     "Kayıtlı işler okunamadı. Programı kapatıp yeniden aç; düzelmezse Geri bildirim ile bize yaz.";
 
 // Every stored job, newest change first, its settings laid over fresh defaults for its source
 // (without page geometries) and numbered when it had no valid number of its own.
-Sonuc<std::vector<nlohmann::json>> isleri_yukle(Kutuphane& k);
+common::Sonuc<std::vector<nlohmann::json>> isleri_yukle(Kutuphane& k);
 
 // "Yeni etiket işi": a PDF without pages, settings for 0 pages on the preferred sheet.
-Sonuc<nlohmann::json> createLabelJob(Kutuphane& k);
+common::Sonuc<nlohmann::json> createLabelJob(Kutuphane& k);
 
 // The name of a copy: "{base} (kopya){ext}", then "(kopya 2)", … — the first no job has, compared
 // in Turkish lower case; `ad`'s own "(kopya n)" and ".pdf" are taken off first.
@@ -51,4 +51,4 @@ std::string pdf_adi(const std::string& ad);
 // The bytes of a PDF without pages, made by the program.
 std::string bos_pdf();
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -8,7 +8,7 @@
 
 #include "workspace/kayit.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 using nlohmann::json;
 
@@ -86,4 +86,4 @@ std::vector<std::size_t> isleri_numarala(std::vector<json>& isler, json& sayac) 
   return eksik;
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 inline constexpr const char* kIsNoSayaci = "kolvex-is-no";
 
@@ -31,4 +31,4 @@ void sayaci_yukselt(std::string_view no, nlohmann::json& sayac);
 // indices of the jobs that got a number.
 std::vector<std::size_t> isleri_numarala(std::vector<nlohmann::json>& isler, nlohmann::json& sayac);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -7,7 +7,7 @@
 #include "common/sayi.h"
 #include "imposition/ayarlar.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 std::int64_t simdi_ms() {
   using namespace std::chrono;
@@ -112,7 +112,7 @@ json kayitlari_birlestir(json tam, const json* hafif) {
 json acik_ayarlar(const json& is) {
   const json bos = json::object();
   auto alan = [&](const char* ad) -> const json& { return is.contains(ad) && is[ad].is_object() ? is[ad] : bos; };
-  json a = dizgi::kayitli_ayarlari_ac(alan("source"), alan("config"));
+  json a = imposition::kayitli_ayarlari_ac(alan("source"), alan("config"));
   a.erase("pageGeometries");
   return a;
 }
@@ -120,7 +120,7 @@ json acik_ayarlar(const json& is) {
 void isi_normallestir(json& is) {
   if (!is.contains("updated") || !is["updated"].is_number()) is["updated"] = zaman(is, "created");
   is["pinned"] = is.contains("pinned") && is["pinned"] == true;
-  if (is.contains("config") && is["config"].is_object()) dizgi::montaji_duzelt(is["config"]);
+  if (is.contains("config") && is["config"].is_object()) imposition::montaji_duzelt(is["config"]);
 }
 
 std::vector<json> oldJobs(const std::vector<json>& isler, int gun, const std::vector<std::string>& acikSekmeler,
@@ -138,10 +138,10 @@ std::vector<json> oldJobs(const std::vector<json>& isler, int gun, const std::ve
 
 std::string saklama_boyutu(std::uint64_t bayt) {
   if (bayt < 1048576) {
-    double k = bayt == 0 ? 0 : std::max(1.0, js_yuvarla(static_cast<double>(bayt) / 1024));
-    return tr_sayi(k, 0) + " KB";
+    double k = bayt == 0 ? 0 : std::max(1.0, common::js_yuvarla(static_cast<double>(bayt) / 1024));
+    return common::tr_sayi(k, 0) + " KB";
   }
-  return tr_sayi(static_cast<double>(bayt) / 1048576, 1) + " MB";
+  return common::tr_sayi(static_cast<double>(bayt) / 1048576, 1) + " MB";
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 using nlohmann::json;
 
@@ -49,4 +49,4 @@ std::vector<json> oldJobs(const std::vector<json>& isler, int gun, const std::ve
 // A stored size as the storage card writes it: "37 KB" below 1 MiB, else "12,5 MB".
 std::string saklama_boyutu(std::uint64_t bayt);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -9,7 +9,7 @@
 #include "pdf/yazici.h"
 #include "store/pdf_iletisi.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 namespace {
 
@@ -30,20 +30,20 @@ std::string base64(std::string_view v) {
 
 }  // namespace
 
-Sonuc<render::Goruntu> kucuk_cizim(const std::filesystem::path& kaynakYolu, int sayfa) {
+common::Sonuc<render::Goruntu> kucuk_cizim(const std::filesystem::path& kaynakYolu, int sayfa) {
   auto kaynak = pdf::Kaynak::dosyadan(kaynakYolu);
-  if (!kaynak) return Basarisiz{hata_iletisi(kaynak.hata())};
-  if (sayfa < 1) return Basarisiz{std::string(kOnizlemeOlusturulamadi)};
+  if (!kaynak) return common::Basarisiz{store::hata_iletisi(kaynak.hata())};
+  if (sayfa < 1) return common::Basarisiz{std::string(kOnizlemeOlusturulamadi)};
   std::string tek;
   pdf::SinirliYazici cikti(tek);
   if (auto y = pdf::sayfa_yaz_ayarla(*kaynak, static_cast<std::uint64_t>(sayfa) - 1, cikti, kKucukResimSiniri); !y)
-    return Basarisiz{hata_iletisi(y.hata())};
+    return common::Basarisiz{store::hata_iletisi(y.hata())};
   auto belge = render::Belge::bellekten(std::move(tek));
-  if (!belge || belge->sayfa_sayisi() < 1) return Basarisiz{std::string(kOnizlemeOlusturulamadi)};
+  if (!belge || belge->sayfa_sayisi() < 1) return common::Basarisiz{std::string(kOnizlemeOlusturulamadi)};
   auto boyut = belge->sayfa_boyutu(0);
-  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return Basarisiz{std::string(kOnizlemeOlusturulamadi)};
+  if (!boyut || boyut->first <= 0 || boyut->second <= 0) return common::Basarisiz{std::string(kOnizlemeOlusturulamadi)};
   auto g = belge->ciz(0, {.olcek = std::min(kKucukKenar / boyut->first, kKucukKenar / boyut->second)});
-  if (!g) return Basarisiz{std::string(kOnizlemeOlusturulamadi)};
+  if (!g) return common::Basarisiz{std::string(kOnizlemeOlusturulamadi)};
   return std::move(*g);
 }
 
@@ -66,4 +66,4 @@ nlohmann::json eklemeKucukResmi(const std::filesystem::path& kaynak, std::uint64
   return liste;
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -14,7 +14,7 @@
 #include "common/sonuc.h"
 #include "render/cizici.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 inline constexpr double kKucukKenar = 220;
 inline constexpr std::uint64_t kKucukResimSiniri = 512;
@@ -22,7 +22,7 @@ inline constexpr const char* kOnizlemeOlusturulamadi = "Önizleme oluşturulamad
 
 // Page `sayfa` (from 1) of the PDF at `kaynak`, drawn as a thumbnail. Failures are worded for the
 // user.
-Sonuc<render::Goruntu> kucuk_cizim(const std::filesystem::path& kaynak, int sayfa);
+common::Sonuc<render::Goruntu> kucuk_cizim(const std::filesystem::path& kaynak, int sayfa);
 
 // Whether a source of `boyut` bytes and `sayfa` pages is previewed through a light copy made of
 // page pictures: more than 12 MiB in all and more than 3 MiB a page.
@@ -33,4 +33,4 @@ bool needsPreviewProxy(std::uint64_t boyut, std::uint64_t sayfa);
 // page that cannot be drawn leaves the list empty; the job is added all the same.
 nlohmann::json eklemeKucukResmi(const std::filesystem::path& kaynak, std::uint64_t sayfa);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -11,7 +11,7 @@
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr const char* kYazilamadi = "İş veritabanına yazılamadı";
 
 // A database result with its failure worded from `kok`.
 template <class T>
-Sonuc<T> sozlu(const char* kok, Sonuc<T, VtHatasi> s) {
-  if (!s) return Basarisiz{vt_iletisi(kok, s.hata())};
+common::Sonuc<T> sozlu(const char* kok, common::Sonuc<T, VtHatasi> s) {
+  if (!s) return common::Basarisiz{vt_iletisi(kok, s.hata())};
   if constexpr (std::is_void_v<T>) {
     return {};
   } else {
@@ -31,9 +31,13 @@ Sonuc<T> sozlu(const char* kok, Sonuc<T, VtHatasi> s) {
   }
 }
 template <class T>
-Sonuc<T> okuma(Sonuc<T, VtHatasi> s) { return sozlu(kOkunamadi, std::move(s)); }
+common::Sonuc<T> okuma(common::Sonuc<T, VtHatasi> s) {
+  return sozlu(kOkunamadi, std::move(s));
+}
 template <class T>
-Sonuc<T> yazma(Sonuc<T, VtHatasi> s) { return sozlu(kYazilamadi, std::move(s)); }
+common::Sonuc<T> yazma(common::Sonuc<T, VtHatasi> s) {
+  return sozlu(kYazilamadi, std::move(s));
+}
 
 json json_oku(const std::string& metin) { return json::parse(metin, nullptr, false); }
 
@@ -147,7 +151,7 @@ std::shared_ptr<std::mutex> Kutuphane::is_kilidi(std::string_view id) {
   return kilit;
 }
 
-Sonuc<std::vector<json>> Kutuphane::listJobs() {
+common::Sonuc<std::vector<json>> Kutuphane::listJobs() {
   std::vector<json> yazilacak;
   auto isler = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) {
     std::map<std::string, json> hafifler;
@@ -191,11 +195,11 @@ Sonuc<std::vector<json>> Kutuphane::listJobs() {
   return isler;
 }
 
-Sonuc<json> Kutuphane::tam_yaz(const json& is, std::int64_t an, Temel temel, Yazim* yazim) {
+common::Sonuc<json> Kutuphane::tam_yaz(const json& is, std::int64_t an, Temel temel, Yazim* yazim) {
   std::string id = is_kimligi(is);
-  auto boyut = depo::boyut(depo_, id);
-  if (!boyut) return Basarisiz{boyut.hata()};
-  if (!*boyut) return Basarisiz{kPdfDepodaDegil};
+  auto boyut = store::boyut(depo_, id);
+  if (!boyut) return common::Basarisiz{boyut.hata()};
+  if (!*boyut) return common::Basarisiz{kPdfDepodaDegil};
 
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) -> json {
     auto eski = satir(db, id);
@@ -242,20 +246,20 @@ Sonuc<json> Kutuphane::tam_yaz(const json& is, std::int64_t an, Temel temel, Yaz
   }));
 }
 
-Sonuc<Yazim> Kutuphane::saveJob(const json& is, std::int64_t zaman, Temel temel) {
+common::Sonuc<Yazim> Kutuphane::saveJob(const json& is, std::int64_t zaman, Temel temel) {
   std::string id = is_kimligi(is);
-  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
   auto kilit = is_kilidi(id);
   std::lock_guard k(*kilit);
   Yazim yazim;
   auto s = tam_yaz(is, zaman, temel, &yazim);
-  if (!s) return Basarisiz{s.hata()};
+  if (!s) return common::Basarisiz{s.hata()};
   return yazim;
 }
 
-Sonuc<Yazim> Kutuphane::saveJobRecordOnly(const json& is, std::int64_t zaman, Temel temel) {
+common::Sonuc<Yazim> Kutuphane::saveJobRecordOnly(const json& is, std::int64_t zaman, Temel temel) {
   std::string id = is_kimligi(is);
-  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
   std::optional<std::string> yok;
   auto y = yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) -> Yazim {
     auto eski = satir(db, id);
@@ -270,28 +274,29 @@ Sonuc<Yazim> Kutuphane::saveJobRecordOnly(const json& is, std::int64_t zaman, Te
     Ifade(db, "UPDATE jobs SET surum = surum + 1 WHERE id = ?").bagla(1, id).calistir();
     return Yazim{eski->surum + 1, std::nullopt, {}};
   }));
-  if (y && yok) return Basarisiz{*yok};
+  if (y && yok) return common::Basarisiz{*yok};
   return y;
 }
 
-Sonuc<json> Kutuphane::saveNewJob(const json& is, std::int64_t zaman) {
+common::Sonuc<json> Kutuphane::saveNewJob(const json& is, std::int64_t zaman) {
   std::string id = is_kimligi(is);
-  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
-  if (!is.contains("source") || !is["source"].is_object()) return Basarisiz{kPdfDepodaDegil};
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
+  if (!is.contains("source") || !is["source"].is_object()) return common::Basarisiz{kPdfDepodaDegil};
   auto kilit = is_kilidi(id);
   std::lock_guard k(*kilit);
   Yazim yazim;
   return tam_yaz(is, zaman, std::nullopt, &yazim);
 }
 
-Sonuc<json> Kutuphane::tam_oku(const json& is, bool taze, bool pdfIle) {
+common::Sonuc<json> Kutuphane::tam_oku(const json& is, bool taze, bool pdfIle) {
   std::string id = is_kimligi(is);
-  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
   auto kilit = is_kilidi(id);
   std::lock_guard k(*kilit);
   auto s = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return satir(db, id); }));
-  if (!s) return Basarisiz{s.hata()};
-  if (!*s || !(*s)->kayit.is_object() || !(*s)->kayit.contains("source")) return Basarisiz{tirnakli_ad(is) + kKaydiYok};
+  if (!s) return common::Basarisiz{s.hata()};
+  if (!*s || !(*s)->kayit.is_object() || !(*s)->kayit.contains("source"))
+    return common::Basarisiz{tirnakli_ad(is) + kKaydiYok};
   json tam = (*s)->kayit;
   if (taze) tam["updated"] = tam["created"] = 0;
   json bellekte = is;
@@ -302,13 +307,13 @@ Sonuc<json> Kutuphane::tam_oku(const json& is, bool taze, bool pdfIle) {
   isi_normallestir(sonuc);
   if (!pdfIle) return sonuc;
 
-  auto yol = depo::kaynak_yolu(depo_, id);
-  if (!yol) return Basarisiz{yol.hata()};
-  if (dizgi::geometri_guncel(sonuc["source"])) return sonuc;
+  auto yol = store::kaynak_yolu(depo_, id);
+  if (!yol) return common::Basarisiz{yol.hata()};
+  if (imposition::geometri_guncel(sonuc["source"])) return sonuc;
   // Geometries made by older rules are read again from the stored PDF and kept.
   json& eskiKaynak = sonuc["source"];
   auto yeni = kaynak_kaydi_oku(*yol, eskiKaynak.value("name", ""));
-  if (!yeni) return Basarisiz{yeni.hata()};
+  if (!yeni) return common::Basarisiz{yeni.hata()};
   if (eskiKaynak.contains("thumbnails")) (*yeni)["thumbnails"] = eskiKaynak["thumbnails"];
   eskiKaynak = std::move(*yeni);
   Yazim yazim;
@@ -317,21 +322,21 @@ Sonuc<json> Kutuphane::tam_oku(const json& is, bool taze, bool pdfIle) {
   return sonuc;
 }
 
-Sonuc<json> Kutuphane::loadJobPdf(const json& is, bool taze) { return tam_oku(is, taze, true); }
+common::Sonuc<json> Kutuphane::loadJobPdf(const json& is, bool taze) { return tam_oku(is, taze, true); }
 
-Sonuc<json> Kutuphane::readJobRecord(const json& is, bool taze) { return tam_oku(is, taze, false); }
+common::Sonuc<json> Kutuphane::readJobRecord(const json& is, bool taze) { return tam_oku(is, taze, false); }
 
-Sonuc<json> Kutuphane::isi_oku(std::string_view id) {
+common::Sonuc<json> Kutuphane::isi_oku(std::string_view id) {
   auto is = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<json> {
     auto s = satir(db, id);
     return s ? kayitli_is(db, id, *s) : std::nullopt;
   }));
-  if (!is) return Basarisiz{is.hata()};
-  if (!*is) return Basarisiz{"İşin kaydı bulunamadı."};
+  if (!is) return common::Basarisiz{is.hata()};
+  if (!*is) return common::Basarisiz{"İşin kaydı bulunamadı."};
   return std::move(**is);
 }
 
-Sonuc<std::optional<std::int64_t>> Kutuphane::surum_oku(std::string_view id) {
+common::Sonuc<std::optional<std::int64_t>> Kutuphane::surum_oku(std::string_view id) {
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::int64_t> {
     Ifade s(db, "SELECT surum FROM jobs WHERE id = ?");
     s.bagla(1, id);
@@ -340,7 +345,7 @@ Sonuc<std::optional<std::int64_t>> Kutuphane::surum_oku(std::string_view id) {
   }));
 }
 
-Sonuc<std::optional<std::string>> Kutuphane::whereIsPdf(std::string_view id) {
+common::Sonuc<std::optional<std::string>> Kutuphane::whereIsPdf(std::string_view id) {
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::string> {
     auto s = satir(db, id);
     if (!s || !s->kayit.is_object() || !s->kayit.contains("source")) return std::nullopt;
@@ -349,23 +354,24 @@ Sonuc<std::optional<std::string>> Kutuphane::whereIsPdf(std::string_view id) {
   }));
 }
 
-Sonuc<json> Kutuphane::copyJob(std::string_view kaynakId, const json& yeniIs, std::int64_t zaman) {
+common::Sonuc<json> Kutuphane::copyJob(std::string_view kaynakId, const json& yeniIs, std::int64_t zaman) {
   std::string yeniId = is_kimligi(yeniIs);
-  if (!depo::gecerli_kimlik(kaynakId) || !depo::gecerli_kimlik(yeniId)) return Basarisiz{depo::kGecersizKimlik};
+  if (!store::gecerli_kimlik(kaynakId) || !store::gecerli_kimlik(yeniId))
+    return common::Basarisiz{store::kGecersizKimlik};
   auto kaynakKilidi = is_kilidi(kaynakId);
   std::lock_guard k1(*kaynakKilidi);
   auto yeniKilit = is_kilidi(yeniId);
   std::lock_guard k2(*yeniKilit);
-  if (auto yol = depo::kaynak_yolu(depo_, kaynakId); !yol) return Basarisiz{yol.hata()};
-  if (auto c = depo::kopyala(depo_, kaynakId, yeniId, depo::bos_alan(depo_)); !c) return Basarisiz{c.hata()};
+  if (auto yol = store::kaynak_yolu(depo_, kaynakId); !yol) return common::Basarisiz{yol.hata()};
+  if (auto c = store::kopyala(depo_, kaynakId, yeniId, store::bos_alan(depo_)); !c) return common::Basarisiz{c.hata()};
   Yazim yazim;
   auto yazildi = tam_yaz(yeniIs, zaman, std::nullopt, &yazim);
-  if (!yazildi) (void)depo::sil(depo_, yeniId);
+  if (!yazildi) (void)store::sil(depo_, yeniId);
   return yazildi;
 }
 
-Sonuc<void> Kutuphane::removeJob(std::string_view id) {
-  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+common::Sonuc<void> Kutuphane::removeJob(std::string_view id) {
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
   auto silindi = yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     Ifade(db, "DELETE FROM meta WHERE id = ?").bagla(1, id).calistir();
     Ifade(db, "DELETE FROM jobs WHERE id = ?").bagla(1, id).calistir();
@@ -375,7 +381,7 @@ Sonuc<void> Kutuphane::removeJob(std::string_view id) {
   if (!silindi) return silindi;
   auto kilit = is_kilidi(id);
   std::lock_guard k(*kilit);
-  if (depo::sil(depo_, id)) {
+  if (store::sil(depo_, id)) {
     (void)vt_.islem(Tur::Yazma, [&](sqlite3* db) {
       Ifade(db, "DELETE FROM silinecek_pdfler WHERE id = ?").bagla(1, id).calistir();
     });
@@ -383,7 +389,7 @@ Sonuc<void> Kutuphane::removeJob(std::string_view id) {
   return {};
 }
 
-Sonuc<std::vector<Gorsel>> Kutuphane::jobImages(std::string_view id, Baytlar baytlar) {
+common::Sonuc<std::vector<Gorsel>> Kutuphane::jobImages(std::string_view id, Baytlar baytlar) {
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) {
     std::vector<Gorsel> g;
     const char* sql = baytlar == Baytlar::Evet
@@ -399,7 +405,7 @@ Sonuc<std::vector<Gorsel>> Kutuphane::jobImages(std::string_view id, Baytlar bay
   }));
 }
 
-Sonuc<std::optional<std::string>> Kutuphane::jobImage(std::string_view id, std::string_view key) {
+common::Sonuc<std::optional<std::string>> Kutuphane::jobImage(std::string_view id, std::string_view key) {
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::string> {
     Ifade s(db, "SELECT bytes FROM images WHERE job = ? AND key = ?");
     s.bagla(1, id).bagla(2, key);
@@ -408,7 +414,7 @@ Sonuc<std::optional<std::string>> Kutuphane::jobImage(std::string_view id, std::
   }));
 }
 
-Sonuc<void> Kutuphane::putJobImages(std::string_view id, const std::vector<Gorsel>& gorseller) {
+common::Sonuc<void> Kutuphane::putJobImages(std::string_view id, const std::vector<Gorsel>& gorseller) {
   if (gorseller.empty()) return {};
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     Ifade s(db,
@@ -422,13 +428,13 @@ Sonuc<void> Kutuphane::putJobImages(std::string_view id, const std::vector<Gorse
   }));
 }
 
-Sonuc<void> Kutuphane::removeJobImages(std::string_view id) {
+common::Sonuc<void> Kutuphane::removeJobImages(std::string_view id) {
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     Ifade(db, "DELETE FROM images WHERE job = ?").bagla(1, id).calistir();
   }));
 }
 
-Sonuc<void> Kutuphane::gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId) {
+common::Sonuc<void> Kutuphane::gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId) {
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     Ifade(db, "INSERT INTO images (job, key, name, kind, bytes) SELECT ?, key, name, kind, bytes FROM images WHERE job = ?")
         .bagla(1, hedefId)
@@ -437,16 +443,16 @@ Sonuc<void> Kutuphane::gorselleri_kopyala(std::string_view kaynakId, std::string
   }));
 }
 
-Sonuc<std::optional<GecmisPenceresi>> Kutuphane::gecmis_oku(std::string_view id) {
+common::Sonuc<std::optional<GecmisPenceresi>> Kutuphane::gecmis_oku(std::string_view id) {
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return gecmisi_oku(db, id); }));
 }
 
-Sonuc<void> Kutuphane::gecmis_yaz(std::string_view id, const GecmisPenceresi& pencere) {
+common::Sonuc<void> Kutuphane::gecmis_yaz(std::string_view id, const GecmisPenceresi& pencere) {
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) { gecmisi_yaz(db, id, pencere); }));
 }
 
-Sonuc<Yazim> Kutuphane::ayarlari_kaydet(std::string_view id, const json& ayarlar, const json& onceki,
-                                        const GecmisPenceresi& pencere, std::int64_t zaman, Temel temel) {
+common::Sonuc<Yazim> Kutuphane::ayarlari_kaydet(std::string_view id, const json& ayarlar, const json& onceki,
+                                                const GecmisPenceresi& pencere, std::int64_t zaman, Temel temel) {
   bool yok = false;
   auto y = yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) -> Yazim {
     auto s = satir(db, id);
@@ -462,31 +468,31 @@ Sonuc<Yazim> Kutuphane::ayarlari_kaydet(std::string_view id, const json& ayarlar
     gecmisi_yaz(db, id, pencere);
     return Yazim{s->surum + 1, std::nullopt, {}};
   }));
-  if (y && yok) return Basarisiz{"İşin kaydı bulunamadı."};
+  if (y && yok) return common::Basarisiz{"İşin kaydı bulunamadı."};
   return y;
 }
 
 constexpr const char* kGecersizAnahtar = "Geçersiz kayıt anahtarı.";
 
-Sonuc<std::optional<json>> Kutuphane::deger_oku(std::string_view anahtar) {
-  if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
+common::Sonuc<std::optional<json>> Kutuphane::deger_oku(std::string_view anahtar) {
+  if (!gecerli_anahtar(anahtar)) return common::Basarisiz{kGecersizAnahtar};
   return okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return json_satiri(db, kDegerSql, anahtar); }));
 }
 
-Sonuc<void> Kutuphane::deger_yaz(std::string_view anahtar, const json& deger) {
-  if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
-  if (json_cok_derin(deger)) return Basarisiz{cok_derin_iletisi("Değer kaydedilemedi")};
+common::Sonuc<void> Kutuphane::deger_yaz(std::string_view anahtar, const json& deger) {
+  if (!gecerli_anahtar(anahtar)) return common::Basarisiz{kGecersizAnahtar};
+  if (common::json_cok_derin(deger)) return common::Basarisiz{common::cok_derin_iletisi("Değer kaydedilemedi")};
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) { deger_yaz_db(db, anahtar, deger); }));
 }
 
-Sonuc<void> Kutuphane::deger_sil(std::string_view anahtar) {
-  if (!gecerli_anahtar(anahtar)) return Basarisiz{kGecersizAnahtar};
+common::Sonuc<void> Kutuphane::deger_sil(std::string_view anahtar) {
+  if (!gecerli_anahtar(anahtar)) return common::Basarisiz{kGecersizAnahtar};
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     Ifade(db, "DELETE FROM degerler WHERE anahtar = ?").bagla(1, anahtar).calistir();
   }));
 }
 
-Sonuc<void> Kutuphane::numarala(std::vector<json>& isler) {
+common::Sonuc<void> Kutuphane::numarala(std::vector<json>& isler) {
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     json sayac = sayac_oku(db);
     auto numaralanan = isleri_numarala(isler, sayac);
@@ -514,11 +520,11 @@ void Kutuphane::yetim_pdfleri_temizle() {
   // A database set aside in this start may still hold every job: its files wait for the user.
   if (!okundu || vt_.kenara_alindi()) return;
   for (const std::string& id : silinecek) {
-    if (kayitli.count(id) || !depo::sil(depo_, id)) continue;
+    if (kayitli.count(id) || !store::sil(depo_, id)) continue;
     (void)vt_.islem(Tur::Yazma, [&](sqlite3* db) {
       Ifade(db, "DELETE FROM silinecek_pdfler WHERE id = ?").bagla(1, id).calistir();
     });
   }
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

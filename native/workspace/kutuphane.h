@@ -30,7 +30,7 @@
 #include "workspace/gecmis.h"
 #include "workspace/veritabani.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 using nlohmann::json;
 
@@ -61,55 +61,55 @@ class Kutuphane {
   Veritabani& vt() { return vt_; }
 
   // Every job for the list, newest change first, each with its revision `surum`.
-  Sonuc<std::vector<json>> listJobs();
+  common::Sonuc<std::vector<json>> listJobs();
   // The full record (the PDF must be in the store); `zaman` is the time of the change.
-  Sonuc<Yazim> saveJob(const json& is, std::int64_t zaman, Temel temel);
+  common::Sonuc<Yazim> saveJob(const json& is, std::int64_t zaman, Temel temel);
   // The light record only: a change of settings or information.
-  Sonuc<Yazim> saveJobRecordOnly(const json& is, std::int64_t zaman, Temel temel);
+  common::Sonuc<Yazim> saveJobRecordOnly(const json& is, std::int64_t zaman, Temel temel);
   // A job whose PDF was just stored; numbered when it has no number of its own. Returns the
   // stored job.
-  Sonuc<json> saveNewJob(const json& is, std::int64_t zaman);
+  common::Sonuc<json> saveNewJob(const json& is, std::int64_t zaman);
   // The stored job merged with the page's copy (`taze`: the page's fields win), its PDF checked
   // in the store and its page geometries read again when they were made by older rules.
-  Sonuc<json> loadJobPdf(const json& is, bool taze);
-  Sonuc<json> readJobRecord(const json& is, bool taze);
+  common::Sonuc<json> loadJobPdf(const json& is, bool taze);
+  common::Sonuc<json> readJobRecord(const json& is, bool taze);
   // The stored job as the list shows it (the full record merged with its light record).
-  Sonuc<json> isi_oku(std::string_view id);
+  common::Sonuc<json> isi_oku(std::string_view id);
   // The job's stored revision; nothing when there is no such job.
-  Sonuc<std::optional<std::int64_t>> surum_oku(std::string_view id);
+  common::Sonuc<std::optional<std::int64_t>> surum_oku(std::string_view id);
   // "disk" or nothing.
-  Sonuc<std::optional<std::string>> whereIsPdf(std::string_view id);
+  common::Sonuc<std::optional<std::string>> whereIsPdf(std::string_view id);
   // The original's PDF copied under the new job's id, then the new job stored (numbered).
-  Sonuc<json> copyJob(std::string_view kaynakId, const json& yeniIs, std::int64_t zaman);
+  common::Sonuc<json> copyJob(std::string_view kaynakId, const json& yeniIs, std::int64_t zaman);
   // The records and the undo history go at once; the PDF after them, and at the next start when it
   // could not.
-  Sonuc<void> removeJob(std::string_view id);
+  common::Sonuc<void> removeJob(std::string_view id);
 
-  Sonuc<std::vector<Gorsel>> jobImages(std::string_view id, Baytlar baytlar);
-  Sonuc<std::optional<std::string>> jobImage(std::string_view id, std::string_view key);
-  Sonuc<void> putJobImages(std::string_view id, const std::vector<Gorsel>& gorseller);
-  Sonuc<void> removeJobImages(std::string_view id);
-  Sonuc<void> gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId);
+  common::Sonuc<std::vector<Gorsel>> jobImages(std::string_view id, Baytlar baytlar);
+  common::Sonuc<std::optional<std::string>> jobImage(std::string_view id, std::string_view key);
+  common::Sonuc<void> putJobImages(std::string_view id, const std::vector<Gorsel>& gorseller);
+  common::Sonuc<void> removeJobImages(std::string_view id);
+  common::Sonuc<void> gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId);
 
   // The job's stored undo history (gecmis_deposu.h); nothing when there is none or it is unreadable.
-  Sonuc<std::optional<GecmisPenceresi>> gecmis_oku(std::string_view id);
-  Sonuc<void> gecmis_yaz(std::string_view id, const GecmisPenceresi& pencere);
+  common::Sonuc<std::optional<GecmisPenceresi>> gecmis_oku(std::string_view id);
+  common::Sonuc<void> gecmis_yaz(std::string_view id, const GecmisPenceresi& pencere);
   // An edit of an open editor: the job's settings `ayarlar` (its light record, like
   // saveJobRecordOnly) and its history in one transaction, so the two never disagree. Refused with
   // the newer stored job when another window wrote other settings since revision `temel`; a newer
   // revision whose settings still equal `onceki` (the editor's before this edit: the name or the
   // job information changed) is no conflict.
-  Sonuc<Yazim> ayarlari_kaydet(std::string_view id, const json& ayarlar, const json& onceki, const GecmisPenceresi& pencere,
-                               std::int64_t zaman, Temel temel);
+  common::Sonuc<Yazim> ayarlari_kaydet(std::string_view id, const json& ayarlar, const json& onceki,
+                                       const GecmisPenceresi& pencere, std::int64_t zaman, Temel temel);
 
   // Stored "kolvex-…" entries: any JSON value.
-  Sonuc<std::optional<json>> deger_oku(std::string_view anahtar);
-  Sonuc<void> deger_yaz(std::string_view anahtar, const json& deger);
-  Sonuc<void> deger_sil(std::string_view anahtar);
+  common::Sonuc<std::optional<json>> deger_oku(std::string_view anahtar);
+  common::Sonuc<void> deger_yaz(std::string_view anahtar, const json& deger);
+  common::Sonuc<void> deger_sil(std::string_view anahtar);
 
   // Start-up: jobs without a valid or with a repeated number get one, stored again with their
   // `updated` unchanged; the counter is written when a number was issued.
-  Sonuc<void> numarala(std::vector<json>& isler);
+  common::Sonuc<void> numarala(std::vector<json>& isler);
   // Start-up: the store files of removed jobs that could not be deleted then (their ids kept in
   // `silinecek_pdfler` by the removal's own transaction) are removed; errors are ignored. A file
   // that merely has no record is never touched: after a damaged database was set aside, every
@@ -120,8 +120,8 @@ class Kutuphane {
   std::shared_ptr<std::mutex> is_kilidi(std::string_view id);
 
  private:
-  Sonuc<json> tam_oku(const json& is, bool taze, bool pdfIle);
-  Sonuc<json> tam_yaz(const json& is, std::int64_t an, Temel temel, Yazim* yazim);
+  common::Sonuc<json> tam_oku(const json& is, bool taze, bool pdfIle);
+  common::Sonuc<json> tam_yaz(const json& is, std::int64_t an, Temel temel, Yazim* yazim);
 
   fs::path depo_;
   Veritabani vt_;
@@ -132,4 +132,4 @@ class Kutuphane {
 // "kolvex-" followed by lower-case letters and digits in hyphenated words.
 bool gecerli_anahtar(std::string_view anahtar);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

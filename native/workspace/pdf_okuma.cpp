@@ -3,7 +3,7 @@
 #include "imposition/kaynak_geometrisi.h"
 #include "pdf/kaynak.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 std::string adli_pdf_iletisi(const pdf::Hata& h, std::string_view ad) {
   std::string a = ad.empty() ? "Bu PDF" : std::string(ad);
@@ -20,13 +20,13 @@ std::string adli_pdf_iletisi(const pdf::Hata& h, std::string_view ad) {
   return a + " okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip ekle.";
 }
 
-Sonuc<nlohmann::json> kaynak_kaydi_oku(const std::filesystem::path& yol, std::string_view ad) {
+common::Sonuc<nlohmann::json> kaynak_kaydi_oku(const std::filesystem::path& yol, std::string_view ad) {
   auto k = pdf::Kaynak::dosyadan(yol);
-  if (!k) return Basarisiz{adli_pdf_iletisi(k.hata(), ad)};
-  auto kayit = dizgi::kaynak_kaydi(*k, ad);
-  if (!kayit) return Basarisiz{adli_pdf_iletisi(kayit.hata(), ad)};
-  if ((*kayit)["pageCount"] == 0) return Basarisiz{adli_pdf_iletisi(pdf::Hata::bozuk("sayfa yok"), ad)};
+  if (!k) return common::Basarisiz{adli_pdf_iletisi(k.hata(), ad)};
+  auto kayit = imposition::kaynak_kaydi(*k, ad);
+  if (!kayit) return common::Basarisiz{adli_pdf_iletisi(kayit.hata(), ad)};
+  if ((*kayit)["pageCount"] == 0) return common::Basarisiz{adli_pdf_iletisi(pdf::Hata::bozuk("sayfa yok"), ad)};
   return std::move(*kayit);
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

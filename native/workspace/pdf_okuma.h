@@ -11,13 +11,13 @@
 #include "common/sonuc.h"
 #include "pdf/hata.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 // "{ad} korumalı (şifreli). …", "{ad} okunamadı: dosya bozuk …" or, for a file that could not be
 // read at all, "{ad}: dosya okunamadı: …"; "Bu PDF" stands for an empty name.
 std::string adli_pdf_iletisi(const pdf::Hata& h, std::string_view ad);
 
 // The source record of the PDF at `yol` named `ad`; a PDF without pages counts as unreadable.
-Sonuc<nlohmann::json> kaynak_kaydi_oku(const std::filesystem::path& yol, std::string_view ad);
+common::Sonuc<nlohmann::json> kaynak_kaydi_oku(const std::filesystem::path& yol, std::string_view ad);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

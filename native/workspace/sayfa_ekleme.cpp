@@ -4,7 +4,7 @@
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 using nlohmann::json;
 
@@ -13,26 +13,27 @@ constexpr int kYazmaDenemesi = 3;
 constexpr const char* kAraDegisti = "İş bu sırada başka yerden değişti; sayfaları yeniden ekle.";
 }  // namespace
 
-Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id, const std::vector<BirlestirilecekPdf>& pdfler,
-                                         const BirlestirmeDinleyici& dinleyici) {
-  if (!depo::gecerli_kimlik(id)) return Basarisiz{depo::kGecersizKimlik};
+common::Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id,
+                                                  const std::vector<BirlestirilecekPdf>& pdfler,
+                                                  const BirlestirmeDinleyici& dinleyici) {
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
   auto is = k.isi_oku(id);
-  if (!is) return Basarisiz{is.hata()};
+  if (!is) return common::Basarisiz{is.hata()};
   const json eski = is->value("source", json::object());
   const std::string ad = eski.value("name", is->value("name", std::string()));
-  auto yol = depo::kaynak_yolu(k.depo(), id);
-  if (!yol) return Basarisiz{yol.hata()};
-  auto boyut = depo::boyut(k.depo(), id);
-  if (!boyut || !*boyut) return Basarisiz{depo::kDiskteYok};
+  auto yol = store::kaynak_yolu(k.depo(), id);
+  if (!yol) return common::Basarisiz{yol.hata()};
+  auto boyut = store::boyut(k.depo(), id);
+  if (!boyut || !*boyut) return common::Basarisiz{store::kDiskteYok};
 
   // The job's own pages first, so their numbers stay.
   std::vector<BirlestirilecekPdf> hepsi{{ad, *yol, **boyut}};
   hepsi.insert(hepsi.end(), pdfler.begin(), pdfler.end());
   auto birlesik = pdfleri_birlestir(k.depo(), id, hepsi, dinleyici);
-  if (!birlesik) return Basarisiz{birlesik.hata()};
+  if (!birlesik) return common::Basarisiz{birlesik.hata()};
 
   auto kaynak = kaynak_kaydi_oku(*yol, ad);
-  if (!kaynak) return Basarisiz{kaynak.hata()};
+  if (!kaynak) return common::Basarisiz{kaynak.hata()};
   // The first page is the same: its thumbnail stays.
   if (eski.contains("thumbnails")) (*kaynak)["thumbnails"] = eski["thumbnails"];
   const int onceki = eski.value("pageCount", 0);
@@ -43,12 +44,12 @@ Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id, c
   for (int deneme = 0;; ++deneme) {
     kayit["source"] = *kaynak;
     auto y = k.saveJob(kayit, simdi_ms(), kayit.value("surum", std::int64_t{0}));
-    if (!y) return Basarisiz{y.hata()};
+    if (!y) return common::Basarisiz{y.hata()};
     if (!y->cakisan) break;
-    if (deneme == kYazmaDenemesi) return Basarisiz{std::string(kAraDegisti)};
+    if (deneme == kYazmaDenemesi) return common::Basarisiz{std::string(kAraDegisti)};
     kayit = std::move(*y->cakisan);
   }
   return EklenenSayfalar{onceki + 1, simdi - onceki};
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

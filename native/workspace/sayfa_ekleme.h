@@ -15,7 +15,7 @@
 #include "workspace/birlestirme.h"
 #include "workspace/kutuphane.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 struct EklenenSayfalar {
   int ilk = 0;   // the first new source page, 1-based
@@ -24,7 +24,8 @@ struct EklenenSayfalar {
 
 // A file that cannot be read stops it with its own sentence ("{ad} okunamadı: …") and leaves the
 // job as it was.
-Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id, const std::vector<BirlestirilecekPdf>& pdfler,
-                                         const BirlestirmeDinleyici& dinleyici);
+common::Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id,
+                                                  const std::vector<BirlestirilecekPdf>& pdfler,
+                                                  const BirlestirmeDinleyici& dinleyici);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

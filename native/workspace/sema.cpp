@@ -5,7 +5,7 @@
 
 #include "workspace/veritabani.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 namespace {
 
@@ -90,4 +90,4 @@ void semayi_guncelle(sqlite3* db) {
   }
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 // The error code of a database written by a newer program (its version is beyond the list).
 inline constexpr int kYeniSema = 0x4b56;
@@ -11,4 +11,4 @@ inline constexpr int kYeniSema = 0x4b56;
 // Runs every migration the database has not seen, each in its own transaction. Throws VtHatasi.
 void semayi_guncelle(sqlite3* db);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

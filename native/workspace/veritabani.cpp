@@ -7,7 +7,7 @@
 #include "store/kaynak_depo.h"
 #include "workspace/sema.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 namespace {
 
@@ -45,12 +45,11 @@ std::string vt_iletisi(std::string_view kok, const VtHatasi& h) {
   if (h.kod == kYeniSema) return k + ": veritabanı bu programdan yeni bir Kolvex sürümüyle yazılmış. Programı güncelle.";
   switch (temel_kod(h.kod)) {
     case SQLITE_FULL:
-      return depo::disk_iletisi(kok, std::make_error_code(std::errc::no_space_on_device), std::nullopt);
+      return store::disk_iletisi(kok, std::make_error_code(std::errc::no_space_on_device), std::nullopt);
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-    case SQLITE_AUTH:
-      return depo::disk_iletisi(kok, std::make_error_code(std::errc::permission_denied), std::nullopt);
+    case SQLITE_AUTH: return store::disk_iletisi(kok, std::make_error_code(std::errc::permission_denied), std::nullopt);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return k + ": veritabanı başka bir Kolvex penceresinde meşgul. Biraz sonra yeniden dene.";
@@ -135,13 +134,13 @@ void Veritabani::kapat() {
   db_ = nullptr;
 }
 
-Sonuc<void, VtHatasi> Veritabani::ac() {
+common::Sonuc<void, VtHatasi> Veritabani::ac() {
   sqlite3* db = nullptr;
   int kod = sqlite3_open_v2(yol_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (kod != SQLITE_OK) {
     VtHatasi h{kod, db ? sqlite3_errmsg(db) : sqlite3_errstr(kod)};
     sqlite3_close_v2(db);
-    return Basarisiz{h};
+    return common::Basarisiz{h};
   }
   db_ = db;
   sqlite3_busy_timeout(db_, 5000);
@@ -156,16 +155,16 @@ Sonuc<void, VtHatasi> Veritabani::ac() {
     semayi_guncelle(db_);
   } catch (const VtHatasi& h) {
     kapat();
-    return Basarisiz{h};
+    return common::Basarisiz{h};
   }
   return {};
 }
 
-Sonuc<void, VtHatasi> Veritabani::kenara_al_ve_ac(const VtHatasi& neden) {
+common::Sonuc<void, VtHatasi> Veritabani::kenara_al_ve_ac(const VtHatasi& neden) {
   fs::path kenar = veri_ / (std::string(kVeritabaniAdi) + ".bozuk-" + damga());
   std::error_code hata;
   fs::rename(yol_, kenar, hata);
-  if (hata) return Basarisiz{neden};  // never made over while the damaged file is still in place
+  if (hata) return common::Basarisiz{neden};  // never made over while the damaged file is still in place
   for (const char* ek : {"-wal", "-shm"}) {
     fs::path eski = yol_.string() + ek;
     if (fs::exists(eski, hata)) fs::rename(eski, kenar.string() + ek, hata);
@@ -177,7 +176,7 @@ Sonuc<void, VtHatasi> Veritabani::kenara_al_ve_ac(const VtHatasi& neden) {
   return ac();
 }
 
-Sonuc<void, VtHatasi> Veritabani::kilitli_islem(Tur tur, const std::function<void(Baglanti)>& is) {
+common::Sonuc<void, VtHatasi> Veritabani::kilitli_islem(Tur tur, const std::function<void(Baglanti)>& is) {
   std::lock_guard k(kilit_);
   if (!db_) {
     auto a = ac();
@@ -187,7 +186,7 @@ Sonuc<void, VtHatasi> Veritabani::kilitli_islem(Tur tur, const std::function<voi
   try {
     sql_calistir(db_, tur == Tur::Yazma ? "BEGIN IMMEDIATE" : "BEGIN");
   } catch (const VtHatasi& h) {
-    return Basarisiz{h};
+    return common::Basarisiz{h};
   }
   try {
     is(db_);
@@ -195,10 +194,10 @@ Sonuc<void, VtHatasi> Veritabani::kilitli_islem(Tur tur, const std::function<voi
     return {};
   } catch (const VtHatasi& h) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return Basarisiz{h};
+    return common::Basarisiz{h};
   } catch (const std::exception& e) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return Basarisiz{VtHatasi{SQLITE_ERROR, e.what()}};
+    return common::Basarisiz{VtHatasi{SQLITE_ERROR, e.what()}};
   }
 }
 
@@ -212,4 +211,4 @@ std::optional<std::string> Veritabani::acilis_uyarisi() {
   return std::exchange(uyari_, std::nullopt);
 }
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -24,7 +24,7 @@
 
 #include "common/sonuc.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 
 namespace fs = std::filesystem;
 
@@ -79,7 +79,7 @@ class Veritabani {
   // returns; its value is the result.
   enum class Tur { Okuma, Yazma };
   template <class F>
-  auto islem(Tur tur, F&& is) -> Sonuc<std::invoke_result_t<F&, Baglanti>, VtHatasi>;
+  auto islem(Tur tur, F&& is) -> common::Sonuc<std::invoke_result_t<F&, Baglanti>, VtHatasi>;
 
   // The notice of a database set aside at open, handed out once.
   std::optional<std::string> acilis_uyarisi();
@@ -88,10 +88,10 @@ class Veritabani {
   const fs::path& yol() const { return yol_; }
 
  private:
-  Sonuc<void, VtHatasi> ac();  // with kilit_ held
-  Sonuc<void, VtHatasi> kenara_al_ve_ac(const VtHatasi& neden);
+  common::Sonuc<void, VtHatasi> ac();  // with kilit_ held
+  common::Sonuc<void, VtHatasi> kenara_al_ve_ac(const VtHatasi& neden);
   void kapat();
-  Sonuc<void, VtHatasi> kilitli_islem(Tur tur, const std::function<void(Baglanti)>& is);
+  common::Sonuc<void, VtHatasi> kilitli_islem(Tur tur, const std::function<void(Baglanti)>& is);
 
   fs::path veri_;
   fs::path yol_;
@@ -102,14 +102,14 @@ class Veritabani {
 };
 
 template <class F>
-auto Veritabani::islem(Tur tur, F&& is) -> Sonuc<std::invoke_result_t<F&, Baglanti>, VtHatasi> {
+auto Veritabani::islem(Tur tur, F&& is) -> common::Sonuc<std::invoke_result_t<F&, Baglanti>, VtHatasi> {
   using T = std::invoke_result_t<F&, Baglanti>;
   if constexpr (std::is_void_v<T>) {
     return kilitli_islem(tur, [&](Baglanti b) { is(b); });
   } else {
     std::optional<T> sonuc;
     auto s = kilitli_islem(tur, [&](Baglanti b) { sonuc.emplace(is(b)); });
-    if (!s) return Basarisiz{s.hata()};
+    if (!s) return common::Basarisiz{s.hata()};
     return std::move(*sonuc);
   }
 }
@@ -118,4 +118,4 @@ auto Veritabani::islem(Tur tur, F&& is) -> Sonuc<std::invoke_result_t<F&, Baglan
 [[noreturn]] void vt_hatasi_at(sqlite3* db, int kod);
 void sql_calistir(sqlite3* db, const char* sql);
 
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -4,7 +4,7 @@
 
 #include "app/komut.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 namespace {
 
 TEST(Basliklar, SayiKurallari) {
@@ -63,4 +63,4 @@ TEST(Basliklar, KaynakListesiVirgulleBolunur) {
 }
 
 }  // namespace
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

@@ -18,7 +18,7 @@ TEST(BirakilanDosyalar, AdiVeBoyuTutanDiskten) {
   std::string pdf = saglam_belge(2);
   dosya_yaz(klasor / "Kartvizit.pdf", pdf);
   dosya_yaz(klasor / "Afiş.png", "png");
-  Uygulama u;
+  app::Uygulama u;
   **u.birakilanDosyalar.kilitle() = {klasor / "Kartvizit.pdf", klasor / "Afiş.png"};
 
   struct Durum {
@@ -33,9 +33,9 @@ TEST(BirakilanDosyalar, AdiVeBoyuTutanDiskten) {
       {"Katalog.pdf", pdf.size(), false},        // not dropped on the window
       {"Kartvizit.pdf", std::nullopt, false},    // a page that sends no size
   };
-  kopru::DosyaTurleriArg arg;
+  app::DosyaTurleriArg arg;
   for (const Durum& d : durumlar) arg.dosyalar.push_back({d.ad, "", d.boyut});
-  auto cevap = kopru::dosya_turleri(u, arg);
+  auto cevap = app::dosya_turleri(u, arg);
   ASSERT_TRUE(cevap);
   const json& liste = std::get<json>(*cevap);
   ASSERT_EQ(liste.size(), std::size(durumlar));

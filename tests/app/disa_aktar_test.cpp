@@ -9,7 +9,7 @@
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -156,4 +156,4 @@ TEST(DisaAktarSatiri, BadOptionsGiveTheUsageLineAndDeepSettingsAMessage) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

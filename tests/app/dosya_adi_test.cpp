@@ -4,7 +4,7 @@
 
 #include "common/utf8.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 TEST(GuvenliAd, Kurallar) {
@@ -26,22 +26,22 @@ TEST(GuvenliAd, Kurallar) {
 TEST(GuvenliAd, UzunAdOrtadanKisalir) {
   std::string uzun = std::string(106, 'a') + "_tabaka-12.pdf";  // 120 characters
   std::string sonuc = safe_name(uzun);
-  EXPECT_EQ(utf8_coz(sonuc).size(), 80u);
+  EXPECT_EQ(common::utf8_coz(sonuc).size(), 80u);
   EXPECT_TRUE(sonuc.ends_with("\u2026_tabaka-12.pdf")) << sonuc;
 
   // A last "_" part of 25 or more characters is no tail: head + "…" + extension.
   std::string kuyruksuz = std::string(60, 'b') + "_" + std::string(40, 'c') + ".pdf";
   std::string k = safe_name(kuyruksuz);
-  EXPECT_EQ(utf8_coz(k).size(), 80u);
+  EXPECT_EQ(common::utf8_coz(k).size(), 80u);
   EXPECT_EQ(k, std::string(60, 'b') + "_" + std::string(14, 'c') + "\u2026.pdf");
 
   // Characters, not bytes, are counted; an extension of more than 6 bytes is no extension.
   std::string turkce;
   for (int i = 0; i < 90; ++i) turkce += "ş";
   std::string t = safe_name(turkce + ".uzantisi");
-  EXPECT_EQ(utf8_coz(t).size(), 80u);
+  EXPECT_EQ(common::utf8_coz(t).size(), 80u);
   EXPECT_TRUE(t.ends_with("ş\u2026")) << t;
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

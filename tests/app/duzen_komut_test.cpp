@@ -6,13 +6,13 @@
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 using nlohmann::json;
 
 json is(int n) {
-  json a = dizgi::defaultSettings(n, 90, 50);
+  json a = imposition::defaultSettings(n, 90, 50);
   a["pageGeometries"] = json::array();
   for (int i = 0; i < n; ++i) a["pageGeometries"].push_back({{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}});
   return a;
@@ -112,4 +112,4 @@ TEST(DuzenKomutlari, SayfaAyarlari) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

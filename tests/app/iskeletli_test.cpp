@@ -6,7 +6,7 @@
 #include "ortak/pdf_yapici.h"
 #include "ortak/program.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -194,4 +194,4 @@ TEST_F(Iskeletli, DepoyaKaydetme) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -5,7 +5,7 @@
 #include "app/komutlar_kayit.h"
 #include "ortak/program.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,4 +99,4 @@ TEST_F(KayitKomutlari, KlasoreKaydetmeYeniKlasorAcar) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -12,7 +12,7 @@
 
 #include "app/komut.h"
 
-namespace kolvex::kopru {
+namespace kolvex::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,4 +100,4 @@ TEST(KomutAdlari, ArayuzunOlaylariYerelOlaylarlaAyni) {
 }
 
 }  // namespace
-}  // namespace kolvex::kopru
+}  // namespace kolvex::app

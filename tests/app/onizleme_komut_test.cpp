@@ -14,7 +14,7 @@
 #include "ortak/program.h"
 #include "pdf/resim.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 using nlohmann::json;
@@ -48,7 +48,7 @@ json is_yukle(deneme::Program& p) {
   const std::string pdf = kaynak();
   p.ham_komut("kaynak_yaz", pdf, "x-kimlik: is1\r\nx-konum: 0\r\n");
   p.komut("kaynak_bitir", {{"kimlik", "is1"}, {"boyut", pdf.size()}});
-  json ayarlar = dizgi::defaultSettings(1, 90, 50);
+  json ayarlar = imposition::defaultSettings(1, 90, 50);
   ayarlar["pageGeometries"] = {{{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}}};
   return ayarlar;
 }
@@ -117,7 +117,7 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
   cok["marks"] = false;
   const json tasan = tabaka_olayi(cok, 1000);
   ASSERT_TRUE(tasan.is_object());
-  EXPECT_EQ(tasan["warnings"], json::array({dizgi::kOnizlemeTasiyor}));
+  EXPECT_EQ(tasan["warnings"], json::array({compose::kOnizlemeTasiyor}));
 
   // Four cells inside the sheet with 3 mm of bleed wanted: the page's colour stops at its trim,
   // so every side of every cell is flagged as empty bleed.
@@ -238,7 +238,7 @@ TEST(OnizlemeKomutlari, KunyeResmeGirmezOlaylaGelir) {
 TEST(OnizlemeKomutlari, KunyeYerlestirme) {
   deneme::GeciciKlasor klasor;
   deneme::Program p(klasor / "veri");
-  json ayarlar = dizgi::defaultSettings(1, 90, 50);
+  json ayarlar = imposition::defaultSettings(1, 90, 50);
   ayarlar["pageGeometries"] = {{{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}}};
   json a = p.komut("duzen_turu_sec", {{"ayarlar", ayarlar}, {"kip", "multi"}}).json()["ayarlar"];
   a["sw"] = 200;
@@ -284,7 +284,7 @@ TEST(OnizlemeKomutlari, KunyeYerlestirme) {
   const json c = p.komut("duzen_kur", {{"ayarlar", a}, {"kusak", 1}}).json();
   EXPECT_EQ(c["kunyeKenari"], "short");
   EXPECT_EQ(c["seritYatay"], true);
-  EXPECT_EQ(c["isBarkodu"], (json{{"icerik", "202600420001"}, {"notlar", {dizgi::kBarkodDisarida}}}));
+  EXPECT_EQ(c["isBarkodu"], (json{{"icerik", "202600420001"}, {"notlar", {compose::kBarkodDisarida}}}));
   EXPECT_FALSE(c.contains("katlamaIpucu")) << "no brochure";
 }
 
@@ -339,7 +339,7 @@ TEST(OlcumKomutlari, BasiliAlanaGoreKesimVeOlcek) {
   y.xref("/Root 1 0 R");
   p.ham_komut("kaynak_yaz", y.metin, "x-kimlik: kes\r\nx-konum: 0\r\n");
   p.komut("kaynak_bitir", {{"kimlik", "kes"}, {"boyut", y.metin.size()}});
-  json ayarlar = dizgi::defaultSettings(2, 100, 60);
+  json ayarlar = imposition::defaultSettings(2, 100, 60);
   ayarlar["pageGeometries"] = json::array();
   for (int i = 0; i < 2; ++i) ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", false}});
 
@@ -379,13 +379,13 @@ TEST(OlcumKomutlari, BasiliAlanaGoreKesimVeOlcek) {
 // One page trimmed alone pins the other pages to the job's size, but not the blank ones: an
 // inserted blank (null) and a blank page of the source (position 2) stay as they are.
 TEST(OlcumKomutlari, TekSayfaKesimiBosSayfalariSabitlemez) {
-  json ayarlar = dizgi::defaultSettings(3, 100, 60);
+  json ayarlar = imposition::defaultSettings(3, 100, 60);
   ayarlar["order"] = {1, 2, 3, nullptr};
   ayarlar["pageGeometries"] = json::array();
   for (bool bos : {false, false, true})
     ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", bos}});
-  kopru::BasiliOlcu olcu{.sayfa = 2, .l = 50, .t = 20, .w = 30, .h = 30, .r = 20, .b = 10, .neden = std::nullopt};
-  auto k = kopru::basili_alana_gore(ayarlar, {1}, false, {olcu}, Birim::mm);
+  BasiliOlcu olcu{.sayfa = 2, .l = 50, .t = 20, .w = 30, .h = 30, .r = 20, .b = 10, .neden = std::nullopt};
+  auto k = basili_alana_gore(ayarlar, {1}, false, {olcu}, common::Birim::mm);
   ASSERT_TRUE(k) << k.hata();
   json beklenen = json::array({"0", "1"});
   json anahtarlar = json::array();
@@ -394,4 +394,4 @@ TEST(OlcumKomutlari, TekSayfaKesimiBosSayfalariSabitlemez) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -8,7 +8,7 @@
 
 #include "ortak/gecici_klasor.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 struct Cikti {
@@ -62,4 +62,4 @@ TEST(PdfBilgi, BozukDosyaHataVerir) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -19,7 +19,7 @@
 #include "ortak/gecici_klasor.h"
 #include "ortak/program.h"
 
-namespace kolvex {
+namespace kolvex::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -299,4 +299,4 @@ TEST_F(ProgramTesti, BozukVeritabaniKenaraAlinincaDepodakiPdflerKalir) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::app

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 
-namespace kolvex {
+namespace kolvex::common {
 namespace {
 
 TEST(IsHavuzu, MesgulkenYeniIplikAcar) {
@@ -26,4 +26,4 @@ TEST(IsHavuzu, IstisnaCagiranaUlasir) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -9,7 +9,7 @@
 #include "json_govde.h"
 #include "ortak/gecici_klasor.h"
 
-namespace kolvex {
+namespace kolvex::common {
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,4 +55,4 @@ TEST(JsonOkuma, FuzzTohumlariVeBulunanlar) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::common

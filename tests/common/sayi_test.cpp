@@ -8,7 +8,7 @@
 #include "common/sayi.h"
 #include "common/uzunluk.h"
 
-namespace kolvex {
+namespace kolvex::common {
 namespace {
 
 std::string n(double x) { return js_metin(x); }
@@ -89,4 +89,4 @@ TEST(Sayi, BirimTablosu) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::common

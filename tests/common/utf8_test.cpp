@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kolvex {
+namespace kolvex::common {
 namespace {
 
 TEST(Utf8, OnarmaHerBozukParcayaBirYedekKoyar) {
@@ -28,4 +28,4 @@ TEST(Utf8, GidipGelir) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -13,7 +13,7 @@
 #include "common/yazim_gunlugu.h"
 #include "ortak/gecici_klasor.h"
 
-namespace kolvex {
+namespace kolvex::common {
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,4 +113,4 @@ TEST_F(YerineYaz, GunlukOlenYazicininGeciciDosyasiniSiler) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::common

@@ -8,7 +8,7 @@
 #include "dizgi_ortak.h"
 #include "ortak/gecici_klasor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,11 +18,11 @@ using nlohmann::json;
 class DenemeHedefi final : public DisaHedef {
  public:
   explicit DenemeHedefi(std::optional<fs::path> yer) : yer_(std::move(yer)) {}
-  Sonuc<std::optional<fs::path>> dosya(const std::string& ad) override {
+  common::Sonuc<std::optional<fs::path>> dosya(const std::string& ad) override {
     ++soru;
     return yer_ ? std::optional(*yer_ / ad) : std::nullopt;
   }
-  Sonuc<std::optional<fs::path>> klasor(const std::string&) override {
+  common::Sonuc<std::optional<fs::path>> klasor(const std::string&) override {
     ++soru;
     return yer_;
   }
@@ -172,4 +172,4 @@ TEST(BoyutMetni, WholeMegabytesFromTenOneDecimalFromOneElseKilobytes) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -11,7 +11,7 @@
 #include "ortak/arac.h"
 #include "ortak/gecici_klasor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 namespace {
 
 using deneme::SayfaTanimi;
@@ -122,7 +122,7 @@ TEST(DizgiBitirme, FatalConditionsStopWithTheirMessage) {
   pdfxProfilsiz.pdfx = "iş";
   rgbProfil.ciktiAmaci = CiktiAmaci{"Ekran", rgb};
   std::vector<Durum> durumlar = {
-      {"kutu boş", {{"crop", "custom"}, {"cropLeft", 80}}, {}, kKirpmaKutusuGecersiz},
+      {"kutu boş", {{"crop", "custom"}, {"cropLeft", 80}}, {}, imposition::kKirpmaKutusuGecersiz},
       {"sayfa yok", {{"order", {1, 3}}}, {}, kKaynakSayfaYok},
       {"sığmıyor", {{"sw", 50}}, {}, "Yerleşim tabakaya sığmıyor. Ölçüleri veya konumu düzelt."},
       {"profilsiz PDF/X", {}, pdfxProfilsiz, kProfilYok},
@@ -168,4 +168,4 @@ TEST(DizgiBitirme, HiddenLayersStayHiddenAndWidgetsArePrinted) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -9,7 +9,7 @@
 #include "ortak/pdf_yapici.h"
 #include "ortak/qpdf.h"
 
-namespace kolvex::dizgi::deneme {
+namespace kolvex::compose::deneme {
 
 namespace {
 
@@ -58,9 +58,9 @@ std::string kaynak_pdf(const std::vector<SayfaTanimi>& sayfalar, const std::stri
 nlohmann::json ayarlar(const std::string& pdf, const nlohmann::json& yama) {
   auto k = pdf::Kaynak::bellekten(pdf);
   EXPECT_TRUE(k);
-  auto kayit = kaynak_kaydi(*k, "deneme.pdf");
+  auto kayit = imposition::kaynak_kaydi(*k, "deneme.pdf");
   EXPECT_TRUE(kayit);
-  return kayitli_ayarlari_ac(*kayit, yama);
+  return imposition::kayitli_ayarlari_ac(*kayit, yama);
 }
 
 std::string diz(const std::string& pdf, const nlohmann::json& ayar, Notlar* notlar, const DizgiSecenekleri& s) {
@@ -82,11 +82,12 @@ std::string hata(const std::string& pdf, const nlohmann::json& ayar, const Dizgi
 
 std::string sayfa_icerigi(const std::string& pdf, int sayfa) {
   auto k = pdf::Kaynak::bellekten(pdf);
-  auto sayfalar = k ? k->sayfalar() : Sonuc<std::vector<pdf::Sayfa>, pdf::Hata>(Basarisiz{k.hata()});
+  auto sayfalar = k ? k->sayfalar() : common::Sonuc<std::vector<pdf::Sayfa>, pdf::Hata>(common::Basarisiz{k.hata()});
   if (!sayfalar || sayfa >= int(sayfalar->size())) return {};
   auto n = k->nesne((*sayfalar)[sayfa].ref.no);
   const pdf::Deger* c = n && n->sozluk() ? pdf::al(*n->sozluk(), "Contents") : nullptr;
-  auto a = c && c->ref() ? k->nesne(c->ref()->no) : Sonuc<pdf::Nesne, pdf::Hata>(Basarisiz{pdf::Hata::bozuk("yok")});
+  auto a = c && c->ref() ? k->nesne(c->ref()->no)
+                         : common::Sonuc<pdf::Nesne, pdf::Hata>(common::Basarisiz{pdf::Hata::bozuk("yok")});
   if (!a || !a->akis) return {};
   auto v = k->akis_coz(*a->sozluk(), *a->akis);
   return v ? *v : std::string();
@@ -132,4 +133,4 @@ bool qpdf_temiz(const std::string& pdf, std::string* cikti) {
   return kolvex::deneme::qpdf_temiz_mi(c);
 }
 
-}  // namespace kolvex::dizgi::deneme
+}  // namespace kolvex::compose::deneme

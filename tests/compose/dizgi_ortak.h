@@ -13,7 +13,7 @@
 #include "pdf/icerik.h"
 #include "render/cizici.h"
 
-namespace kolvex::dizgi::deneme {
+namespace kolvex::compose::deneme {
 
 struct SayfaTanimi {
   pdf::Dikdortgen media{0, 0, 200, 100};
@@ -50,4 +50,4 @@ std::string renk(const render::Goruntu& g, int x, int y);
 // `qpdf --check` on the bytes: its output, and whether it found nothing wrong.
 bool qpdf_temiz(const std::string& pdf, std::string* cikti = nullptr);
 
-}  // namespace kolvex::dizgi::deneme
+}  // namespace kolvex::compose::deneme

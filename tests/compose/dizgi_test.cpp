@@ -9,7 +9,7 @@
 #include "ortak/pdf_yapici.h"
 #include "pdf/kaynak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 namespace {
 
 using deneme::SayfaTanimi;
@@ -278,4 +278,4 @@ TEST(Dizgi, AutomaticBleedFillsWhatThePageLacksButNotTheSpine) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -6,7 +6,7 @@
 
 #include "compose/is_barkodu.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 namespace {
 
 TEST(IsBarkodu, NumberContentAndPlace) {
@@ -17,8 +17,8 @@ TEST(IsBarkodu, NumberContentAndPlace) {
   EXPECT_EQ(barkod_icerigi("2026-0042", 9999), "202600420000");
 
   // Code 128 of twelve digits is 121 modules: the box is 36.3 × 11.2 mm, its bottom 5 mm above the edge.
-  IsaretAyari a;
-  a.mode = Kip::cok, a.bleed = 2;
+  imposition::IsaretAyari a;
+  a.mode = imposition::Kip::cok, a.bleed = 2;
   a.isBarkodu = {{"isNo", "2026-0042"}, {"x", 10}, {"y", 5}};
   auto b = is_barkodu(a, 0, false, 300, 200, {});
   ASSERT_TRUE(b && *b);
@@ -27,14 +27,14 @@ TEST(IsBarkodu, NumberContentAndPlace) {
   EXPECT_TRUE((*b)->notlar.empty());
   // Backs carry none; a place on the work or off the sheet is a note.
   EXPECT_FALSE(is_barkodu(a, 0, true, 300, 200, {}));
-  Hucre isinHucresi;
+  imposition::Hucre isinHucresi;
   isinHucresi.page = 1, isinHucresi.orderIndex = 0, isinHucresi.listIndex = 0;
   isinHucresi.x = 48, isinHucresi.y = 160, isinHucresi.w = 100, isinHucresi.h = 30;
-  b = is_barkodu(a, 0, false, 300, 200, std::vector<Hucre>{isinHucresi});
+  b = is_barkodu(a, 0, false, 300, 200, std::vector<imposition::Hucre>{isinHucresi});
   EXPECT_EQ((*b)->notlar, std::vector<std::string>{kBarkodIsinUstunde});
   b = is_barkodu(a, 0, false, 40, 200, {});
   EXPECT_EQ((*b)->notlar, std::vector<std::string>{kBarkodDisarida});
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

@@ -17,7 +17,7 @@
 #include "imposition/isaretler/serit.h"
 #include "imposition/isaretler/sirt_isaretleri.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::compose {
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,10 +100,11 @@ TEST(IsaretliDizgi, ExportedSheetShowsTheMarksStripSlugAndBarcode) {
 
   const int dpi = 300;
   Resim r = mutool_ciz(pdf, dpi);
-  auto liste = layoutFaces(ayar);
+  auto liste = imposition::layoutFaces(ayar);
   ASSERT_TRUE(liste);
-  const Yuz& yuz = liste->yuzler[0];
-  IsaretSonucu kros = kesim_isaretleri(isaret_ayari_oku(ayar), yuz.width, yuz.height, liste->hucreleri(yuz));
+  const imposition::Yuz& yuz = liste->yuzler[0];
+  imposition::IsaretSonucu kros =
+      imposition::kesim_isaretleri(imposition::isaret_ayari_oku(ayar), yuz.width, yuz.height, liste->hucreleri(yuz));
   ASSERT_EQ(kros.parcalar.size(), 32u);
   for (const auto& p : kros.parcalar) {
     const double x = (p.x1 + p.x2) / 2, y = (p.y1 + p.y2) / 2;
@@ -113,7 +114,7 @@ TEST(IsaretliDizgi, ExportedSheetShowsTheMarksStripSlugAndBarcode) {
     EXPECT_GT(r.parlaklik(yanX, yanY, dpi), 240) << x << "," << y;
   }
   // The first patch is cyan, the thirteenth black.
-  const Alan serit = serit_kutusu(isaret_ayari_oku(ayar), yuz.width, yuz.height);
+  const imposition::Alan serit = imposition::serit_kutusu(imposition::isaret_ayari_oku(ayar), yuz.width, yuz.height);
   const unsigned char* c = r.renk(serit.x + 2.5, serit.y + 2.5, dpi);
   EXPECT_LT(c[0], 100);
   EXPECT_GT(c[2], 180);
@@ -138,13 +139,17 @@ TEST(IsaretliDizgi, FailingGeneratorsBecomeNotes) {
     const char* yok;  // what the face must not draw
     const char* var = nullptr;  // and what it must
   } durumlar[] = {
-      {{{"stripMargin", 60}}, std::string(kSeritIsinUstunde) + kSeritBasilmadi, nullptr},
+      {{{"stripMargin", 60}}, std::string(imposition::kSeritIsinUstunde) + imposition::kSeritBasilmadi, nullptr},
       // Spine marks reaching into the next row are drawn anyway, in red (M + Y).
-      {{{"spine", {{"enabled", true}, {"width", 10}, {"length", 20}}}}, std::string(kSirtKomsuda) + kKirpildiEki,
-       nullptr, "0 1 1 0 K"},
+      {{{"spine", {{"enabled", true}, {"width", 10}, {"length", 20}}}},
+       std::string(imposition::kSirtKomsuda) + imposition::kKirpildiEki,
+       nullptr,
+       "0 1 1 0 K"},
       {{{"mode", "single"}, {"brosur", {{"tur", "sargi"}, {"kisa", 20}, {"yon", "yatay"}}}, {"h", 30}},
-       std::string(kPanellerSigmiyor) + kKatlamaBasilmadi, "] 0 d"},
-      {{{"markLength", 20}, {"strip", false}, {"sw", 230}, {"sh", 170}}, std::string(kKesimIsaretiDisarida) + kKirpildiEki,
+       std::string(imposition::kPanellerSigmiyor) + imposition::kKatlamaBasilmadi,
+       "] 0 d"},
+      {{{"markLength", 20}, {"strip", false}, {"sw", 230}, {"sh", 170}},
+       std::string(imposition::kKesimIsaretiDisarida) + imposition::kKirpildiEki,
        nullptr},
   };
   for (const auto& d : durumlar) {
@@ -190,4 +195,4 @@ TEST(IsaretliDizgi, JobBarcodeLeftOutWhenSheetNumbersWouldRepeat) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::compose

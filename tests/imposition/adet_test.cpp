@@ -5,7 +5,7 @@
 #include "imposition/duzen.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::ile;
@@ -113,4 +113,4 @@ TEST(Adet, ListeKonumuVeKayit) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

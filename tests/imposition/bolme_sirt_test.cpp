@@ -8,7 +8,7 @@
 #include "imposition/sirt.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::is_ayarlari;
@@ -60,7 +60,7 @@ TEST(Sirt, Cizgiler) {
     auto c = sirt_cizgileri(spine, w);
     if (!c) return c.hata();
     std::string s;
-    for (const auto& x : *c) s += x.tur + "@" + js_metin(x.x) + " ";
+    for (const auto& x : *c) s += x.tur + "@" + common::js_metin(x.x) + " ";
     return s;
   };
   EXPECT_EQ(yerler({{"width", 10}}, 310), "sirt@150 orta@155 sirt@160 ");
@@ -86,4 +86,4 @@ TEST(Sirt, Cizgiler) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -7,7 +7,7 @@
 #include "imposition/dogrulama.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::is_ayarlari;
@@ -80,9 +80,9 @@ TEST(Dogrulama, SiraTekrarVeBirim) {
   EXPECT_EQ(iletiler, (std::vector<std::string>{"Geçersiz düzen türü.", "Boşluk ve taşma ölçüleri geçersiz.",
                                                 "Tabaka ve sayfa ölçüleri 0–2000 mm arasında olmalı.",
                                                 "İşte en az bir sayfa bulunmalı."}));
-  EXPECT_EQ(validateSettings(is_ayarlari(1, 90, 50, {{"w", 0}}), Birim::cm).front(),
+  EXPECT_EQ(validateSettings(is_ayarlari(1, 90, 50, {{"w", 0}}), common::Birim::cm).front(),
             "Tabaka ve sayfa ölçüleri 0–200 cm arasında olmalı.");
-  EXPECT_EQ(validateSettings(is_ayarlari(1, 90, 50, {{"w", 0}}), Birim::inc).front(),
+  EXPECT_EQ(validateSettings(is_ayarlari(1, 90, 50, {{"w", 0}}), common::Birim::inc).front(),
             "Tabaka ve sayfa ölçüleri 0–78,74 inç arasında olmalı.");
   json nan = is_ayarlari(1, 90, 50);
   nan["offsetY"] = std::nan("");
@@ -90,4 +90,4 @@ TEST(Dogrulama, SiraTekrarVeBirim) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

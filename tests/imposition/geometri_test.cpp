@@ -7,7 +7,7 @@
 #include "imposition/geometri.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using nlohmann::json;
@@ -118,4 +118,4 @@ TEST(Geometri, KonumGeometrisiVeKarisiklik) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

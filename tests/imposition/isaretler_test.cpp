@@ -14,7 +14,7 @@
 #include "imposition/isaretler/serit.h"
 #include "imposition/isaretler/sirt_isaretleri.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 Hucre hucre(double x, double y, double w, double h, int konum = 0, int donus = 0) {
@@ -129,7 +129,7 @@ TEST(Katlama, PanelWidthsAndFoldsOfEveryType) {
   const std::string son = ". Ekrandaki pembe kesikli çizgiler tasarımdaki panel sınırlarına oturmalı.";
   EXPECT_EQ(katlama_ipucu({{"tur", "sargi"}}, 297, 210),
             "Paneller (mm) · dış yüz: 97,7 · 99,7 · 99,7 · iç yüz: 99,7 · 99,7 · 97,7" + son);
-  EXPECT_EQ(katlama_ipucu({{"tur", "ikili"}, {"yon", "yatay"}}, 297, 210, Birim::cm),
+  EXPECT_EQ(katlama_ipucu({{"tur", "ikili"}, {"yon", "yatay"}}, 297, 210, common::Birim::cm),
             "Paneller (cm) · dış yüz: 10,5 · 10,5" + son);
   EXPECT_EQ(katlama_ipucu({{"tur", "sargi"}, {"kisa", 20}}, 25, 210), kPanellerSigmiyor);
 }
@@ -344,4 +344,4 @@ TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

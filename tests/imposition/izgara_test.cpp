@@ -6,7 +6,7 @@
 #include "imposition/ipuclari.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::ile;
@@ -142,4 +142,4 @@ TEST(Izgara, SabitYuzIpuclari) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

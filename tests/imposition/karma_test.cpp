@@ -6,7 +6,7 @@
 #include "imposition/ipuclari.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::ile;
@@ -55,7 +55,7 @@ TEST(Karma, Hatalar) {
     ASSERT_FALSE(y) << d.ad;
     EXPECT_EQ(y.hata(), d.ileti) << d.ad;
   }
-  auto inc = layoutFaces(karisik({{100, 50, 0}, {400, 300, 0}}), Birim::inc);
+  auto inc = layoutFaces(karisik({{100, 50, 0}, {400, 300, 0}}), common::Birim::inc);
   EXPECT_EQ(inc.hata(), "Sayfa 2 (15,75 × 11,81 inç) tabakaya sığmıyor. Tabaka ebadını büyütün veya kenar payını azaltın.");
 }
 
@@ -142,4 +142,4 @@ TEST(Karma, DuzensizKipteSayfaKendiEbadinda) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

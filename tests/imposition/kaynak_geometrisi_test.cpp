@@ -5,7 +5,7 @@
 #include "imposition/kaynak_geometrisi.h"
 #include "ortak/pdf_yapici.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using nlohmann::json;
@@ -102,4 +102,4 @@ TEST(KaynakGeometrisi, BosSayfalar) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -4,7 +4,7 @@
 #include "imposition/duzen.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::ile;
@@ -77,4 +77,4 @@ TEST(Kitapcik, KayitBasinaTekrar) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -4,7 +4,7 @@
 
 #include "imposition/duzen.h"
 
-namespace kolvex::dizgi::deneme {
+namespace kolvex::imposition::deneme {
 
 using nlohmann::json;
 
@@ -50,4 +50,4 @@ std::string sayfa_ozeti(const YuzListesi& y) {
   return yaz(y, [](const Hucre& h) { return h.page == 0 ? std::string("-") : std::to_string(h.page); });
 }
 
-}  // namespace kolvex::dizgi::deneme
+}  // namespace kolvex::imposition::deneme

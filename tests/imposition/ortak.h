@@ -9,7 +9,7 @@
 #include "imposition/ayarlar.h"
 #include "imposition/yuz.h"
 
-namespace kolvex::dizgi::deneme {
+namespace kolvex::imposition::deneme {
 
 // n pages of w × h mm (bleed 0), the source's geometries attached, `yama` laid over.
 nlohmann::json is_ayarlari(int n, double w, double h, const nlohmann::json& yama = nlohmann::json::object());
@@ -25,4 +25,4 @@ std::string ozet(const YuzListesi& y);
 // The same with each cell as its source page ("-" for null).
 std::string sayfa_ozeti(const YuzListesi& y);
 
-}  // namespace kolvex::dizgi::deneme
+}  // namespace kolvex::imposition::deneme

@@ -10,7 +10,7 @@
 #include "imposition/yama.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::ile;
@@ -49,7 +49,7 @@ TEST(KaynakKutusu, KutuSecimiVeBelgeFormati) {
       {{{"crop", "custom"}, {"cropTop", 1}, {"cropBottom", 0.5}}, "Bu PDF’in belge formatı 216 × 303 mm, seçili kutu ise 216 × 301,5 mm. Belgeye hazır konulmuş kros ve kesim işaretleri bu farkın içindedir; şu an kırpılıyor."},
   };
   for (const auto& d : durumlar) {
-    auto m = medya_ipucu(d.ayar, k, Birim::mm);
+    auto m = medya_ipucu(d.ayar, k, common::Birim::mm);
     if (!d.ipucu) {
       EXPECT_FALSE(m) << d.ayar;
       continue;
@@ -72,7 +72,7 @@ TEST(KaynakKutusu, KesimPdfIleKarsilastirilir) {
   };
   for (const auto& d : durumlar) {
     json s = is_ayarlari(2, 210, 297, {{"w", d.w}, {"h", d.h}});
-    auto k = kesim_karsilastirmasi(ayar_oku(s), a4_kaynagi(), Birim::mm);
+    auto k = kesim_karsilastirmasi(ayar_oku(s), a4_kaynagi(), common::Birim::mm);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->pdfEbadi, "PDF orijinal ebadı: 210 × 297 mm");
     EXPECT_EQ(k->fark, d.fark) << d.w;
@@ -82,7 +82,7 @@ TEST(KaynakKutusu, KesimPdfIleKarsilastirilir) {
   json s = is_ayarlari(2, 210, 297, {{"w", 300}, {"order", {2, 1}}});
   s["pageGeometries"][0]["bos"] = true;
   s["pageGeometries"][1] = {{"width", 297}, {"height", 210}, {"bleed", 0}, {"bos", false}};
-  auto k = kesim_karsilastirmasi(ayar_oku(s), json::object(), Birim::cm);
+  auto k = kesim_karsilastirmasi(ayar_oku(s), json::object(), common::Birim::cm);
   ASSERT_TRUE(k);
   EXPECT_EQ(k->pdfEbadi, "PDF orijinal ebadı: 29,7 × 21 cm");
   EXPECT_EQ(k->esitleEtiketi, "PDF ebadına eşitle (29,7 × 21)");
@@ -97,14 +97,14 @@ TEST(KaynakKutusu, HerKenardanKes) {
   auto r = applySettingsPatch(is_ayarlari(1, 216, 303, {{"scale", "fit"}}), *y);
   EXPECT_EQ(r.ayarlar["artW"], 216);
   EXPECT_FALSE(kenardan_kes_yamasi(ayar_oku(is_ayarlari(1, 6, 50))));
-  EXPECT_EQ(kenardan_kes_etiketi(Birim::inc), "Her kenardan 0,118 inç kes");
+  EXPECT_EQ(kenardan_kes_etiketi(common::Birim::inc), "Her kenardan 0,118 inç kes");
 }
 
 TEST(Tasma, KaynaktanAlinanTasma) {
-  auto t = kaynak_tasmasi(a4_kaynagi(), Birim::mm);
+  auto t = kaynak_tasmasi(a4_kaynagi(), common::Birim::mm);
   EXPECT_EQ(t.acYamasi, (json{{"bleed", 2}, {"autoBleed", true}}));
   EXPECT_EQ(t.ipuclari[0], "PDF’den okunan taşma: 2 mm. Kesim: 210 × 297 mm.");
-  auto yok = kaynak_tasmasi(json::object(), Birim::mm);
+  auto yok = kaynak_tasmasi(json::object(), common::Birim::mm);
   EXPECT_EQ(yok.acYamasi, (json{{"bleed", 3}, {"autoBleed", false}})) << "nothing detected: 3 mm, not from the source";
   EXPECT_EQ(yok.kapatYamasi, (json{{"bleed", 0}}));
 }
@@ -112,9 +112,10 @@ TEST(Tasma, KaynaktanAlinanTasma) {
 TEST(Tasma, OtomatikTasmaTeklifi) {
   const json bos = {{"detectedBleed", 0}};
   const json iki = {{"detectedBleed", 2}};
-  EXPECT_FALSE(oto_tasma({{"mode", "none"}, {"bleed", 3}}, bos, Birim::mm)) << "never in mode none";
-  EXPECT_FALSE(oto_tasma({{"mode", "multi"}, {"bleed", 2}}, iki, Birim::mm)) << "the source has the bleed wanted";
-  EXPECT_FALSE(oto_tasma({{"mode", "multi"}, {"bleed", 0}}, iki, Birim::mm)) << "0 wants the default 2 mm";
+  EXPECT_FALSE(oto_tasma({{"mode", "none"}, {"bleed", 3}}, bos, common::Birim::mm)) << "never in mode none";
+  EXPECT_FALSE(oto_tasma({{"mode", "multi"}, {"bleed", 2}}, iki, common::Birim::mm))
+      << "the source has the bleed wanted";
+  EXPECT_FALSE(oto_tasma({{"mode", "multi"}, {"bleed", 0}}, iki, common::Birim::mm)) << "0 wants the default 2 mm";
 
   struct Durum {
     json ayar;
@@ -132,16 +133,17 @@ TEST(Tasma, OtomatikTasmaTeklifi) {
        "Taşma 0: üretilecek bir şey yok. Taşma kutusuna 2 mm gibi bir değer yaz."},
   };
   for (const auto& d : durumlar) {
-    auto o = oto_tasma(d.ayar, d.kaynak, Birim::mm);
+    auto o = oto_tasma(d.ayar, d.kaynak, common::Birim::mm);
     ASSERT_TRUE(o) << d.ayar;
     EXPECT_EQ(o->baslik, d.baslik);
     EXPECT_EQ(o->ipucu, d.ipucu);
   }
   // Choosing a way of generating sets a bleed when there is none; "Kapalı" touches no bleed.
-  auto o = oto_tasma({{"mode", "multi"}, {"bleed", 0}}, bos, Birim::mm);
+  auto o = oto_tasma({{"mode", "multi"}, {"bleed", 0}}, bos, common::Birim::mm);
   EXPECT_EQ(o->secenekler[0].yama, (json{{"otoTasma", "aynala"}, {"bleed", 2}}));
   EXPECT_EQ(o->secenekler[2].yama, (json{{"otoTasma", "kapali"}}));
-  EXPECT_EQ(oto_tasma({{"mode", "multi"}, {"bleed", 3}}, bos, Birim::mm)->secenekler[1].yama, (json{{"otoTasma", "uzat"}}));
+  EXPECT_EQ(oto_tasma({{"mode", "multi"}, {"bleed", 3}}, bos, common::Birim::mm)->secenekler[1].yama,
+            (json{{"otoTasma", "uzat"}}));
 }
 
 // Three A4 pages placed at their 216 × 303 media size in a "multi" job of one size.
@@ -204,8 +206,8 @@ TEST(SayfaEbadi, PdfOlcusuneDon) {
   json s = is_ayarlari(2, 210, 297,
                        {{"copyOverrides", {{"1", {{"width", 100}}}}}, {"pageOverrides", {{"2", {{"width", 150}}}}}});
   s["pageGeometries"][1]["width"] = 150;
-  EXPECT_FALSE(pdf_olcusune_don(s, kaynak, 0, Birim::mm)) << "nothing to undo on the first page";
-  auto p = pdf_olcusune_don(s, kaynak, 1, Birim::mm);
+  EXPECT_FALSE(pdf_olcusune_don(s, kaynak, 0, common::Birim::mm)) << "nothing to undo on the first page";
+  auto p = pdf_olcusune_don(s, kaynak, 1, common::Birim::mm);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->etiket, "PDF’teki ölçüye dön (210 × 297 mm, taşma 2 mm)");
   EXPECT_EQ(p->yama["copyOverrides"], json::object());
@@ -223,4 +225,4 @@ TEST(Sirt, Ozet) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -5,7 +5,7 @@
 #include "imposition/sayfa_listesi.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::ile;
@@ -162,4 +162,4 @@ TEST(SayfaListesi, AdediListeyeAc) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

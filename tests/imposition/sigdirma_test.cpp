@@ -7,7 +7,7 @@
 #include "imposition/tani.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::is_ayarlari;
@@ -146,4 +146,4 @@ TEST(Sigdirma, KitapcikKaymasiKapsamaGirer) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -5,7 +5,7 @@
 #include "imposition/yama.h"
 #include "ortak.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 namespace {
 
 using deneme::ile;
@@ -129,4 +129,4 @@ TEST(Yama, IsTipiKartlari) {
 }
 
 }  // namespace
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

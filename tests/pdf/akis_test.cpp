@@ -111,7 +111,7 @@ TEST(AkisCoz, ParcaParcaVeErkenDurma) {
   auto n = k.nesne(4);
   ASSERT_TRUE(n);
   std::size_t parca = 0, toplam = 0, enBuyuk = 0;
-  auto c = k.akis_coz(*n->sozluk(), *n->akis, [&](std::string_view p) -> Sonuc<Devam, Hata> {
+  auto c = k.akis_coz(*n->sozluk(), *n->akis, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
     ++parca;
     toplam += p.size();
     enBuyuk = std::max(enBuyuk, p.size());
@@ -121,7 +121,7 @@ TEST(AkisCoz, ParcaParcaVeErkenDurma) {
   EXPECT_EQ(toplam, metin.size());
   EXPECT_LE(enBuyuk, 32768u) << "decoded data arrives in bounded pieces";
   std::size_t alinan = 0;
-  ASSERT_TRUE(k.akis_coz(*n->sozluk(), *n->akis, [&](std::string_view p) -> Sonuc<Devam, Hata> {
+  ASSERT_TRUE(k.akis_coz(*n->sozluk(), *n->akis, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
     alinan += p.size();
     return Devam::Dur;
   }));

@@ -112,11 +112,11 @@ TEST(Belge, ASinkReceivesTheSameFileInPieces) {
     std::string beklenen = std::move(bellekte).bitir({.kok = kok1, .bicim = bicim});
     std::string alinan;
     std::size_t parca = 0;
-    auto [akan, kok2] = yap(Belge("1.7", [&](std::string_view p) -> Sonuc<void, Hata> {
-                              alinan += p;
-                              ++parca;
-                              return {};
-                            }));
+    auto [akan, kok2] = yap(Belge("1.7", [&](std::string_view p) -> common::Sonuc<void, Hata> {
+      alinan += p;
+      ++parca;
+      return {};
+    }));
     ASSERT_TRUE(std::move(akan).bitir_aktar({.kok = kok2, .bicim = bicim}));
     EXPECT_EQ(alinan, beklenen);
     EXPECT_GE(parca, 5u);
@@ -124,8 +124,8 @@ TEST(Belge, ASinkReceivesTheSameFileInPieces) {
     EXPECT_NE(q.find("No syntax or stream encoding errors"), std::string::npos) << q;
   }
   int cagri = 0;
-  Belge dolu("1.7", [&](std::string_view) -> Sonuc<void, Hata> {
-    if (++cagri == 2) return Basarisiz{Hata::bozuk("disk dolu")};
+  Belge dolu("1.7", [&](std::string_view) -> common::Sonuc<void, Hata> {
+    if (++cagri == 2) return common::Basarisiz{Hata::bozuk("disk dolu")};
     return {};
   });
   for (int i = 0; i < 3; ++i) dolu.akis_yaz(dolu.ayir(), "", std::string(2u << 20, 'y'));

@@ -105,7 +105,7 @@ std::string bilesik(const std::string& sozluk, const std::string& icerik, const 
 }
 
 struct Dolum {
-  Sonuc<DoldurRaporu, DolumHatasi> rapor;
+  common::Sonuc<DoldurRaporu, DolumHatasi> rapor;
   std::string cikti;
 };
 

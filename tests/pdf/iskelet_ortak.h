@@ -78,7 +78,7 @@ class KesenYazici final : public pdf::Yazici {
  public:
   KesenYazici(std::string& hedef, std::filesystem::path kaynak, std::uint64_t boy)
       : hedef_(hedef), kaynak_(std::move(kaynak)), boy_(boy) {}
-  Sonuc<void, std::error_code> yaz(std::string_view bayt) override {
+  common::Sonuc<void, std::error_code> yaz(std::string_view bayt) override {
     if (!kesildi_) std::filesystem::resize_file(kaynak_, boy_);
     kesildi_ = true;
     hedef_ += bayt;

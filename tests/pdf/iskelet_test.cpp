@@ -17,9 +17,10 @@ using deneme::nesne_metni;
 using deneme::PdfYapici;
 using deneme::veri;
 
-Sonuc<IskeletIstatistigi, Hata> iskelet(const std::string& kaynak, std::string& cikti, std::int64_t kaynakNo = 0) {
+common::Sonuc<IskeletIstatistigi, Hata> iskelet(const std::string& kaynak, std::string& cikti,
+                                                std::int64_t kaynakNo = 0) {
   auto k = Kaynak::bellekten(kaynak);
-  if (!k) return Basarisiz{k.hata()};
+  if (!k) return common::Basarisiz{k.hata()};
   BellegeYazici y(cikti);
   return iskelet_yaz(*k, IskeletAyari{65536, kaynakNo}, y);
 }

@@ -174,7 +174,7 @@ TEST(Kaynak, AkisUzunlugu) {
 TEST(Kaynak, KopyalaKesikAkistaHataVerir) {
   Kaynak k = ac("saglam");
   std::string alinan;
-  auto topla = [&](std::string_view p) -> Sonuc<Devam, Hata> {
+  auto topla = [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
     alinan += p;
     return Devam::Evet;
   };

@@ -8,7 +8,7 @@
 #include "ortak/gecici_klasor.h"
 #include "pdf_hepsi.h"
 
-namespace kolvex {
+namespace kolvex::pdf {
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,4 +27,4 @@ TEST(Korpus, TohumlarVeBulunanCokmeler) {
 }
 
 }  // namespace
-}  // namespace kolvex
+}  // namespace kolvex::pdf

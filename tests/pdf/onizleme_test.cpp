@@ -14,8 +14,8 @@ namespace {
 using deneme::PdfYapici;
 
 OrnekKaynagi tampondan(const std::string& veri) {
-  return [veri](Asama& a) -> Sonuc<void, Hata> {
-    if (auto y = a.yaz(veri); !y) return Basarisiz{y.hata()};
+  return [veri](Asama& a) -> common::Sonuc<void, Hata> {
+    if (auto y = a.yaz(veri); !y) return common::Basarisiz{y.hata()};
     return a.bitir();
   };
 }

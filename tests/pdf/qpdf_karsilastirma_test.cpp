@@ -156,7 +156,7 @@ std::vector<std::string> karsilastir(const fs::path& yol) {
   auto q = qpdf_json(yol);
   auto k = Kaynak::dosyadan(yol);
   // A file is read when its page list is: a page tree that loops is a failure for both.
-  auto sayfalar = k ? k->sayfalar() : Sonuc<std::vector<Sayfa>, Hata>(Basarisiz{k.hata()});
+  auto sayfalar = k ? k->sayfalar() : common::Sonuc<std::vector<Sayfa>, Hata>(common::Basarisiz{k.hata()});
   if (!sayfalar || !q) {
     if (sayfalar) ayrilik.push_back("yalnız biz okuyoruz");
     if (q) ayrilik.push_back("yalnız qpdf okuyor");

@@ -17,12 +17,12 @@ namespace {
 using deneme::nesne_metni;
 using deneme::PdfYapici;
 
-Sonuc<std::string, Hata> cikar(const std::string& kaynak, std::uint64_t sayfa, std::uint64_t enCok = 0) {
+common::Sonuc<std::string, Hata> cikar(const std::string& kaynak, std::uint64_t sayfa, std::uint64_t enCok = 0) {
   auto k = Kaynak::bellekten(kaynak);
-  if (!k) return Basarisiz{k.hata()};
+  if (!k) return common::Basarisiz{k.hata()};
   std::string pdf;
   BellegeYazici y(pdf);
-  if (auto s = sayfa_yaz_ayarla(*k, sayfa, y, enCok); !s) return Basarisiz{s.hata()};
+  if (auto s = sayfa_yaz_ayarla(*k, sayfa, y, enCok); !s) return common::Basarisiz{s.hata()};
   return pdf;
 }
 

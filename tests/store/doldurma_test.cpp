@@ -9,7 +9,7 @@
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
 
-namespace kolvex::iskeletli {
+namespace kolvex::store {
 namespace {
 
 using deneme::dosya_oku;
@@ -116,19 +116,19 @@ TEST_F(Doldurma, DosyayaBasarisizlikHedefeDokunmaz) {
 }
 
 TEST_F(Doldurma, DepoyaBasarisizlikYarimBirakmaz) {
-  auto depo = *depo::klasor(klasor / "veri");
+  auto depo = *store::klasor(klasor / "veri");
   auto hatali = depoya_doldur(oturum(bilesik(5), Oturum::Amac::Depo), depo, "yeni");
   ASSERT_FALSE(hatali);
   EXPECT_EQ(hatali.hata(), "PDF okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da "
                            "yeniden kaydedip ekle. (Ayrıntı: nesne 5 yok)");
-  EXPECT_FALSE(fs::exists(*depo::yarim_yolu(depo, "yeni")));
-  EXPECT_FALSE(fs::exists(*depo::dosya_yolu(depo, "yeni")));
+  EXPECT_FALSE(fs::exists(*yarim_yolu(depo, "yeni")));
+  EXPECT_FALSE(fs::exists(*dosya_yolu(depo, "yeni")));
 
   auto boyut = depoya_doldur(oturum(bilesik(), Oturum::Amac::Depo), depo, "yeni");
   ASSERT_TRUE(boyut) << boyut.hata();
-  EXPECT_EQ(depo::boyut(depo, "yeni")->value_or(0), *boyut);
-  EXPECT_FALSE(fs::exists(*depo::yarim_yolu(depo, "yeni")));
+  EXPECT_EQ(store::boyut(depo, "yeni")->value_or(0), *boyut);
+  EXPECT_FALSE(fs::exists(*yarim_yolu(depo, "yeni")));
 }
 
 }  // namespace
-}  // namespace kolvex::iskeletli
+}  // namespace kolvex::store

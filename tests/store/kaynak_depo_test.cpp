@@ -6,7 +6,7 @@
 
 #include "ortak/gecici_klasor.h"
 
-namespace kolvex::depo {
+namespace kolvex::store {
 namespace {
 
 using deneme::dosya_oku;
@@ -163,4 +163,4 @@ TEST(BoyutYazisi, MegabaytVeGigabayt) {
 }
 
 }  // namespace
-}  // namespace kolvex::depo
+}  // namespace kolvex::store

@@ -7,7 +7,7 @@
 #include "ortak/gecici_klasor.h"
 #include "store/kaynak_depo.h"
 
-namespace kolvex::iskeletli {
+namespace kolvex::store {
 namespace {
 
 using deneme::dosya_oku;
@@ -17,9 +17,9 @@ class Oturumlar : public ::testing::Test {
  protected:
   deneme::GeciciKlasor veri;
   void SetUp() override {
-    auto k = *depo::klasor(veri.yol());
-    ASSERT_TRUE(depo::parca_yaz(k, "kaynak", 0, "%PDF-", std::nullopt, std::nullopt));
-    ASSERT_TRUE(depo::bitir(k, "kaynak", 5));
+    auto k = *klasor(veri.yol());
+    ASSERT_TRUE(parca_yaz(k, "kaynak", 0, "%PDF-", std::nullopt, std::nullopt));
+    ASSERT_TRUE(bitir(k, "kaynak", 5));
   }
 };
 
@@ -64,7 +64,7 @@ TEST_F(Oturumlar, ParcalarSiraylaVeBirKez) {
 }
 
 TEST_F(Oturumlar, AcilisTemizligi) {
-  auto k = *klasor(veri.yol());
+  auto k = *oturum_klasoru(veri.yol());
   auto eski = fs::file_time_type::clock::now() - std::chrono::hours(25);
   struct Durum {
     std::string ad;
@@ -86,9 +86,9 @@ TEST_F(Oturumlar, AcilisTemizligi) {
     }
     if (d.eskiMi) fs::last_write_time(k / d.ad, eski);
   }
-  acilista_temizle(veri.yol());
+  oturumlari_temizle(veri.yol());
   for (const auto& d : durumlar) EXPECT_EQ(fs::exists(k / d.ad), d.kalmali) << d.ad;
 }
 
 }  // namespace
-}  // namespace kolvex::iskeletli
+}  // namespace kolvex::store

@@ -5,7 +5,7 @@
 #include "ortak.h"
 #include "workspace/gecmis.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 namespace {
 
 Adim adim(int cols) { return Adim::yap({{"cols", cols}, {"mode", "multi"}}); }
@@ -153,4 +153,4 @@ TEST_F(GecmisDeposu, EksikParcaliGecmisYokSayilir) {
 }
 
 }  // namespace
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

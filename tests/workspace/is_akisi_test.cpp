@@ -13,7 +13,7 @@
 #include "workspace/is_no.h"
 #include "workspace/ortak.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 namespace {
 
 using deneme::dosya_yaz;
@@ -132,8 +132,8 @@ std::vector<std::string> gruplar(pdf::Kaynak& k, const char* anahtar) {
 TEST_F(IsAkisi, BirlestirilenPdflerSiraylaTekIsOlur) {
   is_koy("kayitli", "Katalog.pdf", mart(2026), 2);  // pages inherit 612 × 792 from their tree
   std::string yuklenen = taban_kapali_pdf();
-  ASSERT_TRUE(depo::parca_yaz(k.depo(), "yuklenen", 0, yuklenen, std::nullopt, std::nullopt));
-  ASSERT_TRUE(depo::bitir(k.depo(), "yuklenen", yuklenen.size()));
+  ASSERT_TRUE(store::parca_yaz(k.depo(), "yuklenen", 0, yuklenen, std::nullopt, std::nullopt));
+  ASSERT_TRUE(store::bitir(k.depo(), "yuklenen", yuklenen.size()));
   std::vector<EklenecekDosya> dosyalar = {
       {Tur::Yol, "Katmanlı.pdf", dosya("katmanli.pdf", katmanli_pdf()), {}, {}},
       {Tur::Depoda, "Taban.pdf", {}, "yuklenen", "application/pdf"},
@@ -153,7 +153,7 @@ TEST_F(IsAkisi, BirlestirilenPdflerSiraylaTekIsOlur) {
   EXPECT_TRUE(pdf_var("kayitli")) << "a stored job keeps its PDF";
   EXPECT_EQ(k.listJobs()->size(), 2u);
 
-  auto yol = depo::kaynak_yolu(k.depo(), is["id"].get<std::string>());
+  auto yol = store::kaynak_yolu(k.depo(), is["id"].get<std::string>());
   ASSERT_TRUE(yol);
   auto pdf = pdf::Kaynak::dosyadan(*yol);
   ASSERT_TRUE(pdf);
@@ -205,7 +205,7 @@ TEST_F(IsAkisi, YeniEtiketIsi) {
   EXPECT_EQ((*is)["config"]["etiketIsi"], true);
   EXPECT_EQ((*is)["config"]["sw"], 330);
   EXPECT_TRUE(is_no_gecerli((*is)["no"].get<std::string>()));
-  auto pdf = pdf::Kaynak::dosyadan(*depo::kaynak_yolu(k.depo(), (*is)["id"].get<std::string>()));
+  auto pdf = pdf::Kaynak::dosyadan(*store::kaynak_yolu(k.depo(), (*is)["id"].get<std::string>()));
   ASSERT_TRUE(pdf);
   EXPECT_TRUE(pdf->sayfalar()->empty());
   EXPECT_FALSE(pdf->yeniden_kuruldu()) << "a sound file, not one the reader had to rebuild";
@@ -244,4 +244,4 @@ TEST_F(IsAkisi, CogaltmaVeSilme) {
 }
 
 }  // namespace
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -5,7 +5,7 @@
 #include "workspace/is_no.h"
 #include "workspace/ortak.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 namespace {
 
 TEST(IsNo, Gecerlilik) {
@@ -89,4 +89,4 @@ TEST(KopyaAdi, IlkBosAd) {
 }
 
 }  // namespace
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

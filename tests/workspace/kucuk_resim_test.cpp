@@ -7,7 +7,7 @@
 #include "workspace/kucuk_resim.h"
 #include "workspace/ortak.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 namespace {
 
 using Tur = EklenecekDosya::Tur;
@@ -110,4 +110,4 @@ TEST_F(KutuphaneTesti, EklenenPdfinIlkSayfasiIsleSaklanir) {
 }
 
 }  // namespace
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -6,7 +6,7 @@
 #include "workspace/kayit.h"
 #include "workspace/ortak.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 namespace {
 
 using deneme::dosya_yaz;
@@ -104,8 +104,8 @@ TEST_F(KutuphaneTesti, YuklemeBirlestirirVePdfiDenetler) {
   EXPECT_EQ((*taze)["name"], "Eski ad.pdf");
   EXPECT_EQ((*taze)["no"], "2026-0001") << "the number is the stored one";
 
-  std::filesystem::remove(*depo::dosya_yolu(k.depo(), "a"));
-  EXPECT_EQ(k.loadJobPdf(is, false).hata(), depo::kDiskteYok);
+  std::filesystem::remove(*store::dosya_yolu(k.depo(), "a"));
+  EXPECT_EQ(k.loadJobPdf(is, false).hata(), store::kDiskteYok);
   EXPECT_TRUE(k.readJobRecord(is, false)) << "reading the record needs no PDF";
   EXPECT_EQ(k.readJobRecord({{"id", "b"}, {"name", "B.pdf"}}, false).hata(), "“B.pdf” işinin kaydı bulunamadı.");
 }
@@ -117,10 +117,10 @@ TEST_F(KutuphaneTesti, EskiKurallarlaOkunmusGeometrilerYenidenOkunur) {
   ASSERT_TRUE(k.saveJob(is, mart(2026) + 1, std::nullopt));
   auto acilan = k.loadJobPdf(is, false);
   ASSERT_TRUE(acilan) << acilan.hata();
-  EXPECT_EQ((*acilan)["source"]["geometriSurumu"], dizgi::kGeometriSurumu);
+  EXPECT_EQ((*acilan)["source"]["geometriSurumu"], imposition::kGeometriSurumu);
   EXPECT_EQ((*acilan)["source"]["pageGeometries"].size(), 3u);
   EXPECT_EQ((*acilan)["source"]["thumbnails"], json{"k1"});
-  EXPECT_EQ((*k.listJobs())[0]["source"]["geometriSurumu"], dizgi::kGeometriSurumu) << "and kept";
+  EXPECT_EQ((*k.listJobs())[0]["source"]["geometriSurumu"], imposition::kGeometriSurumu) << "and kept";
 }
 
 TEST_F(KutuphaneTesti, KopyalamaVeNerede) {
@@ -129,17 +129,17 @@ TEST_F(KutuphaneTesti, KopyalamaVeNerede) {
   auto kopya = k.copyJob("a", yeni, mart(2026) + 9);
   ASSERT_TRUE(kopya) << kopya.hata();
   EXPECT_EQ((*kopya)["no"], "2026-0002");
-  EXPECT_EQ(deneme::dosya_oku(*depo::dosya_yolu(k.depo(), "b")), deneme::saglam_belge(2));
+  EXPECT_EQ(deneme::dosya_oku(*store::dosya_yolu(k.depo(), "b")), deneme::saglam_belge(2));
   EXPECT_EQ(*k.whereIsPdf("b"), "disk");
   EXPECT_EQ(*k.whereIsPdf("c"), std::nullopt);
-  EXPECT_EQ(k.copyJob("c", {{"id", "d"}}, 1).hata(), depo::kDiskteYok);
+  EXPECT_EQ(k.copyJob("c", {{"id", "d"}}, 1).hata(), store::kDiskteYok);
   EXPECT_FALSE(pdf_var("d"));
 }
 
 TEST_F(KutuphaneTesti, SilinemeyenPdfSonrakiAcilistaSilinir) {
   is_koy("a", "A.pdf", mart(2026));
   // A PDF that cannot be removed now (here: a folder with something in it stands in its place).
-  auto yol = *depo::dosya_yolu(k.depo(), "a");
+  auto yol = *store::dosya_yolu(k.depo(), "a");
   std::filesystem::remove(yol);
   std::filesystem::create_directory(yol);
   dosya_yaz(yol / "x", "x");
@@ -150,7 +150,7 @@ TEST_F(KutuphaneTesti, SilinemeyenPdfSonrakiAcilistaSilinir) {
   std::filesystem::remove_all(yol);
   dosya_yaz(yol, "%PDF");  // removable again
   // Files no job has are left alone, however old: only a removal's record says a file may go.
-  auto eski = *depo::dosya_yolu(k.depo(), "eski");
+  auto eski = *store::dosya_yolu(k.depo(), "eski");
   dosya_yaz(eski, "%PDF");
   std::filesystem::last_write_time(eski, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
   is_koy("kalan", "Kalan.pdf", mart(2026));
@@ -236,4 +236,4 @@ TEST(EskiIsler, SabitVeAcikIslerHicDonmez) {
 }
 
 }  // namespace
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

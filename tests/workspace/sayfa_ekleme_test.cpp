@@ -6,7 +6,7 @@
 #include "workspace/ortak.h"
 #include "workspace/sayfa_ekleme.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 namespace {
 
 class SayfaEkleme : public KutuphaneTesti {
@@ -17,7 +17,7 @@ class SayfaEkleme : public KutuphaneTesti {
     return yol;
   }
   std::size_t depodaki_sayfalar(const std::string& id) {
-    auto pdf = pdf::Kaynak::dosyadan(*depo::kaynak_yolu(k.depo(), id));
+    auto pdf = pdf::Kaynak::dosyadan(*store::kaynak_yolu(k.depo(), id));
     return pdf ? pdf->sayfalar()->size() : 0;
   }
 };
@@ -49,8 +49,8 @@ TEST_F(SayfaEkleme, OkunamayanDosyaIsiOlduguGibiBirakir) {
                       "kaydedip ekle.");
   EXPECT_EQ((*k.isi_oku("is"))["surum"], is["surum"]);
   EXPECT_EQ(depodaki_sayfalar("is"), 2u);
-  EXPECT_FALSE(std::filesystem::exists(*depo::yarim_yolu(k.depo(), "is")));
+  EXPECT_FALSE(std::filesystem::exists(*store::yarim_yolu(k.depo(), "is")));
 }
 
 }  // namespace
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -3,7 +3,7 @@
 
 #include "workspace/ortak.h"
 
-namespace kolvex::isler {
+namespace kolvex::workspace {
 namespace {
 
 using deneme::dosya_oku;
@@ -62,4 +62,4 @@ TEST(Veritabani, YeniSurumunVeritabaniAcilmazDokunulmaz) {
 }
 
 }  // namespace
-}  // namespace kolvex::isler
+}  // namespace kolvex::workspace

@@ -6,7 +6,7 @@
 
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 bool Alan::kesisir(const Alan& o, double t) const {
   return std::min(x + w, o.x + o.w) - std::max(x, o.x) > t && std::min(y + h, o.y + o.h) - std::max(y, o.y) > t;
@@ -147,4 +147,4 @@ IsaretAyari isaret_ayari(const Ayar& a) {
   return i;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

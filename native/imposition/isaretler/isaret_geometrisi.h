@@ -14,7 +14,7 @@
 #include "imposition/hucre_yerlesimi.h"
 #include "imposition/yuz.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 struct Parca {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -71,4 +71,4 @@ IsaretAyari isaret_ayari_oku(const json& ayarlar);
 // The crop-mark settings from the layout's typed view (the fit diagnosis reads that one).
 IsaretAyari isaret_ayari(const Ayar& a);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

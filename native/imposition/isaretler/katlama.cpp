@@ -6,7 +6,7 @@
 #include "common/sayi.h"
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -27,7 +27,7 @@ json brosur_ayari(const json& brosur) {
   return b;
 }
 
-Sonuc<Paneller> katlama_panelleri(const json& brosur, double L) {
+common::Sonuc<Paneller> katlama_panelleri(const json& brosur, double L) {
   json b = brosur_ayari(brosur);
   const std::string tur = b["tur"];
   const double t = std::max(0.0, b["kisa"].is_number() ? b["kisa"].get<double>() : 0.0);
@@ -53,10 +53,10 @@ Sonuc<Paneller> katlama_panelleri(const json& brosur, double L) {
   // would fold at 197.334 instead of 197.333).
   double toplam = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
-    p.genislikler.push_back(ondalik_yuvarla(w[i], 3));
-    if (!(p.genislikler.back() > 1)) return Basarisiz{kPanellerSigmiyor};
+    p.genislikler.push_back(common::ondalik_yuvarla(w[i], 3));
+    if (!(p.genislikler.back() > 1)) return common::Basarisiz{kPanellerSigmiyor};
     toplam += w[i];
-    if (i + 1 < w.size()) p.katlar.push_back(ondalik_yuvarla(toplam, 3));
+    if (i + 1 < w.size()) p.katlar.push_back(common::ondalik_yuvarla(toplam, 3));
   }
   return p;
 }
@@ -66,18 +66,18 @@ std::vector<double> katlama_konumlari(const json& brosur, const Paneller& p, dou
   const bool arka = (konum % 2 != 0) != ters;
   if (!arka) return p.katlar;
   std::vector<double> k;
-  for (auto it = p.katlar.rbegin(); it != p.katlar.rend(); ++it) k.push_back(ondalik_yuvarla(L - *it, 3));
+  for (auto it = p.katlar.rbegin(); it != p.katlar.rend(); ++it) k.push_back(common::ondalik_yuvarla(L - *it, 3));
   return k;
 }
 
-std::string katlama_ipucu(const json& brosur, double w, double h, Birim birim) {
+std::string katlama_ipucu(const json& brosur, double w, double h, common::Birim birim) {
   const json b = brosur_ayari(brosur);
   auto p = katlama_panelleri(b, dikey(b) ? w : h);
   if (!p) return p.hata();
-  const BirimBilgisi& u = birim_bilgisi(birim);
+  const common::BirimBilgisi& u = common::birim_bilgisi(birim);
   auto dizi = [&](auto bas, auto son) {
     std::string s;
-    for (auto it = bas; it != son; ++it) s += (s.empty() ? "" : " · ") + tr_sayi(*it / u.mmBasina, 1, 1);
+    for (auto it = bas; it != son; ++it) s += (s.empty() ? "" : " · ") + common::tr_sayi(*it / u.mmBasina, 1, 1);
     return s;
   };
   std::string s = "Paneller (" + std::string(u.kisa) + ") · dış yüz: " + dizi(p->genislikler.begin(), p->genislikler.end());
@@ -91,7 +91,7 @@ namespace {
 // the fold's distance from the page centre along the fold length and `capraz` the page's size
 // across it. Fails with the panel message of the first page whose panels do not fit.
 template <typename F>
-Sonuc<void> her_kat(const IsaretAyari& a, std::span<const Hucre> hucreler, F&& f) {
+common::Sonuc<void> her_kat(const IsaretAyari& a, std::span<const Hucre> hucreler, F&& f) {
   const json b = brosur_ayari(a.brosur);
   const bool dik = dikey(b);
   for (const auto& h : hucreler) {
@@ -100,7 +100,7 @@ Sonuc<void> her_kat(const IsaretAyari& a, std::span<const Hucre> hucreler, F&& f
     sayfa_olcusu(h, a.w, a.h, w, hh);
     const double L = dik ? w : hh, capraz = dik ? hh : w;
     auto paneller = katlama_panelleri(b, L);
-    if (!paneller) return Basarisiz{paneller.hata()};
+    if (!paneller) return common::Basarisiz{paneller.hata()};
     const int konum = h.listIndex >= 0 ? h.listIndex : h.orderIndex;
     const HucreCercevesi c = hucre_cercevesi(h, a.mirror);
     for (double k : katlama_konumlari(b, *paneller, L, konum)) f(c, k - L / 2, capraz, dik);
@@ -118,8 +118,8 @@ Parca yerlestir(const HucreCercevesi& c, Parca m, bool dik) {
 
 }  // namespace
 
-Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
-                                             std::span<const Hucre> hucreler) {
+common::Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
+                                                     std::span<const Hucre> hucreler) {
   std::vector<Parca> p;
   if (!katlanir(a)) return p;
   const double d = std::max(a.markOffset, a.bleed), n = std::max(1.0, a.markLength);
@@ -128,7 +128,7 @@ Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, d
     p.push_back(yerlestir(c, {u, -dis, u, -ic}, dik));
     p.push_back(yerlestir(c, {u, ic, u, dis}, dik));
   });
-  if (!tamam) return Basarisiz{tamam.hata()};
+  if (!tamam) return common::Basarisiz{tamam.hata()};
   // Between adjacent cells the marks would print on the neighbour's art.
   std::erase_if(p, [&](const Parca& m) {
     return std::any_of(hucreler.begin(), hucreler.end(), [&](const Hucre& h) {
@@ -136,7 +136,7 @@ Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, d
     });
   });
   for (const auto& m : p)
-    if (parca_disarida(m, gen, yuk, kTolerans)) return Basarisiz{kKatlamaDisarida};
+    if (parca_disarida(m, gen, yuk, kTolerans)) return common::Basarisiz{kKatlamaDisarida};
   return p;
 }
 
@@ -150,4 +150,4 @@ std::vector<Parca> katlama_kilavuzlari(const IsaretAyari& a, std::span<const Huc
   return p;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -10,7 +10,7 @@
 #include "common/uzunluk.h"
 #include "imposition/isaretler/isaret_geometrisi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr const char* kPanellerSigmiyor = "Katlama panelleri sığmıyor: kısa panel payını küçült.";
 // The mark generator's own check (the brochure rules give no wording for it).
@@ -28,20 +28,20 @@ struct Paneller {
   std::vector<double> katlar;       // fold positions on the outside page, from the left or top edge
 };
 // Panels of a fold length L (the page's width for "dikey", its height for "yatay").
-Sonuc<Paneller> katlama_panelleri(const json& brosur, double L);
+common::Sonuc<Paneller> katlama_panelleri(const json& brosur, double L);
 // The fold positions on the page at user position `konum` (the back of the sheet mirrors).
 std::vector<double> katlama_konumlari(const json& brosur, const Paneller& p, double L, int konum);
 
 // The hint under the panel settings for a page of trim w × h: the outside widths (and, for the
 // letter fold, the inside ones), or the panel message in their place.
-std::string katlama_ipucu(const json& brosur, double w, double h, Birim birim = Birim::mm);
+std::string katlama_ipucu(const json& brosur, double w, double h, common::Birim birim = common::Birim::mm);
 
 // Marks of every cell on a face (modes "single" and "multi" only; nothing when `brosur` is off).
-Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
-                                             std::span<const Hucre> hucreler);
+common::Sonuc<std::vector<Parca>> katlama_isaretleri(const IsaretAyari& a, double gen, double yuk,
+                                                     std::span<const Hucre> hucreler);
 
 // The preview's dashed guides across every filled page at its fold positions; they are never
 // printed. Nothing when the panels do not fit (the marks report that).
 std::vector<Parca> katlama_kilavuzlari(const IsaretAyari& a, std::span<const Hucre> hucreler);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

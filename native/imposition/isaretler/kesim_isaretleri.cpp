@@ -6,7 +6,7 @@
 
 #include "imposition/motor.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -121,4 +121,4 @@ IsaretSonucu kesim_isaretleri(const IsaretAyari& a, double gen, double yuk, std:
   return s;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

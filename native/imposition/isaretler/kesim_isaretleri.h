@@ -9,7 +9,7 @@
 
 #include "imposition/isaretler/isaret_geometrisi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr const char* kKesimIsaretiDisarida =
     "Kesim işaretleri tabakanın dışında kalıyor. İşaret uzaklığını/boyunu azalt veya kenarlarda daha fazla alan "
@@ -33,4 +33,4 @@ std::pair<double, double> kesim_uzakliklari(const IsaretAyari& a, std::span<cons
 // Nothing when marks are off; `kesimDosyasi` (the cut file) has none either.
 IsaretSonucu kesim_isaretleri(const IsaretAyari& a, double gen, double yuk, std::span<const Hucre> hucreler);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -8,7 +8,7 @@
 #include "common/utf8.h"
 #include "imposition/hucre_yerlesimi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr double kTolerans = 0.01;
 // Keys compared loosely: İ and I as i, Turkish lower case, letters without their marks, one blank.
 std::string anahtar(std::string_view s) {
   std::u32string u;
-  for (char32_t c : utf8_coz(s)) u += (c == U'İ' || c == U'I') ? U'i' : c;
-  std::u32string k = utf8_coz(tr_kucuk(utf8_yaz(u))), o;
+  for (char32_t c : common::utf8_coz(s)) u += (c == U'İ' || c == U'I') ? U'i' : c;
+  std::u32string k = common::utf8_coz(common::tr_kucuk(common::utf8_yaz(u))), o;
   for (char32_t c : k) {
     switch (c) {
       case U'ç': c = U'c'; break;
@@ -36,14 +36,14 @@ std::string anahtar(std::string_view s) {
     if (bosluk && !o.empty() && o.back() == U' ') continue;
     o += bosluk ? U' ' : c;
   }
-  return utf8_yaz(o);
+  return common::utf8_yaz(o);
 }
 
 bool bosluk(char32_t c) { return c == U' ' || c == U'\t'; }
 
 // Separators with the blanks around them become one " · "; none at either end; one blank at most.
 std::string duzenle(const std::string& s) {
-  const std::u32string u = utf8_coz(s);
+  const std::u32string u = common::utf8_coz(s);
   std::u32string o;
   for (std::size_t i = 0; i < u.size();) {
     std::size_t j = i;
@@ -59,7 +59,7 @@ std::string duzenle(const std::string& s) {
   std::size_t bas = 0, son = o.size();
   while (bas < son && (bosluk(o[bas]) || o[bas] == U'·')) ++bas;
   while (son > bas && (bosluk(o[son - 1]) || o[son - 1] == U'·')) --son;
-  return utf8_yaz(o.substr(bas, son - bas));
+  return common::utf8_yaz(o.substr(bas, son - bas));
 }
 
 std::string iki(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -71,7 +71,7 @@ json kunye_ayari(const json& slug) {
   if (slug.is_object())
     for (auto it = slug.begin(); it != slug.end(); ++it) s[it.key()] = it.value();
   auto sayi = [&](const char* k, double yoksa) { return s[k].is_number() ? s[k].get<double>() : yoksa; };
-  s["size"] = std::clamp(js_yuvarla(sayi("size", 8) * 2) / 2, 3.0, 72.0);
+  s["size"] = std::clamp(common::js_yuvarla(sayi("size", 8) * 2) / 2, 3.0, 72.0);
   const double d = sayi("rotation", 0);
   s["rotation"] = (d == 90 || d == 180 || d == 270) ? static_cast<int>(d) : 0;
   if (s["faces"] != "front" && s["faces"] != "back") s["faces"] = "all";
@@ -114,7 +114,7 @@ std::string kunye_metni(const IsaretAyari& a, const KunyeBaglami& b) {
       std::to_string(b.tabaka + 1),
       std::to_string(std::max(1, b.toplam)),
       b.arka ? "Arka yüz" : "Ön yüz",
-      js_metin(a.copies),
+      common::js_metin(a.copies),
       iki(yerel.tm_mday) + "." + iki(yerel.tm_mon + 1) + "." + std::to_string(yerel.tm_year + 1900),
       iki(yerel.tm_hour) + ":" + iki(yerel.tm_min),
       bilgi_metni("firma"),
@@ -174,4 +174,4 @@ std::optional<Kunye> kunye(const IsaretAyari& a, const KunyeBaglami& b, double g
   return k;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -14,7 +14,7 @@
 
 #include "imposition/isaretler/isaret_geometrisi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr const char* kKunyeDisarida = "Künye tabakanın dışında kalıyor. Yerini ya da punto ölçüsünü düzelt.";
 inline constexpr const char* kKunyeSeritte =
@@ -78,4 +78,4 @@ std::optional<Kunye> kunye(const IsaretAyari& a, const KunyeBaglami& b, double g
                            std::span<const Hucre> hucreler, const std::optional<Alan>& serit,
                            const std::function<double(std::string_view, double)>& olc);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

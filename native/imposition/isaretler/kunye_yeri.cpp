@@ -5,7 +5,7 @@
 #include "common/sayi.h"
 #include "imposition/isaretler/kunye.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -19,8 +19,8 @@ json kunye_koseye(const json& slug, std::string_view kose, double gen, double yu
   json s = kunye_ayari(slug);
   const auto [bw, bh] = kunye_kutusu(s["size"].get<double>(), s["rotation"].get<int>(), metinGen);
   const bool sag = kose.starts_with("Sağ"), ust = kose.ends_with("üst");
-  s["x"] = ondalik_yuvarla(sag ? gen - kKenar - bw : kKenar, 1);
-  s["y"] = ondalik_yuvarla(ust ? kKenar : yuk - kKenar - bh, 1);
+  s["x"] = common::ondalik_yuvarla(sag ? gen - kKenar - bw : kKenar, 1);
+  s["y"] = common::ondalik_yuvarla(ust ? kKenar : yuk - kKenar - bh, 1);
   return s;
 }
 
@@ -76,4 +76,4 @@ std::string kunye_kenari(const json& slug, double gen, double yuk) {
   return yatayMetin == (gen >= yuk) ? "long" : "short";
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -10,7 +10,7 @@
 
 #include "imposition/isaretler/isaret_geometrisi.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 // `kose`: "Sol alt", "Sağ alt", "Sol üst" or "Sağ üst"; the box 5 mm from it, at 0.1 mm.
 json kunye_koseye(const json& slug, std::string_view kose, double gen, double yuk, double metinGen);
@@ -24,4 +24,4 @@ json kunye_ac(const json& slug, double gen, double yuk, double metinGen);
 // The edge button shown pressed: "long" or "short" (horizontal text on a landscape face is long).
 std::string kunye_kenari(const json& slug, double gen, double yuk);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

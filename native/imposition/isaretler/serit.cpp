@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -40,17 +40,17 @@ Alan serit_kutusu(const IsaretAyari& a, double gen, double yuk) {
   return k;
 }
 
-Sonuc<Serit> cmyk_seridi(const IsaretAyari& a, double gen, double yuk, std::span<const Hucre> hucreler,
-                         std::span<const Parca> isaretler) {
+common::Sonuc<Serit> cmyk_seridi(const IsaretAyari& a, double gen, double yuk, std::span<const Hucre> hucreler,
+                                 std::span<const Parca> isaretler) {
   Serit s;
   s.kutu = serit_kutusu(a, gen, yuk);
   s.yatay = s.kutu.w > s.kutu.h;
-  if (s.kutu.disarida(gen, yuk, kTolerans)) return Basarisiz{kSeritSigmiyor};
+  if (s.kutu.disarida(gen, yuk, kTolerans)) return common::Basarisiz{kSeritSigmiyor};
   for (const auto& h : hucreler)
-    if (!h.bos() && s.kutu.kesisir(hucre_alani(h).buyut(a.bleed))) return Basarisiz{kSeritIsinUstunde};
+    if (!h.bos() && s.kutu.kesisir(hucre_alani(h).buyut(a.bleed))) return common::Basarisiz{kSeritIsinUstunde};
   for (const auto& p : isaretler) {
     Alan kutu{std::min(p.x1, p.x2), std::min(p.y1, p.y2), std::abs(p.x2 - p.x1), std::abs(p.y2 - p.y1)};
-    if (s.kutu.kesisir(kutu.buyut(0.1))) return Basarisiz{kSeritIsaretlerle};
+    if (s.kutu.kesisir(kutu.buyut(0.1))) return common::Basarisiz{kSeritIsaretlerle};
   }
 
   const double Y = kSeritYamasi;
@@ -67,4 +67,4 @@ Sonuc<Serit> cmyk_seridi(const IsaretAyari& a, double gen, double yuk, std::span
   return s;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -10,7 +10,7 @@
 #include "imposition/isaretler/isaret_geometrisi.h"
 #include "pdf/icerik.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr const char* kSeritSigmiyor =
     "CMYK ölçüm şeridi tabakaya sığmıyor. Şeridin konumunu veya tabaka ölçüsünü değiştir.";
@@ -32,7 +32,7 @@ struct Serit {
 // The strip's box on a face of gen × yuk, without the checks (the slug's check reads it too).
 Alan serit_kutusu(const IsaretAyari& a, double gen, double yuk);
 // The strip with its patches, or the first failing check; `isaretler` are the face's crop marks.
-Sonuc<Serit> cmyk_seridi(const IsaretAyari& a, double gen, double yuk, std::span<const Hucre> hucreler,
-                         std::span<const Parca> isaretler);
+common::Sonuc<Serit> cmyk_seridi(const IsaretAyari& a, double gen, double yuk, std::span<const Hucre> hucreler,
+                                 std::span<const Parca> isaretler);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

@@ -6,7 +6,7 @@
 #include "imposition/motor.h"
 #include "imposition/sirt.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::vector<SirtKilavuzu> sirt_kilavuzlari(const IsaretAyari& a, std::span<const
   return k;
 }
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition

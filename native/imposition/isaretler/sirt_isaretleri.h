@@ -9,7 +9,7 @@
 #include "imposition/isaretler/isaret_geometrisi.h"
 #include "pdf/icerik.h"
 
-namespace kolvex::dizgi {
+namespace kolvex::imposition {
 
 inline constexpr const char* kSirtTabakaDisinda = "Sırt işaretleri tabaka dışında. Kenarlarda daha fazla boşluk bırak.";
 inline constexpr const char* kSirtKomsuda = "Sırt işaretleri komşu tasarıma geliyor. Bıçak boşluğunu artır.";
@@ -38,4 +38,4 @@ struct SirtKilavuzu {
 };
 std::vector<SirtKilavuzu> sirt_kilavuzlari(const IsaretAyari& a, std::span<const Hucre> hucreler);
 
-}  // namespace kolvex::dizgi
+}  // namespace kolvex::imposition
