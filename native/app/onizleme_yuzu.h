@@ -67,7 +67,7 @@ common::Sonuc<nlohmann::json> yuz_kunyesi(const nlohmann::json& ayarlar, const K
 common::Sonuc<YuzResmi> yuz_resmi(const std::filesystem::path& kaynak, const nlohmann::json& ayarlar, std::size_t yuz,
                                   int detay, render::Iptal& iptal);
 
-// The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak` (isler::kucuk_cizim), as JPEG.
+// The thumbnail of page `sayfa` (from 1) of the PDF at `kaynak` (workspace::kucuk_cizim), as JPEG.
 common::Sonuc<std::string> kucuk_resim(const std::filesystem::path& kaynak, int sayfa);
 
 }  // namespace kolvex::app
