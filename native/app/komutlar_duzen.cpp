@@ -158,7 +158,7 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
   auto y = imposition::duzen_kur(ay, a.birim);
   std::optional<imposition::YazilanSayi> yazilan;
   if (a.yazilanSutun) yazilan = imposition::YazilanSayi{*a.yazilanSutun, a.yazilanSayi};
-  if (ay.mode == imposition::Kip::cok) {
+  if (ay.mode == imposition::Kip::multi) {
     json oneriler = json::array();
     for (const auto& o : imposition::fitSuggestions(ay, y ? &*y : nullptr, y ? std::string() : y.hata(), yazilan))
       oneriler.push_back({{"kisa", o.kisa}, {"uzun", o.uzun}, {"baslik", o.baslik}, {"yama", o.yama}, {"etkin", o.etkin}});
@@ -176,7 +176,7 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
       cevap["uyari"] = "Yanlış montaj basılmaması için önizleme ve PDF çıkışı durduruldu. Düzeni veya tabaka ölçüsünü düzelt.";
     } else {
       imposition::Ayar benzersiz = ay;
-      benzersiz.pattern = imposition::Montaj::benzersiz;
+      benzersiz.pattern = imposition::Montaj::unique;
       if (auto z = imposition::duzen_kur(benzersiz, a.birim)) yedek = std::move(*z);
       cevap["uyari"] =
           "Bu yüzden ekranda geçici olarak “Benzersiz · Satır yönünde” yerleşim gösteriliyor. Hücre listesini düzeltince "

@@ -30,7 +30,7 @@ json isaret_ipuclari(const json& ayarlar, const imposition::YuzListesi* l, commo
   const imposition::Ayar ay = imposition::ayar_oku(ayarlar);
   const imposition::IsaretAyari ia = imposition::isaret_ayari_oku(ayarlar);
   json cevap = json::object();
-  if (ia.brosur.is_object() && (ay.mode == imposition::Kip::tek || ay.mode == imposition::Kip::cok))
+  if (ia.brosur.is_object() && (ay.mode == imposition::Kip::single || ay.mode == imposition::Kip::multi))
     cevap["katlamaIpucu"] = imposition::katlama_ipucu(ia.brosur, ay.w, ay.h, birim);
   const auto [gen, yuk] = ilk_yuz(ay, l);
   cevap["kunyeKenari"] = imposition::kunye_kenari(ia.slug, gen, yuk);

@@ -54,7 +54,7 @@ render::KutuMm kesim_kutusu(const imposition::Ayar& a, const imposition::Hucre& 
 json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::YuzListesi& l, std::size_t i,
               const render::Goruntu& g, double pikselMm) {
   const imposition::Yuz& yuz = l.yuzler[i];
-  const bool yok = a.mode == imposition::Kip::yok;
+  const bool yok = a.mode == imposition::Kip::none;
   const std::string s = std::to_string(yuz.sheet + 1);
   json b;
   b["caption"] = yok ? "Sayfa " + std::to_string(i + 1) : "Tabaka " + s + (yuz.back ? " · Arka yüz" : " · Ön yüz");

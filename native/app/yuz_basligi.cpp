@@ -12,7 +12,7 @@ std::string kisa_baslik(bool yok, const imposition::Yuz& yuz, std::size_t i) {
 nlohmann::json kisa_basliklar(const imposition::Ayar& a, const imposition::YuzListesi& l) {
   nlohmann::json b = nlohmann::json::array();
   for (std::size_t i = 0; i < l.yuzler.size(); ++i)
-    b.push_back(kisa_baslik(a.mode == imposition::Kip::yok, l.yuzler[i], i));
+    b.push_back(kisa_baslik(a.mode == imposition::Kip::none, l.yuzler[i], i));
   return b;
 }
 

@@ -48,7 +48,7 @@ common::Sonuc<YuzSayfasi, DizgiHatasi> yuz_sayfasi(const imposition::Ayar& a, co
                                                    const imposition::YuzListesi& l, const imposition::Yuz& y,
                                                    DizgiKaynagi& k, bool karisik) {
   YuzSayfasi ys{y.width, y.height, {l.hucreleri(y).begin(), l.hucreleri(y).end()}, std::nullopt};
-  if (a.mode != imposition::Kip::yok || !a.sourceSize) return ys;
+  if (a.mode != imposition::Kip::none || !a.sourceSize) return ys;
   auto hucre =
       std::find_if(ys.hucreler.begin(), ys.hucreler.end(), [](const imposition::Hucre& h) { return h.page > 0; });
   if (hucre == ys.hucreler.end() || hucre->page > k.sayfa_sayisi()) return ys;
@@ -131,7 +131,7 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
     if (!p) return common::Basarisiz{ileti_hatasi(p.hata())};
     profil = *p;
   }
-  if (a.mode == imposition::Kip::cok && !karisik && d.otoTasma == imposition::OtoTasma::kapali &&
+  if (a.mode == imposition::Kip::multi && !karisik && d.otoTasma == imposition::OtoTasma::kapali &&
       ((a.cols > 1 && a.gx < 2 * a.bleed - 0.001) || (a.rows > 1 && a.gy < 2 * a.bleed - 0.001)))
     notlar.ekle(kTasmalarCakisiyor);
 
@@ -166,7 +166,7 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
       const imposition::Hucre& h = ys->hucreler[i];
       if (h.bos() || h.page == 0) continue;
       if (h.page > dk->sayfa_sayisi()) return common::Basarisiz{ileti_hatasi(kKaynakSayfaYok)};
-      if (a.mode != imposition::Kip::yok && tabakadan_tasar(a, h, ys->gen, ys->yuk)) {
+      if (a.mode != imposition::Kip::none && tabakadan_tasar(a, h, ys->gen, ys->yuk)) {
         if (!s.onizleme) return common::Basarisiz{ileti_hatasi(imposition::kSigmiyorIletisi)};
         notlar.ekle(kOnizlemeTasiyor);
       }
@@ -191,7 +191,7 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
           gorunen.x1 > c->kirpma.x1 + kTolerans || gorunen.y1 > c->kirpma.y1 + kTolerans)
         icerik.dikdortgen(c->kirpma).kirp();
       icerik.donustur(c->matris).nesne_ciz(ad).geri();
-      if (!s.kesimDosyasi && a.mode != imposition::Kip::yok) {
+      if (!s.kesimDosyasi && a.mode != imposition::Kip::none) {
         std::vector<Dikdortgen> komsular;
         const Dikdortgen bu = imposition::hucre_dikdortgeni(h, ys->yuk);
         for (const auto& n : dolu)

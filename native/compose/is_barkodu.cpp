@@ -41,7 +41,7 @@ std::string barkod_icerigi(const std::string& isNo, int tabaka) {
 
 std::optional<common::Sonuc<IsBarkodu>> is_barkodu(const imposition::IsaretAyari& a, int tabaka, bool arka, double gen,
                                                    double yuk, std::span<const imposition::Hucre> hucreler) {
-  if (arka || a.mode == imposition::Kip::yok || !a.isBarkodu.is_object()) return std::nullopt;
+  if (arka || a.mode == imposition::Kip::none || !a.isBarkodu.is_object()) return std::nullopt;
   const json& b = a.isBarkodu;
   const std::string isNo = b.contains("isNo") && b["isNo"].is_string() ? b["isNo"].get<std::string>() : "";
   if (!is_no_gecerli(isNo)) return std::nullopt;

@@ -10,14 +10,14 @@ namespace kolvex::imposition {
 
 std::vector<int> copiesPerSheet(const Ayar& a) {
   const int n = static_cast<int>(a.order.size());
-  bool coklu = a.mode == Kip::cok && !a.vdpAcik &&
-               (a.pattern == Montaj::tekrar || a.pattern == Montaj::satir || a.pattern == Montaj::sutun);
+  bool coklu = a.mode == Kip::multi && !a.vdpAcik &&
+               (a.pattern == Montaj::repeat || a.pattern == Montaj::rows || a.pattern == Montaj::columns);
   if (!coklu) return std::vector<int>(n, 1);
   if (isMixedSize(a)) {
-    if (a.pattern == Montaj::tekrar) return karma_kopya_sayilari(a);
-    return std::vector<int>(n, a.pattern == Montaj::satir ? a.cols : a.rows);
+    if (a.pattern == Montaj::repeat) return karma_kopya_sayilari(a);
+    return std::vector<int>(n, a.pattern == Montaj::rows ? a.cols : a.rows);
   }
-  int c = a.pattern == Montaj::tekrar ? a.cols * a.rows : a.pattern == Montaj::satir ? a.cols : a.rows;
+  int c = a.pattern == Montaj::repeat ? a.cols * a.rows : a.pattern == Montaj::rows ? a.cols : a.rows;
   return std::vector<int>(n, c);
 }
 

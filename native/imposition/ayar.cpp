@@ -63,11 +63,21 @@ std::optional<Kenarlar> kenarlar(const json& j) {
 
 }  // namespace
 
+Olcek olcek_oku(std::string_view scale) {
+  if (scale == "fit") return Olcek::fit;
+  if (scale == "fill" || scale == "stretch") return Olcek::fill;
+  return scale == "manual" ? Olcek::manual : Olcek::off;
+}
+
+Ayna ayna_oku(std::string_view mirror) {
+  return mirror == "horizontal" ? Ayna::horizontal : mirror == "vertical" ? Ayna::vertical : Ayna::none;
+}
+
 Ayar ayar_oku(const json& j) {
   Ayar a;
-  a.mode = kip_oku(metin(j, "mode")).value_or(Kip::yok);
-  a.pattern = montaj_oku(metin(j, "pattern")).value_or(Montaj::benzersiz);
-  if (a.mode != Kip::cok) a.pattern = Montaj::benzersiz;
+  a.mode = kip_oku(metin(j, "mode")).value_or(Kip::none);
+  a.pattern = montaj_oku(metin(j, "pattern")).value_or(Montaj::unique);
+  if (a.mode != Kip::multi) a.pattern = Montaj::unique;
   a.sw = sayi(j, "sw", 0);
   a.sh = sayi(j, "sh", 0);
   a.w = sayi(j, "w", 0);
@@ -76,16 +86,12 @@ Ayar ayar_oku(const json& j) {
   a.artH = sayi(j, "artH", 0);
   a.trimSlots = dogru(j, "trimSlots");
   a.kirpmaMedya = metin(j, "crop") == "media";
-  std::string olcek = metin(j, "scale");
-  a.scale = olcek == "fit" ? Olcek::sigdir
-            : (olcek == "fill" || olcek == "stretch") ? Olcek::doldur
-            : olcek == "manual" ? Olcek::elle
-                                : Olcek::kapali;
+  a.scale = olcek_oku(metin(j, "scale"));
   a.cols = static_cast<int>(sayi(j, "cols", 1));
   a.rows = static_cast<int>(sayi(j, "rows", 1));
-  if (a.mode == Kip::kitapcik) a.cols = 2, a.rows = 1;
-  if (a.mode == Kip::fransiz) a.cols = 2, a.rows = 2;
-  if (a.mode == Kip::yok || a.mode == Kip::tek) a.cols = 1, a.rows = 1;
+  if (a.mode == Kip::booklet) a.cols = 2, a.rows = 1;
+  if (a.mode == Kip::crossfold) a.cols = 2, a.rows = 2;
+  if (a.mode == Kip::none || a.mode == Kip::single) a.cols = 1, a.rows = 1;
   a.gx = sayi(j, "gx", 0);
   a.gy = sayi(j, "gy", 0);
   a.margin = sayi(j, "margin", 0);
@@ -238,7 +244,7 @@ std::optional<std::pair<double, double>> mostCommonSize(const Ayar& a) {
 
 SabitYuzler sabit_yuzler(const Ayar& a, const std::vector<int>& sira) {
   SabitYuzler s;
-  if (a.mode != Kip::cok || !a.duplex || a.pattern == Montaj::karma) return s;
+  if (a.mode != Kip::multi || !a.duplex || a.pattern == Montaj::mixed) return s;
   auto ilk_konum = [&](int sayfa) {
     if (sayfa < 1) return -1;
     for (int i = 0; i < static_cast<int>(sira.size()); ++i)
@@ -253,7 +259,7 @@ SabitYuzler sabit_yuzler(const Ayar& a, const std::vector<int>& sira) {
 }
 
 bool kartli(const Ayar& a) {
-  if (!a.duplex || kitapcik_kipi(a.mode) || (a.mode == Kip::cok && a.pattern == Montaj::karma)) return false;
+  if (!a.duplex || kitapcik_kipi(a.mode) || (a.mode == Kip::multi && a.pattern == Montaj::mixed)) return false;
   return !sabit_yuzler(a).var();
 }
 

@@ -24,7 +24,10 @@ struct Donusler {
   }
 };
 
-enum class Olcek { kapali, sigdir, doldur, elle };
+enum class Olcek { off, fit, fill, manual };  // "stretch" reads as fill
+Olcek olcek_oku(std::string_view scale);
+enum class Ayna { none, horizontal, vertical };
+Ayna ayna_oku(std::string_view mirror);
 
 // A copy's own geometry, laid over its page's (`copyOverrides`).
 struct KopyaAyari {
@@ -34,12 +37,12 @@ struct KopyaAyari {
 };
 
 struct Ayar {
-  Kip mode = Kip::yok;
-  Montaj pattern = Montaj::benzersiz;
+  Kip mode = Kip::none;
+  Montaj pattern = Montaj::unique;
   double sw = 0, sh = 0, w = 0, h = 0, artW = 0, artH = 0;
   bool trimSlots = false;
   bool kirpmaMedya = true;  // crop "media"
-  Olcek scale = Olcek::kapali;
+  Olcek scale = Olcek::off;
   int cols = 1, rows = 1;
   double gx = 0, gy = 0, margin = 0;
   double konumX = 0.5, konumY = 0.5;  // share of the free sheet area left of / above the block
@@ -74,7 +77,7 @@ struct Ayar {
 
   double artGen() const { return artW > 0 ? artW : w; }
   double artYuk() const { return artH > 0 ? artH : h; }
-  bool duzenli() const { return mode == Kip::cok; }
+  bool duzenli() const { return mode == Kip::multi; }
 };
 
 Ayar ayar_oku(const json& ayarlar);

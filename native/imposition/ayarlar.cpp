@@ -12,15 +12,15 @@ namespace kolvex::imposition {
 namespace {
 
 constexpr std::array<std::pair<Kip, std::string_view>, 5> kKipler = {{
-    {Kip::yok, "none"}, {Kip::tek, "single"}, {Kip::cok, "multi"}, {Kip::kitapcik, "booklet"}, {Kip::fransiz, "crossfold"}}};
-constexpr std::array<std::pair<Montaj, std::string_view>, 8> kMontajlar = {{{Montaj::benzersiz, "unique"},
-                                                                             {Montaj::tekrar, "repeat"},
-                                                                             {Montaj::satir, "rows"},
-                                                                             {Montaj::sutun, "columns"},
-                                                                             {Montaj::karma, "mixed"},
-                                                                             {Montaj::kes, "cut"},
-                                                                             {Montaj::kesSutun, "cut-column"},
-                                                                             {Montaj::kesSatir, "cut-row"}}};
+    {Kip::none, "none"}, {Kip::single, "single"}, {Kip::multi, "multi"}, {Kip::booklet, "booklet"}, {Kip::crossfold, "crossfold"}}};
+constexpr std::array<std::pair<Montaj, std::string_view>, 8> kMontajlar = {{{Montaj::unique, "unique"},
+                                                                             {Montaj::repeat, "repeat"},
+                                                                             {Montaj::rows, "rows"},
+                                                                             {Montaj::columns, "columns"},
+                                                                             {Montaj::mixed, "mixed"},
+                                                                             {Montaj::cut, "cut"},
+                                                                             {Montaj::cutColumn, "cut-column"},
+                                                                             {Montaj::cutRow, "cut-row"}}};
 
 double sayi_ya_da(const json& j, const char* ad, double yoksa) {
   auto it = j.find(ad);

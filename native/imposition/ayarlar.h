@@ -12,15 +12,15 @@ namespace kolvex::imposition {
 
 using nlohmann::json;
 
-enum class Kip { yok, tek, cok, kitapcik, fransiz };
-enum class Montaj { benzersiz, tekrar, satir, sutun, karma, kes, kesSutun, kesSatir };
+enum class Kip { none, single, multi, booklet, crossfold };
+enum class Montaj { unique, repeat, rows, columns, mixed, cut, cutColumn, cutRow };
 
 std::optional<Kip> kip_oku(std::string_view ad);
 std::string_view kip_adi(Kip k);
 std::optional<Montaj> montaj_oku(std::string_view ad);
 std::string_view montaj_adi(Montaj m);
-inline bool kitapcik_kipi(Kip k) { return k == Kip::kitapcik || k == Kip::fransiz; }
-inline bool kes_montaji(Montaj m) { return m == Montaj::kes || m == Montaj::kesSutun || m == Montaj::kesSatir; }
+inline bool kitapcik_kipi(Kip k) { return k == Kip::booklet || k == Kip::crossfold; }
+inline bool kes_montaji(Montaj m) { return m == Montaj::cut || m == Montaj::cutColumn || m == Montaj::cutRow; }
 
 inline constexpr std::string_view kVarsayilanKunyeKalibi =
     "{Müşteri} · {Referans} · {Dosya} · Tabaka {Tabaka}/{Toplam} · {Yüz} · {Tarih}";

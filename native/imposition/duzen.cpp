@@ -16,7 +16,7 @@ common::Sonuc<Ayar> dogrulanmis(const json& ayarlar, common::Birim birim) {
 // Mixed sizes go only where the flow layout or mode "none" can place them.
 common::Sonuc<bool> karisik_ebat(const Ayar& a) {
   bool karisik = isMixedSize(a);
-  if (karisik && a.mode != Kip::yok && (a.mode != Kip::cok || kes_montaji(a.pattern)))
+  if (karisik && a.mode != Kip::none && (a.mode != Kip::multi || kes_montaji(a.pattern)))
     return common::Basarisiz{kKarisikEbatIletisi};
   return karisik;
 }
@@ -26,7 +26,7 @@ common::Sonuc<YuzListesi> diz(const Ayar& a, Liste& l, const Kayitlar& k, bool k
   y.listeIndeksli = l.genisledi;
   if (kitapcik_kipi(a.mode)) {
     kitapcik_diz(a, l, k, y);
-  } else if (karisik && a.mode == Kip::cok) {
+  } else if (karisik && a.mode == Kip::multi) {
     if (auto s = karma_diz(a, l, k, birim, y); !s) return common::Basarisiz{s.hata()};
   } else {
     izgara_diz(a, l, k, karisik, y);

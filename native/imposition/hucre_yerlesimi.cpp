@@ -38,11 +38,7 @@ DizgiAyari dizgi_ayari_oku(const json& j) {
   DizgiAyari d;
   d.crop = metin(j, "crop", "media");
   d.ozelKirpma = {sayi(j, "cropLeft", 0), sayi(j, "cropTop", 0), sayi(j, "cropRight", 0), sayi(j, "cropBottom", 0)};
-  std::string o = metin(j, "scale", "off");
-  d.scale = o == "fit"                       ? DizgiAyari::Olcek::sigdir
-            : o == "fill" || o == "stretch" ? DizgiAyari::Olcek::doldur
-            : o == "manual"                 ? DizgiAyari::Olcek::elle
-                                            : DizgiAyari::Olcek::kapali;
+  d.scale = olcek_oku(metin(j, "scale", "off"));
   d.scalePercent = sayi(j, "scalePercent", 100);
   std::string k = metin(j, "contentPosition", "center");
   d.konumX = k.find("left") != std::string::npos ? 0 : k.find("right") != std::string::npos ? 1 : 0.5;
@@ -50,8 +46,7 @@ DizgiAyari dizgi_ayari_oku(const json& j) {
   d.contentInset = sayi(j, "contentInset", 0);
   d.contentX = sayi(j, "contentX", 0);
   d.contentY = sayi(j, "contentY", 0);
-  std::string m = metin(j, "mirror", "none");
-  d.mirror = m == "horizontal" ? Ayna::yatay : m == "vertical" ? Ayna::dikey : Ayna::yok;
+  d.mirror = ayna_oku(metin(j, "mirror", "none"));
   auto ar = j.find("autoRotate");
   d.autoRotate = ar != j.end() && ar->is_boolean() && ar->get<bool>();
   std::string t = metin(j, "otoTasma", "kapali");
@@ -160,16 +155,16 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
     }
   } else {
     switch (g.d.scale) {
-      case DizgiAyari::Olcek::sigdir:
+      case Olcek::fit:
         s = std::min(icW / bw, icH / bh);
         break;
-      case DizgiAyari::Olcek::doldur:
+      case Olcek::fill:
         s = std::max(icW / bw, icH / bh);
         break;
-      case DizgiAyari::Olcek::elle:
+      case Olcek::manual:
         s = g.d.scalePercent / 100;
         break;
-      case DizgiAyari::Olcek::kapali:
+      case Olcek::off:
         break;
     }
   }
@@ -182,8 +177,8 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
   const double kx = (c.kutu.x0 + c.kutu.x1) / 2, ky = (c.kutu.y0 + c.kutu.y1) / 2;
   Matris mt = Matris::oteleme(-kx, -ky).sonra(Matris::dik_donus(aci)).sonra(Matris::olcek(s, s)).sonra(
       Matris::oteleme(cx, cy));
-  if (g.d.mirror == Ayna::yatay) mt = mt.sonra(Matris{-1, 0, 0, 1, 2 * cx, 0});
-  if (g.d.mirror == Ayna::dikey) mt = mt.sonra(Matris{1, 0, 0, -1, 0, 2 * cy});
+  if (g.d.mirror == Ayna::horizontal) mt = mt.sonra(Matris{-1, 0, 0, 1, 2 * cx, 0});
+  if (g.d.mirror == Ayna::vertical) mt = mt.sonra(Matris{1, 0, 0, -1, 0, 2 * cy});
   c.matris = mt;
 
   c.kirpma = hucre_dikdortgeni(h, yuzYuk).buyut(kirpmaPayi.sol, kirpmaPayi.alt, kirpmaPayi.sag, kirpmaPayi.ust);
@@ -216,7 +211,7 @@ Yanlar kirpma_paylari(const Ayar& a, const DizgiAyari& d, std::span<const Hucre>
     }
     return y;
   }
-  if (d.otoTasma != OtoTasma::kapali && a.mode != Kip::yok) {
+  if (d.otoTasma != OtoTasma::kapali && a.mode != Kip::none) {
     const int cols = std::max(1, a.cols), rows = std::max(1, a.rows);
     const int col = h.cell % cols, row = h.cell / cols;
     const double gx = std::min(b, a.gx * kMmPt / 2), gy = std::min(b, a.gy * kMmPt / 2);

@@ -20,17 +20,16 @@ namespace kolvex::imposition {
 inline constexpr double kMmPt = 72 / 25.4;
 
 enum class OtoTasma { kapali, aynala, uzat };
-enum class Ayna { yok, yatay, dikey };
 
 // The settings composition reads beyond the layout's own.
 struct DizgiAyari {
   std::string crop = "media";
   Kenarlar ozelKirpma;  // cropLeft, cropTop, cropRight, cropBottom
-  enum class Olcek { kapali, sigdir, doldur, elle } scale = Olcek::kapali;
+  Olcek scale = Olcek::off;
   double scalePercent = 100;
   double konumX = 0.5, konumY = 0.5;  // contentPosition as shares of the free space
   double contentInset = 0, contentX = 0, contentY = 0;
-  Ayna mirror = Ayna::yok;
+  Ayna mirror = Ayna::none;
   bool autoRotate = false;
   OtoTasma otoTasma = OtoTasma::kapali;
 };

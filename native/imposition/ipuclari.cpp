@@ -31,8 +31,8 @@ SabitYuzSecenekleri sabit_yuz_secenekleri(const Ayar& a) {
 
 std::vector<std::string> cok_ipuclari(const Ayar& a) {
   std::vector<std::string> ipuclari;
-  if (a.mode != Kip::cok) return ipuclari;
-  if (a.pattern == Montaj::karma) ipuclari.push_back("Her sayfanın adedini soldaki listeden gir. Karma tekrar tek taraflıdır.");
+  if (a.mode != Kip::multi) return ipuclari;
+  if (a.pattern == Montaj::mixed) ipuclari.push_back("Her sayfanın adedini soldaki listeden gir. Karma tekrar tek taraflıdır.");
   if (!isMixedSize(a)) return ipuclari;
   ipuclari.push_back(std::string("Farklı ebatlı sayfalar: Sayfada çok düzeninde her sayfa kendi kesim ebadında, ölçeklenmeden ") +
                      (a.karmaSutunlu ? "alt alta (sütun sütun)" : "yan yana (satır satır)") +

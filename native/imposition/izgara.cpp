@@ -9,7 +9,7 @@ namespace kolvex::imposition {
 
 HucreOlcusu cellSize(const Ayar& a) {
   HucreOlcusu o;
-  bool kesimde = a.scale == Olcek::kapali && a.trimSlots;
+  bool kesimde = a.scale == Olcek::off && a.trimSlots;
   o.w = kesimde ? a.w : a.artGen();
   o.h = kesimde ? a.h : a.artYuk();
   if (yan_donuk(a.rotation)) std::swap(o.w, o.h);
@@ -73,7 +73,7 @@ int IzgaraYazici::donus(int tabaka, bool arka, int c, int girdi) const {
   int r = yuva / olcu_.cols, k = yuva % olcu_.cols;
   int donusum = (a_.alternateRows && r % 2 ? 180 : 0) + (a_.alternateColumns && k % 2 ? 180 : 0);
   // A cross fold's top row is printed upside down.
-  int katlama = a_.mode == Kip::fransiz && c / olcu_.cols == 0 ? 180 : 0;
+  int katlama = a_.mode == Kip::crossfold && c / olcu_.cols == 0 ? 180 : 0;
   return taban + donusum % 360 + katlama;
 }
 
@@ -131,9 +131,9 @@ void IzgaraYazici::yuz(int tabaka, bool arka, std::span<const int> girdiler, std
 }
 
 void izgara_diz(const Ayar& a, const Liste& l, const Kayitlar& k, bool karisik, YuzListesi& cikti) {
-  IzgaraYazici yazici(a, l, cikti, a.mode == Kip::yok && a.sourceSize && karisik);
+  IzgaraYazici yazici(a, l, cikti, a.mode == Kip::none && a.sourceSize && karisik);
   const int c = yazici.hucre_sayisi(), cols = a.cols, rows = a.rows;
-  const bool karma = a.pattern == Montaj::karma;
+  const bool karma = a.pattern == Montaj::mixed;
   const bool ciftYuz = a.duplex && !karma;
   const SabitYuzler sy = sabit_yuzler(a, l.sira);
 
@@ -148,9 +148,9 @@ void izgara_diz(const Ayar& a, const Liste& l, const Kayitlar& k, bool karisik, 
 
   const int P = (ciftYuz ? 2 : 1) - (sy.on >= 0) - (sy.arka >= 0);
   int tuketim = c;  // entries one side consumes
-  if (a.pattern == Montaj::tekrar) tuketim = 1;
-  if (a.pattern == Montaj::satir) tuketim = rows;
-  if (a.pattern == Montaj::sutun) tuketim = cols;
+  if (a.pattern == Montaj::repeat) tuketim = 1;
+  if (a.pattern == Montaj::rows) tuketim = rows;
+  if (a.pattern == Montaj::columns) tuketim = cols;
   const long long X =
       P == 0 ? 1 : std::max<long long>(sy.var() ? 1 : 0, (n + static_cast<long long>(tuketim) * P - 1) / (tuketim * P));
   const bool kartBasina = kartli(a);
@@ -158,17 +158,17 @@ void izgara_diz(const Ayar& a, const Liste& l, const Kayitlar& k, bool karisik, 
   auto akis_sirasi = [&](long long A, int yuva) -> long long {
     int r = yuva / cols, kol = yuva % cols;
     switch (a.pattern) {
-      case Montaj::tekrar:
+      case Montaj::repeat:
         return A;
-      case Montaj::satir:
+      case Montaj::rows:
         return A * rows + r;
-      case Montaj::sutun:
+      case Montaj::columns:
         return A * cols + kol;
-      case Montaj::kes:
+      case Montaj::cut:
         return yuva * X + A;
-      case Montaj::kesSutun:
+      case Montaj::cutColumn:
         return kol * (X * rows) + A * rows + r;
-      case Montaj::kesSatir:
+      case Montaj::cutRow:
         return r * (X * cols) + A * cols + kol;
       default:
         return A * c + yuva;

@@ -354,7 +354,7 @@ common::Sonuc<void> karma_diz(const Ayar& a, const Liste& l, const Kayitlar& k, 
   if (a.sw - 2 * a.margin <= 0 || a.sh - 2 * a.margin <= 0)
     return common::Basarisiz{"Kenar payından sonra tabakada yer kalmıyor."};
   if (a.gx < 0 || a.gy < 0) return common::Basarisiz{"Karışık ebatlı sayfalarda bıçak boşluğu eksi olamaz."};
-  const bool ciftYuz = a.duplex && a.pattern != Montaj::karma;
+  const bool ciftYuz = a.duplex && a.pattern != Montaj::mixed;
   const SabitYuzler sy = ciftYuz ? sabit_yuzler(a, l.sira) : SabitYuzler{};
 
   // Pairs of (front, back) entries with their record.
@@ -380,20 +380,20 @@ common::Sonuc<void> karma_diz(const Ayar& a, const Liste& l, const Kayitlar& k, 
 
   KarmaDizici d(a, l, birim, ciftYuz, cikti);
   auto koy = [&](const Cift& c) { return d.yerlestir(c.on, c.arka, c.kopya); };
-  if (a.pattern == Montaj::tekrar) {
+  if (a.pattern == Montaj::repeat) {
     for (const auto& c : ciftler) {
       int adet = d.kopya(c.on);
       for (int i = 0; i < adet; ++i)
         if (auto s = koy(c); !s) return s;
       d.kapat();
     }
-  } else if (a.pattern == Montaj::sutun) {
+  } else if (a.pattern == Montaj::columns) {
     for (std::size_t bas = 0; bas < ciftler.size(); bas += a.cols)
       for (int r = 0; r < a.rows; ++r)
         for (std::size_t i = bas; i < std::min(ciftler.size(), bas + a.cols); ++i)
           if (auto s = koy(ciftler[i]); !s) return s;
   } else {
-    int tekrar = a.pattern == Montaj::satir ? a.cols : 1;
+    int tekrar = a.pattern == Montaj::rows ? a.cols : 1;
     for (const auto& c : ciftler)
       for (int i = 0; i < tekrar; ++i)
         if (auto s = koy(c); !s) return s;

@@ -26,7 +26,7 @@ void kitapcik_diz(const Ayar& a, const Liste& l, const Kayitlar& k, YuzListesi& 
   };
 
   for (int r = 0; r < tekrar; ++r) {
-    if (a.mode == Kip::fransiz) {
+    if (a.mode == Kip::crossfold) {
       // Offsets (1-based in the signature) of top-left, top-right, bottom-left, bottom-right.
       static constexpr std::array<int, 4> kOn = {5, 4, 8, 1}, kArka = {3, 6, 2, 7};
       for (int bas = 0; bas < n; bas += 8, ++imza, ++tabaka) {

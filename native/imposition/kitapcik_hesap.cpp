@@ -33,7 +33,7 @@ int kayma_sayfa_sayisi(const Ayar& a) {
 }
 
 std::string kitapcik_ipucu(const Ayar& a) {
-  if (a.mode == Kip::fransiz) return "8 sayfalık çapraz katlama. Üst sıra 180° döner.";
+  if (a.mode == Kip::crossfold) return "8 sayfalık çapraz katlama. Üst sıra 180° döner.";
   if (a.signature > 0)
     return "Formalar sırayla toplanır (sırtlı / iplik dikişli cilt). Tel dikiş için Forma: Tüm sayfalar seç. Eksik "
            "sayfalar boş tamamlanır.";
@@ -41,7 +41,7 @@ std::string kitapcik_ipucu(const Ayar& a) {
 }
 
 std::string cilt_ozeti(const Ayar& a) {
-  if (a.mode == Kip::fransiz) return "Fransız (8 sayfa, çapraz katlama)";
+  if (a.mode == Kip::crossfold) return "Fransız (8 sayfa, çapraz katlama)";
   if (a.signature > 0) return "formalı (" + std::to_string(a.signature) + " sayfalık forma) · sırtlı / dikişli cilt";
   return "tel dikiş";
 }

@@ -21,7 +21,7 @@ json nesne(const json& ayarlar, const char* ad) {
 }  // namespace
 
 // Pages placed at their own sizes: a mixed-size job, or mode "none" with own sizes.
-bool sayfa_ebadi_kendiliginden(const Ayar& a) { return isMixedSize(a) || (a.mode == Kip::yok && a.ownSizes); }
+bool sayfa_ebadi_kendiliginden(const Ayar& a) { return isMixedSize(a) || (a.mode == Kip::none && a.ownSizes); }
 
 std::optional<SayfaEbadi> sayfa_ebadi(const Ayar& a, int konum) {
   if (konum < 0 || konum >= static_cast<int>(a.order.size()) || a.order[konum] == 0) return std::nullopt;

@@ -108,7 +108,7 @@ YamaSonucu adetleri_yaz(const json& ayarlar, const Ayar& a, const std::vector<in
   // One design on a repeating sheet would print a whole sheet of it; asking for a count means
   // the sheets should fill with copies instead.
   const int n = static_cast<int>(a.order.size());
-  if (q > 1 && a.mode == Kip::cok && a.pattern == Montaj::tekrar && (n == 1 || (kartli(a) && n <= 2)))
+  if (q > 1 && a.mode == Kip::multi && a.pattern == Montaj::repeat && (n == 1 || (kartli(a) && n <= 2)))
     yama["pattern"] = "unique";
   return applySettingsPatch(ayarlar, yama, birim);
 }

@@ -43,7 +43,7 @@ common::Sonuc<EnIyiIzgara> bestFit(const Ayar& a) {
 }
 
 bool sigiyor(const Ayar& a, const YuzListesi& y) {
-  if (a.mode != Kip::cok) return true;
+  if (a.mode != Kip::multi) return true;
   if (!isMixedSize(a)) {
     HucreOlcusu o = cellSize(a);
     return o.blockW <= a.sw - 2 * a.margin + 1e-6 && o.blockH <= a.sh - 2 * a.margin + 1e-6;
@@ -57,7 +57,7 @@ bool sigiyor(const Ayar& a, const YuzListesi& y) {
 }
 
 std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazilan, common::Birim birim) {
-  if (a.mode != Kip::cok) return {};
+  if (a.mode != Kip::multi) return {};
   auto duzen = duzen_kur(a, birim);
   return fitSuggestions(a, duzen ? &*duzen : nullptr, duzen ? std::string() : duzen.hata(), yazilan);
 }
@@ -65,7 +65,7 @@ std::vector<Oneri> fitSuggestions(const Ayar& a, std::optional<YazilanSayi> yazi
 std::vector<Oneri> fitSuggestions(const Ayar& a, const YuzListesi* duzen, const std::string& hata,
                                   std::optional<YazilanSayi> yazilan) {
   std::vector<Oneri> oneriler;
-  if (a.mode != Kip::cok) return oneriler;
+  if (a.mode != Kip::multi) return oneriler;
   if (isMixedSize(a)) {
     Oneri o;
     if (duzen && !duzen->yuzler.empty()) {
@@ -173,7 +173,7 @@ json cevir_yamasi(const json& ayarlar) {
 }
 
 std::string aralik_ipucu(const Ayar& a, common::Birim birim) {
-  if (a.mode != Kip::cok || isMixedSize(a) || !(a.bleed > 0)) return "";
+  if (a.mode != Kip::multi || isMixedSize(a) || !(a.bleed > 0)) return "";
   std::string r = "Aralık taşmanın iki katından (" + common::uzunluk_yazisi(2 * a.bleed, birim) + ")";
   bool az = (a.cols > 1 && a.gx < 2 * a.bleed) || (a.rows > 1 && a.gy < 2 * a.bleed);
   if (!a.otoTasma) return r + (az ? " az: taşmalar üst üste biner." : " azsa taşmalar üst üste biner.");

@@ -96,7 +96,7 @@ std::string tabakaya(const Ayar& a, common::Birim b) {
 }  // namespace
 
 std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, common::Birim b) {
-  if (a.mode == Kip::yok) return std::nullopt;
+  if (a.mode == Kip::none) return std::nullopt;
   Olcum o = olc(a, y);
   bool tasiyor = std::max(o.tasmaX, o.tasmaY) > kTolerans;
   bool eksik = std::max(o.eksikX, o.eksikY) > kTolerans;
@@ -213,7 +213,7 @@ double taban(double v) { return std::max(0.0, common::ondalik_asagi(v, 1)); }
 Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, common::Birim b) {
   Duzeltmeler s;
   auto tani = fitDiagnosis(a, y, b);
-  if (!tani || a.mode == Kip::yok || isMixedSize(a)) return s;
+  if (!tani || a.mode == Kip::none || isMixedSize(a)) return s;
   const Doluluk dolu = doluluk(y, a.cols * a.rows);
   auto sonra = [&](const json& yama) {
     Ayar yeni = yamali(a, yama);
@@ -293,7 +293,7 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, common::Birim b) {
     if (a.margin > 0 && !sonra({{"margin", pay}}))
       ekle("Tabaka kenar boşluğu " + L(pay), "şu an " + L(a.margin), {{"margin", pay}});
   }
-  if (a.mode == Kip::cok && !isaret) {
+  if (a.mode == Kip::multi && !isaret) {
     if (auto en = bestFit(a); en && en->cols * en->rows < a.cols * a.rows) {
       json yama = {{"cols", en->cols}, {"rows", en->rows}, {"rotation", en->rotation}};
       Ayar yeni = yamali(a, yama);

@@ -18,7 +18,7 @@ TEST(IsBarkodu, NumberContentAndPlace) {
 
   // Code 128 of twelve digits is 121 modules: the box is 36.3 × 11.2 mm, its bottom 5 mm above the edge.
   imposition::IsaretAyari a;
-  a.mode = imposition::Kip::cok, a.bleed = 2;
+  a.mode = imposition::Kip::multi, a.bleed = 2;
   a.isBarkodu = {{"isNo", "2026-0042"}, {"x", 10}, {"y", 5}};
   auto b = is_barkodu(a, 0, false, 300, 200, {});
   ASSERT_TRUE(b && *b);

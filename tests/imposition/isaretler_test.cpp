@@ -34,7 +34,7 @@ bool var_mi(const std::vector<Parca>& p, Parca s) {
 
 IsaretAyari kros(double w, double h, double bleed, double uzaklik, double boy) {
   IsaretAyari a;
-  a.marks = true, a.mode = Kip::cok, a.w = w, a.h = h, a.bleed = bleed, a.markOffset = uzaklik, a.markLength = boy;
+  a.marks = true, a.mode = Kip::multi, a.w = w, a.h = h, a.bleed = bleed, a.markOffset = uzaklik, a.markLength = boy;
   return a;
 }
 
@@ -83,7 +83,7 @@ TEST(KesimIsaretleri, DistancesClippingAndSpine) {
 
   // A booklet spread: no mark on the spine between the two pages.
   IsaretAyari k = kros(100, 150, 3, 3, 5);
-  k.mode = Kip::kitapcik;
+  k.mode = Kip::booklet;
   s = kesim_isaretleri(k, 260, 200, std::vector<Hucre>{hucre(30, 25, 100, 150, 0), hucre(130, 25, 100, 150, 1)});
   EXPECT_FALSE(s.parcalar.empty());
   for (const auto& m : s.parcalar) EXPECT_FALSE(m.x1 == m.x2 && std::abs(m.x1 - 130) < 0.01) << m.y1;
@@ -136,7 +136,7 @@ TEST(Katlama, PanelWidthsAndFoldsOfEveryType) {
 
 TEST(Katlama, MarksOutsideTheTrimTurnWithTheCellAndSkipNeighbours) {
   IsaretAyari a = kros(200, 100, 3, 2, 4);
-  a.mode = Kip::tek;
+  a.mode = Kip::single;
   a.brosur = {{"tur", "ikili"}};
   // Upright: the fold at x = 100 of the page, 3 mm off the trim, 4 long.
   auto p = katlama_isaretleri(a, 300, 200, std::vector<Hucre>{hucre(50, 50, 200, 100)});
@@ -157,7 +157,7 @@ TEST(Katlama, MarksOutsideTheTrimTurnWithTheCellAndSkipNeighbours) {
   EXPECT_EQ(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(100, 50, 100, 200, 0, 90)}).size(), 1u);
   EXPECT_TRUE(var_mi(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(100, 50, 100, 200, 0, 90)}), {100, 150, 200, 150}));
   // Off in mode "multi" without the record, and in the booklet modes.
-  a.mode = Kip::kitapcik;
+  a.mode = Kip::booklet;
   EXPECT_TRUE(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(50, 50, 200, 100)}).empty());
   EXPECT_TRUE(katlama_isaretleri(a, 300, 200, std::vector<Hucre>{hucre(50, 50, 200, 100)})->empty());
 }
@@ -293,7 +293,7 @@ TEST(Kunye, PlacementAids) {
 
 TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
   IsaretAyari a;
-  a.mode = Kip::tek, a.w = 310, a.h = 200, a.bleed = 3;
+  a.mode = Kip::single, a.w = 310, a.h = 200, a.bleed = 3;
   a.spine = {{"enabled", true}, {"width", 10}, {"hinge", true}, {"offset", 2}, {"length", 4}, {"edges", "top"}};
   // The cover at (20, 20): spine at 150 and 160, centre 155 (with its T), hinges at 144 and 166;
   // o = max(offset 2, bleed 3).

@@ -67,8 +67,8 @@ void HucreCercevesi::uygula(double& x, double& y) const {
     case 270: u = y, v = -x; break;
     default: break;
   }
-  if (ayna == Ayna::yatay) u = -u;
-  if (ayna == Ayna::dikey) v = -v;
+  if (ayna == Ayna::horizontal) u = -u;
+  if (ayna == Ayna::vertical) v = -v;
   x = cx + u;
   y = cy + v;
 }
@@ -121,9 +121,8 @@ IsaretAyari isaret_ayari_oku(const json& j) {
   a.w = sayi(j, "w", 0);
   a.h = sayi(j, "h", 0);
   a.rotation = static_cast<int>(sayi(j, "rotation", 0));
-  a.mode = kip_oku(metin(j, "mode", "none")).value_or(Kip::yok);
-  std::string m = metin(j, "mirror", "none");
-  a.mirror = m == "horizontal" ? Ayna::yatay : m == "vertical" ? Ayna::dikey : Ayna::yok;
+  a.mode = kip_oku(metin(j, "mode", "none")).value_or(Kip::none);
+  a.mirror = ayna_oku(metin(j, "mirror", "none"));
   a.strip = j.value("strip", json(false)) == json(true);
   a.stripEdge = metin(j, "stripEdge", "bottom");
   a.stripLength = metin(j, "stripLength", "long");

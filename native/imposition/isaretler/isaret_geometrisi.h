@@ -43,7 +43,7 @@ std::vector<Parca> tekillestir(std::vector<Parca> p, double tolerans);
 struct HucreCercevesi {
   double cx = 0, cy = 0;
   int donus = 0;
-  Ayna ayna = Ayna::yok;
+  Ayna ayna = Ayna::none;
   void uygula(double& x, double& y) const;
   Parca uygula(Parca p) const;
 };
@@ -56,8 +56,8 @@ struct IsaretAyari {
   bool marks = false, innerMarks = true, pageNumbers = false;
   double markLength = 3, markOffset = 1, bleed = 0, w = 0, h = 0;
   int rotation = 0;
-  Kip mode = Kip::yok;
-  Ayna mirror = Ayna::yok;
+  Kip mode = Kip::none;
+  Ayna mirror = Ayna::none;
   // CMYK strip
   bool strip = false;
   std::string stripEdge = "bottom", stripLength = "long", stripAlign = "center";

@@ -108,7 +108,7 @@ common::Sonuc<void> her_kat(const IsaretAyari& a, std::span<const Hucre> hucrele
   return {};
 }
 
-bool katlanir(const IsaretAyari& a) { return !a.brosur.is_null() && (a.mode == Kip::tek || a.mode == Kip::cok); }
+bool katlanir(const IsaretAyari& a) { return !a.brosur.is_null() && (a.mode == Kip::single || a.mode == Kip::multi); }
 
 // A segment given along a vertical fold, laid along the fold's real direction and onto the face.
 Parca yerlestir(const HucreCercevesi& c, Parca m, bool dik) {

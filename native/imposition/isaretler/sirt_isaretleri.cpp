@@ -23,7 +23,7 @@ pdf::Renk renk(const json& ad, bool pilyaj) {
 SirtIsaretleri sirt_isaretleri(const IsaretAyari& a, double gen, double yuk, std::span<const Hucre> hucreler) {
   SirtIsaretleri s;
   const json ayar = sirt_ayarlari(a.spine);
-  if (ayar["enabled"] != json(true) || a.mode == Kip::yok) return s;
+  if (ayar["enabled"] != json(true) || a.mode == Kip::none) return s;
   const double uzunluk = ayar["length"].get<double>(), uzaklik = ayar["offset"].get<double>();
   const double kalinlik = ayar["thickness"].get<double>();
   s.kalinlik = kalinlik == 0 ? 0.2 : kalinlik;
@@ -85,7 +85,7 @@ SirtIsaretleri sirt_isaretleri(const IsaretAyari& a, double gen, double yuk, std
 std::vector<SirtKilavuzu> sirt_kilavuzlari(const IsaretAyari& a, std::span<const Hucre> hucreler) {
   std::vector<SirtKilavuzu> k;
   const json ayar = sirt_ayarlari(a.spine);
-  if (ayar["enabled"] != json(true) || a.mode == Kip::yok) return k;
+  if (ayar["enabled"] != json(true) || a.mode == Kip::none) return k;
   const auto ad = [&](const char* anahtar, const char* varsayilan) {
     return ayar[anahtar].is_string() ? ayar[anahtar].get<std::string>() : std::string(varsayilan);
   };
