@@ -163,7 +163,7 @@ std::string HamIstek::yuzdeli(std::string_view ad) const {
   return m ? yuzde_coz(*m) : std::string();
 }
 
-Komut bos_komut(std::string_view ad, Calisma calisma, KomutSonucu (*isle)(Uygulama&)) {
+Komut bos_komut(std::string_view ad, KomutSonucu (*isle)(Uygulama&), Calisma calisma) {
   return Komut{ad, Govde::Json, calisma, {}, kJsonGovdeSiniri, kBuyukGovde,
                [isle](Uygulama& u, Istek&) { return isle(u); }};
 }

@@ -34,7 +34,8 @@ using Yanit = std::variant<std::nullptr_t, nlohmann::json, Ham>;
 using KomutSonucu = common::Sonuc<Yanit>;
 
 enum class Govde { Json, Ham };
-// Four commands run on the thread that received the call; all others run as tasks.
+// Where a command runs: as a task (the rule), or on the thread that received the call, for the
+// few commands that must answer at once.
 enum class Calisma { AlanIplik, Gorev };
 
 // Missing or mistyped JSON arguments; answered with the shell's decoding message.
@@ -109,9 +110,10 @@ inline constexpr std::size_t kJsonGovdeSiniri = 16u << 20;
 inline constexpr std::string_view kYaridaKaldi = "İşlem yarıda kaldı.";
 inline constexpr std::string_view kBuyukGovde = "İstek çok büyük.";
 
-// A JSON command whose argument type A decodes itself with `static A oku(const Argumanlar&)`.
+// A JSON command whose argument type A decodes itself with `static A oku(const Argumanlar&)`; it
+// runs as a task unless the row says otherwise.
 template <class A>
-Komut json_komutu(std::string_view ad, Calisma calisma, KomutSonucu (*isle)(Uygulama&, const A&)) {
+Komut json_komutu(std::string_view ad, KomutSonucu (*isle)(Uygulama&, const A&), Calisma calisma = Calisma::Gorev) {
   return Komut{ad, Govde::Json, calisma, {}, kJsonGovdeSiniri, kBuyukGovde,
                [isle](Uygulama& u, Istek& istek) -> KomutSonucu {
                  const auto& j = std::get<nlohmann::json>(istek);
@@ -122,7 +124,7 @@ Komut json_komutu(std::string_view ad, Calisma calisma, KomutSonucu (*isle)(Uygu
 }
 
 // A JSON command without arguments.
-Komut bos_komut(std::string_view ad, Calisma calisma, KomutSonucu (*isle)(Uygulama&));
+Komut bos_komut(std::string_view ad, KomutSonucu (*isle)(Uygulama&), Calisma calisma = Calisma::Gorev);
 
 // A raw command.
 Komut ham_komut(std::string_view ad, std::string_view jsonIleMesaj, std::size_t enCokGovde,
