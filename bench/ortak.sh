@@ -43,3 +43,20 @@ sure() {
 }
 # tepe CMD...: the peak resident KiB of three runs.
 tepe() { local o; o=$(olc 3 "$@"); echo "${o#* }"; }
+
+# zaman N CMD...: "median-wall-seconds median-processor-seconds" of N runs after one warm-up; the
+# processor seconds (user + system, all threads) show the work apart from a busy machine's waits.
+zaman() {
+  local n=$1; shift
+  "$@" >/dev/null 2>&1 || true
+  local olcum i duvar=() islemci=()
+  olcum=$(mktemp)
+  for ((i = 0; i < n; i++)); do
+    /usr/bin/time -o "$olcum" -f '%e %U %S' "$@" >/dev/null 2>&1 || true
+    read -r e u s < <(tail -1 "$olcum")
+    duvar+=("$e")
+    islemci+=("$(awk -v u="$u" -v s="$s" 'BEGIN { print u + s }')")
+  done
+  rm -f "$olcum"
+  echo "$(printf '%s\n' "${duvar[@]}" | orta) $(printf '%s\n' "${islemci[@]}" | orta)"
+}

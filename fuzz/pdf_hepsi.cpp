@@ -67,7 +67,7 @@ void pdf_hepsini_oku(std::string_view bayt) {
         };
         (void)k->akis_coz(*s, *n->akis, say);
         alinan = 0;
-        (void)k->kopyala(say, n->akis->ofset, n->akis->uzunluk);
+        (void)k->kopyala(say, *n->akis);
       }
     }
     degerler.emplace(no, std::move(n->deger));

@@ -19,6 +19,7 @@ json hata_json(const pdf::Hata& h) {
   switch (h.tur) {
     case pdf::Hata::Tur::Io: return {{"tur", "Io"}, {"ileti", h.ileti}};
     case pdf::Hata::Tur::Sifreli: return {{"tur", "Sifreli"}};
+    case pdf::Hata::Tur::YabanciSifre: return {{"tur", "YabanciSifre"}};
     case pdf::Hata::Tur::Bozuk: break;
   }
   json j = {{"tur", "Bozuk"}, {"ileti", h.ileti}};
@@ -107,7 +108,7 @@ int pdf_bilgi(const std::vector<std::string_view>& a) {
   }
   c.alan("surum", k->surum());
   c.alan("yenidenKuruldu", k->yeniden_kuruldu());
-  c.alan("sifreli", false);
+  c.alan("sifreli", k->sifreliydi());
 
   std::size_t okunamayan = 0;
   json hatalar = json::array();

@@ -19,6 +19,7 @@
 #include "compose/parca_yazimi.h"
 #include "imposition/bolme.h"
 #include "imposition/duzen.h"
+#include "store/pdf_iletisi.h"
 
 namespace kolvex::compose {
 
@@ -203,6 +204,7 @@ common::Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdis
   auto acilan = ParcaYazici::ac(g.kaynak, g.ayarlar, *liste, g.boyutKucult);
   if (!acilan) return common::Basarisiz{acilan.hata()};
   const ParcaYazici& yazici = *acilan;
+  if (yazici.sifreli_kaynak()) notlar.ekle(store::kSifreliKaynakNotu);
 
   auto bestir = [&](std::size_t i) {
     DizgiSecenekleri s = secenek;

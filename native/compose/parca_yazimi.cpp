@@ -22,9 +22,12 @@ DizgiHatasi ileti(std::string s) { return DizgiHatasi{std::move(s), std::nullopt
 
 common::Sonuc<ParcaYazici, DizgiHatasi> ParcaYazici::ac(std::filesystem::path kaynak, const json& ayarlar,
                                                         const imposition::YuzListesi& liste, bool kucult) {
-  auto iskelet = store::iskelet_cikar(kaynak, 0);
+  bool sifreli = false;
+  auto iskelet = store::iskelet_cikar(kaynak, 0, &sifreli);
   if (!iskelet) return common::Basarisiz{ileti(iskelet.hata())};
-  return ParcaYazici(std::move(kaynak), std::move(*iskelet), ayarlar, liste, kucult);
+  ParcaYazici y(std::move(kaynak), std::move(*iskelet), ayarlar, liste, kucult);
+  y.sifreli_ = sifreli;
+  return y;
 }
 
 common::Sonuc<ParcaCiktisi, DizgiHatasi> ParcaYazici::diz(std::span<const std::size_t> yuzler,

@@ -36,6 +36,8 @@ class ParcaYazici {
 
   common::Sonuc<ParcaCiktisi, DizgiHatasi> diz(std::span<const std::size_t> yuzler, const DizgiSecenekleri& s) const;
   common::Sonuc<ParcaKaydi, DizgiHatasi> yaz(const ParcaCiktisi& c, const std::filesystem::path& yol) const;
+  // The source was encrypted (and is written decrypted).
+  bool sifreli_kaynak() const { return sifreli_; }
 
  private:
   ParcaYazici(std::filesystem::path kaynak, std::string iskelet, const json& ayarlar,
@@ -47,6 +49,7 @@ class ParcaYazici {
   const json* ayarlar_;
   const imposition::YuzListesi* liste_;
   bool kucult_;
+  bool sifreli_ = false;
 };
 
 }  // namespace kolvex::compose

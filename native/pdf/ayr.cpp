@@ -27,16 +27,16 @@ constexpr std::array<unsigned char, 256> kSinif = [] {
   return t;
 }();
 
+bool rakam(unsigned char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
 int onaltilik(unsigned char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-bool rakam(unsigned char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 bool bosluk_mu(unsigned char c) { return kSinif[c] == 1; }
 bool ayirac_mi(unsigned char c) { return kSinif[c] == 2; }

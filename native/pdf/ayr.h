@@ -32,6 +32,8 @@ inline constexpr const char* kDosyaSonu = "beklenmeyen dosya sonu";
 // White space is NUL, TAB, LF, FF, CR and SPACE; delimiters are % ( ) / < > [ ] { }.
 bool bosluk_mu(unsigned char c);
 bool ayirac_mi(unsigned char c);
+// A hex digit's value, or -1.
+int onaltilik(unsigned char c);
 
 struct Ayr {
   std::string_view bayt;

@@ -201,7 +201,7 @@ common::Sonuc<void, Hata> Belge::ham_akis_yaz(int kaynak, Ref r, std::string_vie
         if (cikisHatasi_) return common::Basarisiz{*cikisHatasi_};
         return Devam::Evet;
       },
-      yer.ofset, yer.uzunluk);
+      yer);
   if (!c) return c;
   cikti_ += "\nendstream\nendobj\n";
   aktar();

@@ -95,7 +95,7 @@ common::Sonuc<void, Hata> Kaynak::Ic::akis_coz(const Sozluk& s, AkisYeri yer, co
     zincir.push_back(flate_asamasi(*ilk));
     ilk = zincir.back().get();
   }
-  auto okunan = ham_oku(yer.ofset, yer.uzunluk, [&](std::string_view p) { return ilk->yaz(p); });
+  auto okunan = akis_oku(yer, [&](std::string_view p) { return ilk->yaz(p); });
   if (!okunan) return common::Basarisiz{okunan.hata()};
   return ilk->bitir();
 }

@@ -90,10 +90,20 @@ inline Deger Deger::dizi(Dizi d) { return Deger(Kur{}, std::move(d)); }
 inline Deger Deger::sozluk(Sozluk s) { return Deger(Kur{}, std::move(s)); }
 inline Deger Deger::ref(Ref r) { return Deger(Kur{}, r); }
 
-// Where a stream's data lies in the file.
+// The stream data of an encrypted document: `uzunluk` bytes in the file, decrypted with the key
+// of object `no` generation `kusak`.
+struct SifreliVeri {
+  std::uint64_t uzunluk = 0;
+  std::uint32_t no = 0;
+  std::uint16_t kusak = 0;
+};
+
+// Where a stream's data lies in the file. `uzunluk` is the length the reader hands out: for
+// encrypted data (`sifre`), the length once decrypted.
 struct AkisYeri {
   std::uint64_t ofset = 0;
   std::uint64_t uzunluk = 0;
+  std::optional<SifreliVeri> sifre;
 };
 
 // One indirect object as read from a file. `deger`'s offsets are relative to `ham`, the raw text

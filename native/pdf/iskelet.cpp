@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ozet.h"
 #include "pdf/erisim.h"
 #include "pdf/iskelet.h"
 #include "pdf/sinirlar.h"
@@ -33,6 +34,7 @@ class IskeletYazici {
     if (auto y = baslik_yaz(s_, k_.surum()); !y) return common::Basarisiz{Hata::okuma(y.hata())};
     ozel_ = yalniz_ozel_nesneler(k_);
     for (const auto& [no, giris] : k_.tablo()) {
+      if (no == k_.sifre_nesnesi()) continue;  // the output is not encrypted
       auto n = k_.nesne(no);
       if (!n) return common::Basarisiz{n.hata()};
       if (yapi_akisi_mi(*n)) continue;
@@ -114,13 +116,39 @@ class IskeletYazici {
     return no;
   }
 
-  common::Sonuc<std::size_t, Hata> on_iz(AkisYeri yer) {
-    auto p = k_.pencere(yer.ofset, std::min(yer.uzunluk, sinir::kOnIzBayti));
-    if (!p) return common::Basarisiz{p.hata()};
-    return std::hash<std::string_view>{}(p->bayt());
+  common::Sonuc<std::size_t, Hata> on_iz(const AkisYeri& yer) {
+    std::string on;
+    auto c = k_.kopyala(
+        [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
+          on.append(p.substr(0, sinir::kOnIzBayti - on.size()));
+          return on.size() < sinir::kOnIzBayti ? Devam::Evet : Devam::Dur;
+        },
+        yer);
+    if (!c) return common::Basarisiz{c.hata()};
+    return std::hash<std::string>{}(on);
   }
 
-  common::Sonuc<bool, Hata> ayni_veri(AkisYeri a, AkisYeri b) {
+  // Decrypted data cannot be compared where it lies: it is compared by its digest.
+  common::Sonuc<std::string, Hata> ozet(const AkisYeri& yer) {
+    common::Sha256 o;
+    auto r = k_.kopyala(
+        [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
+          o.ekle(p);
+          return Devam::Evet;
+        },
+        yer);
+    if (!r) return common::Basarisiz{r.hata()};
+    return o.onaltilik();
+  }
+
+  common::Sonuc<bool, Hata> ayni_veri(const AkisYeri& a, const AkisYeri& b) {
+    if (a.sifre || b.sifre) {
+      auto x = ozet(a);
+      if (!x) return common::Basarisiz{x.hata()};
+      auto y = ozet(b);
+      if (!y) return common::Basarisiz{y.hata()};
+      return *x == *y;
+    }
     for (std::uint64_t i = 0; i < a.uzunluk; i += sinir::kKarsilastirmaDilimi) {
       const std::uint64_t n = std::min(sinir::kKarsilastirmaDilimi, a.uzunluk - i);
       auto pa = k_.pencere(a.ofset + i, n);

@@ -71,17 +71,32 @@ common::Sonuc<std::string, Hata> Kaynak::veri_oku(std::uint64_t ofset, std::uint
   return std::string(w->bayt());
 }
 
-common::Sonuc<void, Hata> Kaynak::kopyala(const Alici& alici, std::uint64_t ofset, std::uint64_t uzunluk) {
+common::Sonuc<void, Hata> Kaynak::kopyala(const Alici& alici, const AkisYeri& yer) {
   bool durdu = false;
-  auto n = ic_->ham_oku(ofset, uzunluk, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
+  auto n = ic_->akis_oku(yer, [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
     auto d = alici(p);
     if (d && *d == Devam::Dur) durdu = true;
     return d;
   });
   if (!n) return common::Basarisiz{n.hata()};
-  if (*n < uzunluk && !durdu) return common::Basarisiz{Hata::bozuk("akış dosya sonunda kesik", ofset + *n)};
+  if (*n < yer.uzunluk && !durdu) return common::Basarisiz{Hata::bozuk("akış dosya sonunda kesik", yer.ofset + *n)};
   return {};
 }
+
+common::Sonuc<std::string, Hata> Kaynak::ham_veri(const AkisYeri& yer) {
+  std::string veri;
+  auto c = kopyala(
+      [&](std::string_view p) -> common::Sonuc<Devam, Hata> {
+        veri.append(p);
+        return Devam::Evet;
+      },
+      yer);
+  if (!c) return common::Basarisiz{c.hata()};
+  return veri;
+}
+
+bool Kaynak::sifreliydi() const { return ic_->sifre.has_value(); }
+std::optional<std::uint32_t> Kaynak::sifre_nesnesi() const { return ic_->sifreNesnesi; }
 
 common::Sonuc<std::uint32_t, Hata> Kaynak::kok() {
   for (const MetinOge& o : ic_->trailer) {
@@ -147,8 +162,15 @@ common::Sonuc<void, Hata> Kaynak::Ic::ac() {
       zincirHatasi = z.hata();
     }
   }
-  if (var_mi(trailer, "Encrypt")) return common::Basarisiz{Hata::sifreli()};
   tablo.serbestleri_sil();
+  // An /Encrypt dictionary the chain's table cannot read may be found by the rebuild; a password
+  // or a handler the reader lacks ends the opening here.
+  if (!zincirHatasi) {
+    if (auto s = sifre_kur(); !s) {
+      if (!s.hata().bozuk_mu()) return common::Basarisiz{s.hata()};
+      zincirHatasi = s.hata();
+    }
+  }
 
   auto kok_yuklenir = [&]() -> common::Sonuc<bool, Hata> {
     for (const MetinOge& o : trailer) {
@@ -171,7 +193,6 @@ common::Sonuc<void, Hata> Kaynak::Ic::ac() {
   }
 
   if (auto y = yeniden_kur(); !y) return common::Basarisiz{y.hata()};
-  if (var_mi(trailer, "Encrypt")) return common::Basarisiz{Hata::sifreli()};
   auto tamam = kok_yuklenir();
   if (!tamam) return common::Basarisiz{tamam.hata()};
   if (!*tamam) return common::Basarisiz{zincirHatasi ? *zincirHatasi : Hata::bozuk(kKatalogYok)};
@@ -197,9 +218,14 @@ common::Sonuc<Nesne, Hata> Kaynak::Ic::nesne(std::uint32_t no) {
     ~Cik() { c.pop_back(); }
   } cik{cozulen};
 
+  // Objects in object streams are never encrypted on their own: the stream that holds them is.
   if (const Akista* a = std::get_if<Akista>(&g)) return akistaki_nesne(no, *a);
+  auto n = dosyadaki_nesne(no, std::get<Dosyada>(g).ofset);
+  if (!n || !sifre) return n;
+  return sifre_coz(std::move(*n));
+}
 
-  const std::uint64_t ofset = std::get<Dosyada>(g).ofset;
+common::Sonuc<Nesne, Hata> Kaynak::Ic::dosyadaki_nesne(std::uint32_t no, std::uint64_t ofset) {
   auto ilk = nesne_ofsette_dene(ofset, no);
   if (ilk || !ilk.hata().bozuk_mu()) return ilk;
 
@@ -257,17 +283,22 @@ common::Sonuc<Nesne, Hata> Kaynak::Ic::nesne_ofsette_dene(std::uint64_t ofset, s
     if (ln && ln->deger.tam() && *ln->deger.tam() >= 0) boy = static_cast<std::uint64_t>(*ln->deger.tam());
   }
   if (boy && veri <= uzunluk && *boy <= uzunluk - veri) {
+    // An AES stream's last two blocks are read next (sifre_coz): reading them first lets the one
+    // read serve the endstream check too, instead of a read that jumps back.
+    if (sifre && sifre->akis_yontemi() == SifreYontemi::Aes && *boy >= 32) {
+      if (auto w = pencere(veri + *boy - 32, 32); !w) return common::Basarisiz{w.hata()};
+    }
     auto e = endstream_mi(veri + *boy);
     if (!e) return common::Basarisiz{e.hata()};
     if (*e) {
-      ns.akis = AkisYeri{veri, *boy};
+      ns.akis = AkisYeri{veri, *boy, std::nullopt};
       return ns;
     }
   }
   auto bulunan = endstream_ara(veri);
   if (!bulunan) return common::Basarisiz{bulunan.hata()};
   uyar(veri, common::ileti("nesne {}: akışın /Length değeri kullanılamadı; akışın sonu taranarak bulundu", ns.no));
-  ns.akis = AkisYeri{veri, *bulunan};
+  ns.akis = AkisYeri{veri, *bulunan, std::nullopt};
   return ns;
 }
 

@@ -4,7 +4,7 @@
 // pieces, so nothing is ever loaded whole. A Kaynak is used by one thread at a time.
 //
 //   auto k = pdf::Kaynak::dosyadan("is.pdf");             // or Kaynak::bellekten(bytes)
-//   if (!k) return k.hata();                              // pdf::Hata: Io, Sifreli or Bozuk
+//   if (!k) return k.hata();                              // pdf::Hata: Io, Sifreli, … or Bozuk
 //   for (const pdf::Sayfa& s : *k->sayfalar()) { auto sayfa = k->sayfa_nesnesi(s); ... }
 #pragma once
 
@@ -99,6 +99,10 @@ class Kaynak {
   const std::vector<std::pair<std::uint32_t, Giris>>& tablo() const;
   const Giris* giris(std::uint32_t no) const;
   const std::vector<Uyari>& uyarilar() const;
+  // The document was encrypted (with permission flags only) and is read decrypted; the object
+  // that holds its encryption dictionary, which no output carries on.
+  bool sifreliydi() const;
+  std::optional<std::uint32_t> sifre_nesnesi() const;
 
   // One object by number. A number the table lacks names the null object (with a warning), as
   // a reference to an object that does not exist does; an object that exists but cannot be read
@@ -113,8 +117,10 @@ class Kaynak {
   // Reads min(length − offset, n) bytes at the offset.
   common::Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);
   common::Sonuc<std::string, Hata> veri_oku(std::uint64_t ofset, std::uint64_t n);
-  // Hands exactly `uzunluk` raw bytes from the offset to `alici`, in pieces of at most 1 MiB.
-  common::Sonuc<void, Hata> kopyala(const Alici& alici, std::uint64_t ofset, std::uint64_t uzunluk);
+  // Hands a stream's data as the file holds it (decrypted when the document is encrypted, not
+  // decoded) to `alici`, exactly `yer.uzunluk` bytes in pieces of at most 1 MiB; or all of it.
+  common::Sonuc<void, Hata> kopyala(const Alici& alici, const AkisYeri& yer);
+  common::Sonuc<std::string, Hata> ham_veri(const AkisYeri& yer);
   // A stream's data decoded by its /Filter and /DecodeParms: whole, or piece by piece.
   common::Sonuc<std::string, Hata> akis_coz(const Sozluk& sozluk, AkisYeri yer);
   common::Sonuc<void, Hata> akis_coz(const Sozluk& sozluk, AkisYeri yer, const Alici& alici);

@@ -16,6 +16,7 @@
 #include "common/dosya.h"
 #include "pdf/ayr.h"
 #include "pdf/kaynak.h"
+#include "pdf/sifre.h"
 #include "pdf/sinirlar.h"
 
 namespace kolvex::pdf {
@@ -77,6 +78,10 @@ struct Kaynak::Ic {
   std::vector<std::uint32_t> cozulen;  // objects being resolved, innermost last
   std::vector<Uyari> uyarilar;
   bool yenidenKuruldu = false;
+  // The security handler of an encrypted document, and the object that holds its dictionary
+  // (whose strings are never encrypted).
+  std::optional<Sifre> sifre;
+  std::optional<std::uint32_t> sifreNesnesi;
   std::uint64_t bosaAyristirilan = 0;  // bytes parsed by parses that failed
 
   bool butce_bitti() const {
@@ -87,16 +92,24 @@ struct Kaynak::Ic {
   common::Sonuc<Pencere, Hata> pencere(std::uint64_t ofset, std::uint64_t n);
   // Hands the raw bytes [ofset, ofset + n) that exist to `alici`; returns how many it handed.
   common::Sonuc<std::uint64_t, Hata> ham_oku(std::uint64_t ofset, std::uint64_t n, const Alici& alici);
+  // The same for a stream's data, decrypted when it is encrypted (sifreli_okuma.cpp).
+  common::Sonuc<std::uint64_t, Hata> akis_oku(const AkisYeri& yer, const Alici& alici);
 
   // kaynak.cpp
   common::Sonuc<void, Hata> ac();
   common::Sonuc<Nesne, Hata> nesne(std::uint32_t no);
+  common::Sonuc<Nesne, Hata> dosyadaki_nesne(std::uint32_t no, std::uint64_t ofset);
   common::Sonuc<Nesne, Hata> nesne_ofsette_dene(std::uint64_t ofset, std::optional<std::uint32_t> beklenen);
   common::Sonuc<bool, Hata> endstream_mi(std::uint64_t ofset);
   common::Sonuc<std::uint64_t, Hata> endstream_ara(std::uint64_t ofset);
   void uyar(std::optional<std::uint64_t> konum, std::string metin);
   // Root, Info, ID and Encrypt of a trailer dictionary, where the list lacks them.
   void trailer_al(std::string_view metin, const Sozluk& s);
+
+  // sifreli_okuma.cpp: the trailer's /Encrypt opened (nothing when there is none or it is open);
+  // an object read from the file with its strings decrypted and its stream data marked.
+  common::Sonuc<void, Hata> sifre_kur();
+  common::Sonuc<Nesne, Hata> sifre_coz(Nesne n);
 
   // xref.cpp: follows the cross-reference chain from startxref.
   common::Sonuc<void, Hata> zincir_oku(std::uint64_t startxref);

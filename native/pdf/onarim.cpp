@@ -18,9 +18,12 @@ common::Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
   trailer.clear();
   akislar.clear();
   akisBayti = 0;
+  sifre.reset();
+  sifreNesnesi.reset();
 
   std::optional<std::string> trailerAdayi;
   std::optional<Ref> katalogAdayi;
+  std::optional<Ref> sifreAdayi;  // an encryption dictionary, for a file whose trailer is lost
   std::vector<std::uint32_t> nesneAkislari;
 
   std::uint64_t bas = 0;
@@ -66,6 +69,8 @@ common::Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
         if (ad_mi(tur, "Catalog")) katalogAdayi = Ref{n->no, n->kusak};
         if (ad_mi(tur, "ObjStm")) nesneAkislari.push_back(n->no);
         if (ad_mi(tur, "XRef")) trailerAdayi = n->ham;
+        if (!n->akis && al(*s, "Filter") && al(*s, "O") && al(*s, "U") && al(*s, "R"))
+          sifreAdayi = Ref{n->no, n->kusak};
       }
       std::uint64_t atla = n->akis ? n->akis->ofset + n->akis->uzunluk : ofset + n->ham.size() + 8;
       atla = std::max<std::uint64_t>(atla, bas + i + 3);
@@ -79,6 +84,16 @@ common::Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
     if (w->son) break;
     bas = sonraki;
   }
+
+  // The trailer, and with it the security handler that object streams are read with.
+  if (trailerAdayi) {
+    if (auto d = govde_ayristir(*trailerAdayi); d && d->sozluk()) trailer_al(*trailerAdayi, *d->sozluk());
+  }
+  // Without a trailer, the file's encryption dictionary still says how its objects are read.
+  if (sifreAdayi &&
+      std::none_of(trailer.begin(), trailer.end(), [](const MetinOge& o) { return o.anahtar == "Encrypt"; }))
+    trailer.push_back(MetinOge{"Encrypt", common::ileti("{} {} R", sifreAdayi->no, sifreAdayi->kusak)});
+  if (auto s = sifre_kur(); !s) return s;
 
   // Objects of object streams, where the file does not define them directly.
   std::sort(nesneAkislari.begin(), nesneAkislari.end());
@@ -109,9 +124,6 @@ common::Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
       if (baslik.ciftler[sira].first >= 1) tablo.ekle_yoksa(baslik.ciftler[sira].first, Akista{akisNo, sira});
   }
 
-  if (trailerAdayi) {
-    if (auto d = govde_ayristir(*trailerAdayi); d && d->sozluk()) trailer_al(*trailerAdayi, *d->sozluk());
-  }
   const bool kokVar = std::any_of(trailer.begin(), trailer.end(), [](const MetinOge& o) { return o.anahtar == "Root"; });
   if (!kokVar) {
     std::optional<Ref> kok = katalogAdayi;

@@ -87,7 +87,7 @@ OrnekKaynagi akistan(Kaynak& k, AkisYeri yer, bool flate) {
       f = flate_asamasi(hedef);
       ilk = f.get();
     }
-    auto r = k.kopyala([ilk](std::string_view p) { return ilk->yaz(p); }, yer.ofset, yer.uzunluk);
+    auto r = k.kopyala([ilk](std::string_view p) { return ilk->yaz(p); }, yer);
     if (!r) return r;
     return ilk->bitir();
   };
@@ -97,7 +97,7 @@ std::optional<Onizleme> jpegden(Kaynak& k, AkisYeri yer, const Sozluk& s, std::u
                                 std::optional<int> bilesen, std::uint64_t carpan) {
   if (doygun_carp(doygun_carp(w, h), static_cast<std::uint64_t>(bilesen.value_or(4))) > sinir::kResimOrnegi)
     return std::nullopt;
-  auto veri = k.veri_oku(yer.ofset, yer.uzunluk);
+  auto veri = k.ham_veri(yer);
   if (!veri) return std::nullopt;
   const Sozluk* ayar = cozme_ayari(s);
   auto j = resim::jpeg_coz(*veri, ayar ? sayi(*ayar, "ColorTransform", -1) : -1);

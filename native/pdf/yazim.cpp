@@ -64,7 +64,7 @@ common::Sonuc<void, AktarimHatasi> veri_aktar(Kaynak& k, AkisYeri yer, Sayan& s)
         ciktiHatasi = y.hata();
         return Devam::Dur;
       },
-      yer.ofset, yer.uzunluk);
+      yer);
   if (ciktiHatasi) return common::Basarisiz{AktarimHatasi(*ciktiHatasi)};
   if (!okuma) return common::Basarisiz{AktarimHatasi(okuma.hata())};
   return {};

@@ -45,9 +45,10 @@ common::Sonuc<std::vector<pdf::Kaynak>> kaynaklari_ac(const std::vector<fs::path
   return kaynaklar;
 }
 
-common::Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo) {
+common::Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo, bool* sifreliydi) {
   auto k = pdf::Kaynak::dosyadan(kaynak);
   if (!k) return common::Basarisiz{hata_iletisi(k.hata())};
+  if (sifreliydi) *sifreliydi = k->sifreliydi();
   std::string iskelet;
   pdf::BellegeYazici cikti(iskelet);
   auto ist = pdf::iskelet_yaz(*k, pdf::IskeletAyari{kIskeletEsigi, kaynakNo}, cikti);

@@ -26,8 +26,9 @@ inline constexpr std::uint64_t kIskeletEsigi = 65536;
 // Every source opened with the PDF reader, in the given order.
 common::Sonuc<std::vector<pdf::Kaynak>> kaynaklari_ac(const std::vector<fs::path>& yollar);
 
-// The skeleton of the PDF at `kaynak`, its placeholders numbered `kaynakNo`.
-common::Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo);
+// The skeleton of the PDF at `kaynak`, its placeholders numbered `kaynakNo`; `sifreliydi`, when
+// given, learns whether the source was encrypted.
+common::Sonuc<std::string> iskelet_cikar(const fs::path& kaynak, std::uint32_t kaynakNo, bool* sifreliydi = nullptr);
 
 // Page `sayfa` (counted from 1) of the PDF at `kaynak` as a one-page PDF, its images reduced to
 // previews past `enCok` pixels as the command asks for them: 0 keeps every image, 1 … 512 count

@@ -12,6 +12,9 @@ std::string hata_iletisi(const pdf::Hata& h) {
     case pdf::Hata::Tur::Sifreli:
       return "PDF korumalı (şifreli). Acrobat'ta Dosya → Özellikler → Güvenlik'ten korumayı kaldırıp ya da "
              "\"PDF olarak yazdır\" ile yeniden kaydedip ekle.";
+    case pdf::Hata::Tur::YabanciSifre:
+      return "PDF parolayla değil, sertifikayla ya da başka bir koruma yöntemiyle şifrelenmiş; bu yöntemle korunan PDF "
+             "açılamıyor. Gönderenden korumasız bir kopyasını iste.";
     case pdf::Hata::Tur::Bozuk: break;
   }
   return "PDF okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip "

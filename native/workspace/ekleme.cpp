@@ -9,6 +9,7 @@
 #include "common/sayi.h"
 #include "imposition/ayarlar.h"
 #include "store/kaynak_depo.h"
+#include "store/pdf_iletisi.h"
 #include "workspace/birlestirme.h"
 #include "workspace/kucuk_resim.h"
 #include "workspace/is_akisi.h"
@@ -75,6 +76,8 @@ class Ekleme {
     } else {
       sonuc.iletiler.push_back(yeni.hata());
     }
+    for (std::string& n : notlar_) sonuc.iletiler.push_back(std::move(n));
+    notlar_.clear();
   }
 
  private:
@@ -108,8 +111,10 @@ class Ekleme {
     auto sonuc = [&]() -> common::Sonuc<json> {
       auto yol = store::kaynak_yolu(k_.depo(), id);
       if (!yol) return common::Basarisiz{ad + ": " + yol.hata()};
-      auto kaynak = kaynak_kaydi_oku(*yol, ad);
+      bool sifreli = false;
+      auto kaynak = kaynak_kaydi_oku(*yol, ad, &sifreli);
       if (!kaynak) return common::Basarisiz{kaynak.hata()};
+      if (sifreli) notlar_.push_back(ad + ": " + store::kSifreliIsNotu);
       (*kaynak)["thumbnails"] = eklemeKucukResmi(*yol, (*kaynak)["pageCount"].get<std::uint64_t>());
       auto is = yeni_is_kaydet(k_, id, ad, *kaynak);
       if (!is) return common::Basarisiz{ad + ": " + is.hata()};
@@ -175,6 +180,7 @@ class Ekleme {
 
   Kutuphane& k_;
   const EklemeDinleyici& dinleyici_;
+  std::vector<std::string> notlar_;  // the current file's notes, given with its result
   EklemeIlerlemesi durum_;
 };
 

@@ -18,6 +18,8 @@ namespace kolvex::workspace {
 std::string adli_pdf_iletisi(const pdf::Hata& h, std::string_view ad);
 
 // The source record of the PDF at `yol` named `ad`; a PDF without pages counts as unreadable.
-common::Sonuc<nlohmann::json> kaynak_kaydi_oku(const std::filesystem::path& yol, std::string_view ad);
+// `sifreliydi`, when given, learns whether the PDF was encrypted (it is read decrypted).
+common::Sonuc<nlohmann::json> kaynak_kaydi_oku(const std::filesystem::path& yol, std::string_view ad,
+                                               bool* sifreliydi = nullptr);
 
 }  // namespace kolvex::workspace

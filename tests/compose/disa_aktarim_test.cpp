@@ -6,7 +6,9 @@
 
 #include "compose/disa_aktarim.h"
 #include "dizgi_ortak.h"
+#include "ortak/arac.h"
 #include "ortak/gecici_klasor.h"
+#include "store/pdf_iletisi.h"
 
 namespace kolvex::compose {
 namespace {
@@ -162,6 +164,26 @@ TEST_F(DisaAktarim, AMissingChosenProfileFallsBackWithANote) {
             "Seçili renk profili bu bilgisayarda yok (Ayarlar → Renk profilleri); PDF/X-4 programın profiliyle "
             "(ISO Coated v2, FOGRA39) kaydedildi.");
   EXPECT_NE(kolvex::deneme::dosya_oku(cikis / "Broşür_duzen.pdf").find("(FOGRA39)"), std::string::npos);
+}
+
+TEST_F(DisaAktarim, AnEncryptedSourceIsWrittenPlainWithOneNote) {
+  const fs::path sifreli = tmp / "sifreli.pdf";
+  ASSERT_EQ(
+      kolvex::deneme::arac("qpdf", {"--encrypt", "", "sahip", "256", "--", g.kaynak.string(), sifreli.string()}).durum,
+      0);
+  g.kaynak = sifreli;
+  g.splitEvery = 5;
+  DenemeHedefi h(cikis);
+  auto s = disa_aktar(g, h);
+  ASSERT_TRUE(s) << s.hata().ileti;
+  EXPECT_EQ(s->notlar, std::vector<std::string>{store::kSifreliKaynakNotu});
+  for (const std::string& ad : dosyalar(cikis)) {
+    const std::string pdf = kolvex::deneme::dosya_oku(cikis / ad);
+    EXPECT_TRUE(deneme::qpdf_temiz(pdf)) << ad;
+    auto k = pdf::Kaynak::bellekten(pdf);
+    ASSERT_TRUE(k);
+    EXPECT_FALSE(k->sifreliydi());
+  }
 }
 
 TEST(BoyutMetni, WholeMegabytesFromTenOneDecimalFromOneElseKilobytes) {

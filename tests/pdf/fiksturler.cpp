@@ -155,9 +155,9 @@ std::vector<Fikstur> hepsi() {
   ekle("hibrit", hibrit());
   ekle("artimli", artimli());
   ekle("artimli_kirik", hepsini(artimli(), "startxref", "startxrex"));
-  ekle("sifreli", yerine(saglam_belge(1), "/Root 1 0 R", "/Root 1 0 R /Encrypt 9 0 R"));
-  ekle("sifreli_kirik", yerine(yerine(saglam_belge(1), "/Root 1 0 R", "/Root 1 0 R /Encrypt 9 0 R"), "startxref",
-                               "startxrex"));
+  ekle("sifre_sozlugu_yok", yerine(saglam_belge(1), "/Root 1 0 R", "/Root 1 0 R /Encrypt 9 0 R"));
+  ekle("sifre_sozlugu_yok_kirik",
+       yerine(yerine(saglam_belge(1), "/Root 1 0 R", "/Root 1 0 R /Encrypt 9 0 R"), "startxref", "startxrex"));
   ekle("baslik_yok", std::string(1100, ' ') + saglam_belge(1));
   {
     PdfYapici y = basit_belge(2);

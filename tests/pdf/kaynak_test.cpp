@@ -71,8 +71,8 @@ TEST(Kaynak, Fiksturler) {
       {"hibrit", "", false, "1"},
       {"artimli", "", false, "1"},
       {"artimli_kirik", "", true, "1"},
-      {"sifreli", "Sifreli"},
-      {"sifreli_kirik", "Sifreli"},
+      {"sifre_sozlugu_yok", "şifreleme sözlüğü okunamadı"},
+      {"sifre_sozlugu_yok_kirik", "şifreleme sözlüğü okunamadı"},
       {"baslik_yok", "PDF başlığı yok"},
       {"root_yok", "", true, "2"},
       {"derin", "", false, "1"},
@@ -178,9 +178,9 @@ TEST(Kaynak, KopyalaKesikAkistaHataVerir) {
     alinan += p;
     return Devam::Evet;
   };
-  ASSERT_TRUE(k.kopyala(topla, 0, 8));
+  ASSERT_TRUE(k.kopyala(topla, AkisYeri{0, 8, std::nullopt}));
   EXPECT_EQ(alinan, "%PDF-1.7");
-  auto kesik = k.kopyala(topla, k.uzunluk() - 4, 10);
+  auto kesik = k.kopyala(topla, AkisYeri{k.uzunluk() - 4, 10, std::nullopt});
   ASSERT_FALSE(kesik);
   EXPECT_EQ(kesik.hata().ileti, "akış dosya sonunda kesik");
 }

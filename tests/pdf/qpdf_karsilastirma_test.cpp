@@ -31,9 +31,10 @@ struct Bilinen {
 const Bilinen kBilinenler[] = {
     {"baslik_yok", "yalnız qpdf okuyor",
      "no %PDF- in the first 1024 bytes: we refuse the file, qpdf searches further"},
-    {"sifreli", "yalnız qpdf okuyor", "an /Encrypt entry: we never read encrypted files, qpdf decrypts (here it "
-                                      "finds no usable security handler and reads the objects as they are)"},
-    {"sifreli_kirik", "yalnız qpdf okuyor", "as sifreli"},
+    {"sifre_sozlugu_yok", "yalnız qpdf okuyor",
+     "an /Encrypt entry naming an object that does not exist: we refuse the file as damaged, qpdf finds no "
+     "security handler and reads the objects as they are"},
+    {"sifre_sozlugu_yok_kirik", "yalnız qpdf okuyor", "as sifre_sozlugu_yok"},
     {"root_yok", "yalnız biz okuyoruz",
      "a trailer without /Root: we take the /Type /Catalog object found by scanning, qpdf gives up"},
     {"kesik_sayfada", "yalnız biz okuyoruz",
@@ -63,6 +64,16 @@ const Bilinen kBilinenler[] = {
      "wants a trailer dictionary"},
     {"qpdf_nesne_akisli_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
     {"qpdf_dogrusal_akisli_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
+    {"sifreli_rc4_40_kesik", "yalnız biz okuyoruz",
+     "as gs_iki_sayfa_kesik; the encryption dictionary, written last, is cut off with the trailer, so nothing "
+     "tells that the file was encrypted and its objects are read as they stand"},
+    {"sifreli_rc4_128_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
+    {"sifreli_aes_128_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
+    {"sifreli_aes_128_acik_metadata_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
+    {"sifreli_aes_256_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
+    {"sifreli_aes_256_acik_metadata_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
+    {"sifreli_aes_256_r5_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
+    {"sifreli_parolali_kesik", "yalnız biz okuyoruz", "as gs_iki_sayfa_kesik"},
 };
 
 // qpdf's JSON of a file, or none when it refuses the file.

@@ -29,6 +29,9 @@ TEST(PdfIletisi, HerTur) {
       {pdf::Hata::sifreli(),
        "PDF korumalı (şifreli). Acrobat'ta Dosya → Özellikler → Güvenlik'ten korumayı kaldırıp ya da \"PDF olarak "
        "yazdır\" ile yeniden kaydedip ekle."},
+      {pdf::Hata::yabanci_sifre(),
+       "PDF parolayla değil, sertifikayla ya da başka bir koruma yöntemiyle şifrelenmiş; bu yöntemle korunan PDF "
+       "açılamıyor. Gönderenden korumasız bir kopyasını iste."},
       {pdf::Hata::bozuk("nesne 4 yok", 120), bozukOnEk + "(Ayrıntı: nesne 4 yok)"},
       {pdf::CiktiHatasi{pdf::cok_buyuk_hatasi()}, "PDF yazılamadı: disk hatası (önizleme için çok büyük)."},
       {pdf::CiktiHatasi{std::make_error_code(std::errc::no_space_on_device)},
@@ -84,7 +87,9 @@ TEST_F(Doldurma, BellekteSinirAsilincaHicbirSeyDonmez) {
   EXPECT_EQ(buyuk.hata(), "PDF yazılamadı: disk hatası (önizleme için çok büyük).");
   EXPECT_EQ(*doldur_bellege({kaynak}, bilesik(), dolu->size()), *dolu);
 
-  auto sifreli = doldur_bellege({kaynak}, bilesik(4, "/Encrypt 3 0 R"));
+  const std::string sifir = "<" + std::string(64, '0') + ">";  // no password gives this /U
+  auto sifreli = doldur_bellege({kaynak}, bilesik(4, "/Encrypt << /Filter /Standard /V 2 /R 3 /Length 128 /P -4 /O " +
+                                                         sifir + " /U " + sifir + " >>"));
   ASSERT_FALSE(sifreli);
   EXPECT_TRUE(sifreli.hata().starts_with("PDF korumalı (şifreli).")) << sifreli.hata();
   EXPECT_EQ(doldur_bellege({kaynak}, "PDF değil").hata(),

@@ -8,6 +8,7 @@
 
 #include "ortak/qpdf.h"
 #include "pdf/kaynak.h"
+#include "store/pdf_iletisi.h"
 #include "workspace/ekleme.h"
 #include "workspace/is_akisi.h"
 #include "workspace/is_no.h"
@@ -71,6 +72,22 @@ TEST_F(IsAkisi, AyriIslerSeciliYoldanYuklenmistenVeKayitliIstenOlur) {
   EXPECT_EQ(adimlar.back().sira, 4u);
   EXPECT_EQ(adimlar.back().adet, 4u);
   for (const auto& a : adimlar) EXPECT_LE(a.bitenBayt, a.toplamBayt);
+}
+
+TEST_F(IsAkisi, SifreliPdfParolasizAcilirsaNotlaIsOlur) {
+  const std::filesystem::path dosyalar = std::filesystem::path(KOLVEX_KAYNAK_DIZINI) / "tests/pdf/dosyalar";
+  std::vector<EklenecekDosya> eklenen = {
+      {Tur::Yol, "Kısıtlı.pdf", dosyalar / "sifreli_aes_128.pdf", {}, {}},
+      {Tur::Yol, "Parolalı.pdf", dosyalar / "sifreli_parolali.pdf", {}, {}},
+  };
+  auto sonuc = addFiles(k, eklenen, EklemeKipi::Ayri, {});
+  ASSERT_EQ(sonuc.isler.size(), 1u);
+  EXPECT_EQ(sonuc.isler[0]["source"]["pageCount"], 2);
+  EXPECT_EQ(sonuc.iletiler,
+            (std::vector<std::string>{
+                std::string("Kısıtlı.pdf: ") + store::kSifreliIsNotu,
+                "Parolalı.pdf korumalı (şifreli). Acrobat'ta Dosya → Özellikler → Güvenlik'ten korumayı kaldırıp ya "
+                "da \"PDF olarak yazdır\" ile yeniden kaydedip ekle."}));
 }
 
 TEST_F(IsAkisi, BirdenCokPdfKipsizSorulur) {
