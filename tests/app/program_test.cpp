@@ -225,7 +225,7 @@ TEST_F(ProgramTesti, YavasBasliklarKomutlariDurdurmaz) {
   std::atomic<bool> bitti = false;
   std::thread damlatici([&] {
     for (std::size_t i = 0; !bitti; ++i) {
-      for (int s : yavaslar) (void)send(s, "X-a: b\r\n" + i % 8, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      for (int s : yavaslar) (void)send(s, &"X-a: b\r\n"[i % 8], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
   });
