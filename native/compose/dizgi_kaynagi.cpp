@@ -1,6 +1,7 @@
 #include "compose/dizgi_kaynagi.h"
 
 #include <algorithm>
+#include <array>
 
 #include "imposition/kaynak_geometrisi.h"
 
@@ -64,30 +65,33 @@ std::optional<double> sayi_al(pdf::Kaynak& k, const pdf::Deger& d) {
   return c ? c->sayi() : std::nullopt;
 }
 
-std::optional<pdf::Dikdortgen> dikdortgen(pdf::Kaynak& k, const pdf::Deger* d) {
+// An array of exactly N numbers, references resolved.
+template <std::size_t N>
+std::optional<std::array<double, N>> sayilar(pdf::Kaynak& k, const pdf::Deger* d) {
   auto c = coz(k, d);
   const pdf::Dizi* a = c ? c->dizi() : nullptr;
-  if (!a || a->size() != 4) return std::nullopt;
-  double v[4];
-  for (int i = 0; i < 4; ++i) {
+  if (!a || a->size() != N) return std::nullopt;
+  std::array<double, N> v;
+  for (std::size_t i = 0; i < N; ++i) {
     auto s = sayi_al(k, (*a)[i].deger);
     if (!s) return std::nullopt;
     v[i] = *s;
   }
-  return pdf::Dikdortgen{std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
+  return v;
+}
+
+std::optional<pdf::Dikdortgen> dikdortgen(pdf::Kaynak& k, const pdf::Deger* d) {
+  auto v = sayilar<4>(k, d);
+  if (!v) return std::nullopt;
+  auto& [x0, y0, x1, y1] = *v;
+  return pdf::Dikdortgen{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
 std::optional<pdf::Matris> matris(pdf::Kaynak& k, const pdf::Deger* d) {
-  auto c = coz(k, d);
-  const pdf::Dizi* a = c ? c->dizi() : nullptr;
-  if (!a || a->size() != 6) return std::nullopt;
-  double v[6];
-  for (int i = 0; i < 6; ++i) {
-    auto s = sayi_al(k, (*a)[i].deger);
-    if (!s) return std::nullopt;
-    v[i] = *s;
-  }
-  return pdf::Matris{v[0], v[1], v[2], v[3], v[4], v[5]};
+  auto v = sayilar<6>(k, d);
+  if (!v) return std::nullopt;
+  auto& [a, b, c, e, f, g] = *v;
+  return pdf::Matris{a, b, c, e, f, g};
 }
 
 constexpr std::int64_t kGizli = 2, kBasilir = 4;
