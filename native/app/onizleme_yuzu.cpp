@@ -61,14 +61,13 @@ json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::
   b["shortCaption"] = kisa_baslik(yok, yuz, i);
   b["alt"] = yok ? "Sayfa " + std::to_string(i + 1) + " önizlemesi"
                  : "Tabaka " + s + (yuz.back ? " arka önizlemesi" : " ön önizlemesi");
-  const double inset = ayarlar.value("contentInset", 0.0);
+  const double inset = a.contentInset;
   const double tasma = a.bleed;
   // In an even grid with automatic bleed the composer cuts each cell's bleed halfway to its grid
   // neighbour; empty bleed on such a side is the narrow gap's doing, not the PDF's, and is
   // reported apart from the rest.
   const bool karisik = imposition::isMixedSize(a);
   const bool izgara = !yok && !karisik && !imposition::kitapcik_kipi(a.mode);
-  const imposition::DizgiAyari d = imposition::dizgi_ayari_oku(ayarlar);
   const auto yuzHucreleri = l.hucreleri(yuz);
   b["sheet"] = yuz.sheet;
   b["back"] = yuz.back;
@@ -85,7 +84,7 @@ json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::
     c["page"] = h.page;
     c["rotation"] = h.rotation;
     if (yuvalar)
-      c["slot"] = yuz.back ? imposition::arka_yuvasi(a.dikeyCevrilir, yuvalar->cols, yuvalar->rows, h.cell) : h.cell;
+      c["slot"] = yuz.back ? imposition::arka_yuvasi(a.backFlip == imposition::Cevirme::vertical, yuvalar->cols, yuvalar->rows, h.cell) : h.cell;
     if (h.copy >= 0) c["record"] = h.copy + 1;
     if (!h.bos()) c["label"] = hucre_etiketi(h, a.order.size(), a.vdpAcik);
     if (!h.bos()) c["position"] = h.listIndex >= 0 ? h.listIndex : h.orderIndex;
@@ -97,7 +96,7 @@ json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::
       icler.push_back(kutu(h.x + m, h.y + m, h.x + h.w - m, h.y + h.h - m));
     const double bu = imposition::var(h.bleed) ? h.bleed : tasma;
     if (bu < kEnAzTasma) continue;
-    const imposition::Yanlar pay = izgara ? imposition::kirpma_paylari(a, d, yuzHucreleri, hi, yuz.height, false)
+    const imposition::Yanlar pay = izgara ? imposition::kirpma_paylari(a, yuzHucreleri, hi, yuz.height, false)
                                           : imposition::Yanlar{bu * kMmPt, bu * kMmPt, bu * kMmPt, bu * kMmPt};
     constexpr std::pair<render::Kenar, const char*> kenarlar[] = {
         {render::Kenar::Sol, "sol"}, {render::Kenar::Sag, "sağ"}, {render::Kenar::Ust, "üst"}, {render::Kenar::Alt, "alt"}};

@@ -20,7 +20,7 @@ common::Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::
   if (a.pageGeometries.empty() || a.order.empty()) return common::Basarisiz{std::string(kOlcekKaynakYok)};
   auto liste = imposition::layoutFaces(ayarlar);
   if (!liste) return common::Basarisiz{"Ölçüm yapılamadı: " + liste.hata()};
-  const double inset = ayarlar.value("contentInset", 0.0);
+  const double inset = a.contentInset;
 
   struct Karar {
     double carpan = INFINITY;

@@ -44,7 +44,7 @@ struct YuzSayfasi {
   std::optional<Dikdortgen> kesim;
 };
 
-common::Sonuc<YuzSayfasi, DizgiHatasi> yuz_sayfasi(const imposition::Ayar& a, const imposition::DizgiAyari& d,
+common::Sonuc<YuzSayfasi, DizgiHatasi> yuz_sayfasi(const imposition::Ayar& a,
                                                    const imposition::YuzListesi& l, const imposition::Yuz& y,
                                                    DizgiKaynagi& k, bool karisik) {
   YuzSayfasi ys{y.width, y.height, {l.hucreleri(y).begin(), l.hucreleri(y).end()}, std::nullopt};
@@ -59,10 +59,10 @@ common::Sonuc<YuzSayfasi, DizgiHatasi> yuz_sayfasi(const imposition::Ayar& a, co
   const Dikdortgen m{std::min(kt.media.x0, kt.media.x1), std::min(kt.media.y0, kt.media.y1),
                      std::max(kt.media.x0, kt.media.x1), std::max(kt.media.y0, kt.media.y1)};
   if (!karisik) {
-    Dikdortgen kutu = imposition::secili_kutu(kt, d).kesisim(m);
+    Dikdortgen kutu = imposition::secili_kutu(kt, a).kesisim(m);
     if (kutu.bos()) return common::Basarisiz{ileti_hatasi(imposition::kKirpmaKutusuGecersiz)};
     double n = 0;
-    const bool kesimli = d.crop == "trim" || d.crop == "custom";
+    const bool kesimli = a.crop == imposition::Kirpma::trim || a.crop == imposition::Kirpma::custom;
     if (kesimli) {
       n = std::min({a.bleed * imposition::kMmPt, kutu.x0 - m.x0, kutu.y0 - m.y0, m.x1 - kutu.x1, m.y1 - kutu.y1});
       n = std::max(0.0, n);
@@ -108,7 +108,6 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
                                                     std::span<const std::size_t> secim, Notlar& notlar,
                                                     const DizgiSecenekleri& s) {
   const imposition::Ayar a = imposition::ayar_oku(ayarlar);
-  const imposition::DizgiAyari d = imposition::dizgi_ayari_oku(ayarlar);
   const bool karisik = imposition::isMixedSize(a);
   const bool kitapcik = imposition::kitapcik_kipi(a.mode);
 
@@ -131,7 +130,7 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
     if (!p) return common::Basarisiz{ileti_hatasi(p.hata())};
     profil = *p;
   }
-  if (a.mode == imposition::Kip::multi && !karisik && d.otoTasma == imposition::OtoTasma::kapali &&
+  if (a.mode == imposition::Kip::multi && !karisik && !a.otoTasmali() &&
       ((a.cols > 1 && a.gx < 2 * a.bleed - 0.001) || (a.rows > 1 && a.gy < 2 * a.bleed - 0.001)))
     notlar.ekle(kTasmalarCakisiyor);
 
@@ -151,7 +150,7 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
   for (std::size_t sira = 0; sira < yuzler.size(); ++sira) {
     if (s.ilerleme) s.ilerleme(sira, yuzler.size());
     const imposition::Yuz& y = liste.yuzler[yuzler[sira]];
-    auto ys = yuz_sayfasi(a, d, liste, y, *dk, karisik);
+    auto ys = yuz_sayfasi(a, liste, y, *dk, karisik);
     if (!ys) return common::Basarisiz{ys.hata()};
     const double W = ys->gen * imposition::kMmPt, H = ys->yuk * imposition::kMmPt;
     pdf::Icerik icerik;
@@ -175,8 +174,8 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
       gorulen.insert(h.page);
       if ((*sb)->bos) continue;
 
-      imposition::HucreGirdisi g{a, d, (*sb)->kutular, (*sb)->donus, karisik, s.kesimDosyasi};
-      imposition::Yanlar pay = imposition::kirpma_paylari(a, d, ys->hucreler, i, ys->yuk, karisik);
+      imposition::HucreGirdisi g{a, (*sb)->kutular, (*sb)->donus, karisik, s.kesimDosyasi};
+      imposition::Yanlar pay = imposition::kirpma_paylari(a, ys->hucreler, i, ys->yuk, karisik);
       auto c = imposition::hucre_yerlestir(g, h, liste.kirpma(h), ys->yuk, pay);
       if (!c) return common::Basarisiz{ileti_hatasi(c.hata())};
       auto form = formlar.form(h.page, **sb, c->bolge);
@@ -196,7 +195,7 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
         const Dikdortgen bu = imposition::hucre_dikdortgeni(h, ys->yuk);
         for (const auto& n : dolu)
           if (n.x0 != bu.x0 || n.y0 != bu.y0 || n.x1 != bu.x1 || n.y1 != bu.y1) komsular.push_back(n);
-        for (const auto& p : imposition::tasma_parcalari(*c, d.otoTasma, kitapcik, komsular))
+        for (const auto& p : imposition::tasma_parcalari(*c, a.otoTasma, kitapcik, komsular))
           icerik.kaydet().dikdortgen(p.kirpma).kirp().donustur(p.matris).nesne_ciz(ad).geri();
       }
       if (s.yerlesimler) s.yerlesimler->push_back({h.page, c->matris, c->kirpma, H});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/sayi.h"
+#include "imposition/ayar_tablosu.h"
 
 namespace kolvex::imposition {
 
@@ -14,18 +15,6 @@ namespace {
 double sayi(const json& j, const char* ad, double yoksa) {
   auto it = j.find(ad);
   return it != j.end() && it->is_number() ? it->get<double>() : yoksa;
-}
-bool dogru(const json& j, const char* ad) {
-  auto it = j.find(ad);
-  return it != j.end() && it->is_boolean() && it->get<bool>();
-}
-bool yanlis(const json& j, const char* ad) {
-  auto it = j.find(ad);
-  return it != j.end() && it->is_boolean() && !it->get<bool>();
-}
-std::string metin(const json& j, const char* ad) {
-  auto it = j.find(ad);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 bool tamsayi_oku(std::string_view s, int& n) {
@@ -61,76 +50,23 @@ std::optional<Kenarlar> kenarlar(const json& j) {
   return Kenarlar{sayi(j, "l", 0), sayi(j, "t", 0), sayi(j, "r", 0), sayi(j, "b", 0)};
 }
 
+
 }  // namespace
-
-Olcek olcek_oku(std::string_view scale) {
-  if (scale == "fit") return Olcek::fit;
-  if (scale == "fill" || scale == "stretch") return Olcek::fill;
-  return scale == "manual" ? Olcek::manual : Olcek::off;
-}
-
-Ayna ayna_oku(std::string_view mirror) {
-  return mirror == "horizontal" ? Ayna::horizontal : mirror == "vertical" ? Ayna::vertical : Ayna::none;
-}
 
 Ayar ayar_oku(const json& j) {
   Ayar a;
-  a.mode = kip_oku(metin(j, "mode")).value_or(Kip::none);
-  a.pattern = montaj_oku(metin(j, "pattern")).value_or(Montaj::unique);
+  for (const auto& r : ayar_anahtarlari())
+    if (r.alan.yaz)
+      if (auto d = okunan_deger(r, j)) r.alan.yaz(a, *d);
   if (a.mode != Kip::multi) a.pattern = Montaj::unique;
-  a.sw = sayi(j, "sw", 0);
-  a.sh = sayi(j, "sh", 0);
-  a.w = sayi(j, "w", 0);
-  a.h = sayi(j, "h", 0);
-  a.artW = sayi(j, "artW", 0);
-  a.artH = sayi(j, "artH", 0);
-  a.trimSlots = dogru(j, "trimSlots");
-  a.kirpmaMedya = metin(j, "crop") == "media";
-  a.scale = olcek_oku(metin(j, "scale"));
-  a.cols = static_cast<int>(sayi(j, "cols", 1));
-  a.rows = static_cast<int>(sayi(j, "rows", 1));
   if (a.mode == Kip::booklet) a.cols = 2, a.rows = 1;
   if (a.mode == Kip::crossfold) a.cols = 2, a.rows = 2;
   if (a.mode == Kip::none || a.mode == Kip::single) a.cols = 1, a.rows = 1;
-  a.gx = sayi(j, "gx", 0);
-  a.gy = sayi(j, "gy", 0);
-  a.margin = sayi(j, "margin", 0);
-  std::string konum = metin(j, "position");
-  a.konumX = konum.find("left") != std::string::npos ? 0 : konum.find("right") != std::string::npos ? 1 : 0.5;
-  a.konumY = konum.find("top") != std::string::npos ? 0 : konum.find("bottom") != std::string::npos ? 1 : 0.5;
-  a.offsetX = sayi(j, "offsetX", 0);
-  a.offsetY = sayi(j, "offsetY", 0);
-  a.rotation = static_cast<int>(sayi(j, "rotation", 0));
-  a.contentRotation = static_cast<int>(sayi(j, "contentRotation", 0));
   if (j.contains("rotations")) a.rotations = donusleri_oku(j["rotations"]);
-  a.alternateRows = dogru(j, "alternateRows");
-  a.alternateColumns = dogru(j, "alternateColumns");
-  a.karmaSutunlu = metin(j, "mixedFlow") == "columns";
-  a.karmaBastan = metin(j, "mixedAlign") == "start";
-  a.mixedLimit = dogru(j, "mixedLimit");
-  a.kalipYeri = !yanlis(j, "kalipYeri");
   if (auto it = j.find("kalipGozu"); it != j.end() && it->is_object()) {
     double gw = sayi(*it, "w", 0), gh = sayi(*it, "h", 0);
     if (gw > 0 && gh > 0) a.kalipGozu = std::pair{gw, gh};
   }
-  a.ownSizes = !yanlis(j, "ownSizes");
-  a.duplex = dogru(j, "duplex");
-  a.dikeyCevrilir = metin(j, "backFlip") == "vertical";
-  a.mirrorBackPosition = !yanlis(j, "mirrorBackPosition");
-  a.backOffsetX = sayi(j, "backOffsetX", 0);
-  a.backOffsetY = sayi(j, "backOffsetY", 0);
-  a.fixedFront = static_cast<int>(sayi(j, "fixedFront", 0));
-  a.fixedBack = static_cast<int>(sayi(j, "fixedBack", 0));
-  a.bleed = sayi(j, "bleed", 0);
-  std::string oto = metin(j, "otoTasma");
-  a.otoTasma = oto == "aynala" || oto == "uzat";
-  a.marks = dogru(j, "marks");
-  a.markLength = sayi(j, "markLength", 3);
-  a.markOffset = sayi(j, "markOffset", 1);
-  a.sagdanCilt = metin(j, "binding") == "right";
-  a.signature = static_cast<int>(sayi(j, "signature", 0));
-  a.creep = sayi(j, "creep", 0);
-  a.sourceSize = !yanlis(j, "sourceSize");
 
   if (auto it = j.find("order"); it != j.end() && it->is_array()) {
     a.order.reserve(it->size());
@@ -165,7 +101,8 @@ Ayar ayar_oku(const json& j) {
     for (const auto& g : *it) a.pageGeometries.push_back(geometri_oku(g));
   }
   if (auto it = j.find("vdp"); it != j.end() && it->is_object()) {
-    a.vdpAcik = dogru(*it, "enabled");
+    auto acik = it->find("enabled");
+    a.vdpAcik = acik != it->end() && acik->is_boolean() && acik->get<bool>();
     a.vdpCopies = sayi(*it, "copies", 1);
   }
   return a;

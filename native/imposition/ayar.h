@@ -24,10 +24,20 @@ struct Donusler {
   }
 };
 
+// The choices of the record as the engine reads them; each value is spelt as stored (a "-" in the
+// stored spelling starts a capital: "top-left" is `topLeft`). The spellings are in the key table.
 enum class Olcek { off, fit, fill, manual };  // "stretch" reads as fill
-Olcek olcek_oku(std::string_view scale);
 enum class Ayna { none, horizontal, vertical };
-Ayna ayna_oku(std::string_view mirror);
+enum class Kirpma { trim, crop, media, bleed, art, custom };
+enum class Cilt { left, right };
+enum class Cevirme { horizontal, vertical };
+enum class KarmaDizilis { rows, columns };
+enum class KarmaHiza { center, start };
+enum class OtoTasma { aynala, uzat, kapali };
+enum class Konum { topLeft, top, topRight, left, center, right, bottomLeft, bottom, bottomRight };
+// A position as shares of the free space left of and above the placed thing.
+inline double konum_x(Konum k) { return static_cast<int>(k) % 3 * 0.5; }
+inline double konum_y(Konum k) { return static_cast<int>(k) / 3 * 0.5; }
 
 // A copy's own geometry, laid over its page's (`copyOverrides`).
 struct KopyaAyari {
@@ -36,37 +46,45 @@ struct KopyaAyari {
   std::optional<Kenarlar> crop;
 };
 
+// The fields read from the key table (ayar_tablosu.cpp) take their defaults from there; the
+// initialisers below only keep a copy made by hand from holding garbage.
 struct Ayar {
-  Kip mode = Kip::none;
-  Montaj pattern = Montaj::unique;
-  double sw = 0, sh = 0, w = 0, h = 0, artW = 0, artH = 0;
-  bool trimSlots = false;
-  bool kirpmaMedya = true;  // crop "media"
-  Olcek scale = Olcek::off;
-  int cols = 1, rows = 1;
-  double gx = 0, gy = 0, margin = 0;
-  double konumX = 0.5, konumY = 0.5;  // share of the free sheet area left of / above the block
-  double offsetX = 0, offsetY = 0;
-  int rotation = 0, contentRotation = 0;
+  Kip mode{};
+  Montaj pattern{};
+  double sw{}, sh{}, w{}, h{}, artW{}, artH{};
+  bool trimSlots{};
+  Kirpma crop{};
+  double cropLeft{}, cropTop{}, cropRight{}, cropBottom{};
+  Olcek scale{};
+  double scalePercent{};
+  int cols{}, rows{};
+  double gx{}, gy{}, margin{};
+  Konum position{}, contentPosition{};
+  double offsetX{}, offsetY{};
+  double contentInset{}, contentX{}, contentY{};
+  int rotation{}, contentRotation{};
   Donusler rotations;
-  bool alternateRows = false, alternateColumns = false;
-  bool karmaSutunlu = false;   // mixedFlow "columns"
-  bool karmaBastan = false;    // mixedAlign "start"
-  bool mixedLimit = false;
-  bool kalipYeri = true;
+  Ayna mirror{};
+  bool autoRotate{};
+  bool alternateRows{}, alternateColumns{};
+  KarmaDizilis mixedFlow{};
+  KarmaHiza mixedAlign{};
+  bool mixedLimit{};
+  bool kalipYeri{};
   std::optional<std::pair<double, double>> kalipGozu;
-  bool ownSizes = true;
-  bool duplex = false, dikeyCevrilir = false, mirrorBackPosition = true;
-  double backOffsetX = 0, backOffsetY = 0;
-  int fixedFront = 0, fixedBack = 0;
-  double bleed = 0;
-  bool otoTasma = false;  // "aynala" or "uzat"
-  bool marks = false;
-  double markLength = 3, markOffset = 1;
-  bool sagdanCilt = false;
-  int signature = 0;
-  double creep = 0;
-  bool sourceSize = true;
+  bool ownSizes{};
+  bool duplex{}, mirrorBackPosition{};
+  Cevirme backFlip{};
+  double backOffsetX{}, backOffsetY{};
+  int fixedFront{}, fixedBack{};
+  double bleed{};
+  OtoTasma otoTasma{};
+  bool marks{};
+  double markLength{}, markOffset{};
+  Cilt binding{};
+  int signature{};
+  double creep{};
+  bool sourceSize{};
   std::vector<int> order;                        // source page numbers, 0 for a blank
   std::vector<double> quantities;                // per position, NaN where none is set
   bool adetVar = false;                          // some quantity is set
@@ -78,6 +96,8 @@ struct Ayar {
   double artGen() const { return artW > 0 ? artW : w; }
   double artYuk() const { return artH > 0 ? artH : h; }
   bool duzenli() const { return mode == Kip::multi; }
+  bool otoTasmali() const { return otoTasma != OtoTasma::kapali; }
+  Kenarlar ozelKirpma() const { return {cropLeft, cropTop, cropRight, cropBottom}; }
 };
 
 Ayar ayar_oku(const json& ayarlar);

@@ -1,26 +1,18 @@
 #include "imposition/ayarlar.h"
 
-#include <array>
-#include <utility>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
 
 #include "common/sayi.h"
+#include "imposition/ayar_tablosu.h"
 #include "imposition/isaretler/kunye.h"
 #include "imposition/tercihler.h"
 
 namespace kolvex::imposition {
 
 namespace {
-
-constexpr std::array<std::pair<Kip, std::string_view>, 5> kKipler = {{
-    {Kip::none, "none"}, {Kip::single, "single"}, {Kip::multi, "multi"}, {Kip::booklet, "booklet"}, {Kip::crossfold, "crossfold"}}};
-constexpr std::array<std::pair<Montaj, std::string_view>, 8> kMontajlar = {{{Montaj::unique, "unique"},
-                                                                             {Montaj::repeat, "repeat"},
-                                                                             {Montaj::rows, "rows"},
-                                                                             {Montaj::columns, "columns"},
-                                                                             {Montaj::mixed, "mixed"},
-                                                                             {Montaj::cut, "cut"},
-                                                                             {Montaj::cutColumn, "cut-column"},
-                                                                             {Montaj::cutRow, "cut-row"}}};
 
 double sayi_ya_da(const json& j, const char* ad, double yoksa) {
   auto it = j.find(ad);
@@ -30,17 +22,15 @@ double sayi_ya_da(const json& j, const char* ad, double yoksa) {
 }  // namespace
 
 std::optional<Kip> kip_oku(std::string_view ad) {
-  for (auto [k, a] : kKipler)
-    if (a == ad) return k;
-  return std::nullopt;
+  auto d = secim_degeri(*ayar_anahtari("mode"), ad);
+  return d ? std::optional(static_cast<Kip>(*d)) : std::nullopt;
 }
-std::string_view kip_adi(Kip k) { return kKipler[static_cast<std::size_t>(k)].second; }
+std::string_view kip_adi(Kip k) { return secim_adi(*ayar_anahtari("mode"), static_cast<int>(k)); }
 std::optional<Montaj> montaj_oku(std::string_view ad) {
-  for (auto [m, a] : kMontajlar)
-    if (a == ad) return m;
-  return std::nullopt;
+  auto d = secim_degeri(*ayar_anahtari("pattern"), ad);
+  return d ? std::optional(static_cast<Montaj>(*d)) : std::nullopt;
 }
-std::string_view montaj_adi(Montaj m) { return kMontajlar[static_cast<std::size_t>(m)].second; }
+std::string_view montaj_adi(Montaj m) { return secim_adi(*ayar_anahtari("pattern"), static_cast<int>(m)); }
 
 json varsayilan_kunye() {
   json bilgi = json::object();
@@ -59,24 +49,26 @@ json varsayilan_vdp() {
 }
 
 json defaultSettings(int sayfaSayisi, double w, double h) {
-  json sira = json::array();
+  json ayarlar = json::object();
+  for (const auto& r : ayar_anahtarlari()) {
+    if (!r.yeniIste) continue;
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, json (*)()>)
+            ayarlar[r.ad] = v();
+          else if constexpr (std::is_same_v<T, double>)  // whole numbers stored as such, as the page writes them
+            ayarlar[r.ad] = v == std::trunc(v) ? json(static_cast<std::int64_t>(v)) : json(v);
+          else if constexpr (!std::is_same_v<T, std::monostate>)
+            ayarlar[r.ad] = v;
+        },
+        r.varsayilan);
+  }
+  for (const char* k : {"sw", "w"}) ayarlar[k] = w;
+  for (const char* k : {"sh", "h"}) ayarlar[k] = h;
+  json& sira = ayarlar["order"];
   for (int i = 1; i <= sayfaSayisi; ++i) sira.push_back(i);
-  return {
-      {"mode", "none"}, {"pattern", "unique"}, {"sw", w}, {"sh", h}, {"sourceSize", true}, {"cols", 1}, {"rows", 1},
-      {"gx", 0}, {"gy", 0}, {"margin", 0}, {"position", "center"}, {"offsetX", 0}, {"offsetY", 0}, {"rotation", 0},
-      {"rotations", json::object()}, {"alternateRows", false}, {"alternateColumns", false},
-      {"w", w}, {"h", h}, {"artW", 0}, {"artH", 0}, {"crop", "media"},
-      {"cropLeft", 0}, {"cropRight", 0}, {"cropTop", 0}, {"cropBottom", 0},
-      {"scale", "off"}, {"scalePercent", 100}, {"contentRotation", 0}, {"contentPosition", "center"},
-      {"contentInset", 0}, {"contentX", 0}, {"contentY", 0}, {"mirror", "none"}, {"autoRotate", false},
-      {"duplex", false}, {"backFlip", "horizontal"}, {"mirrorBackPosition", true}, {"backOffsetX", 0}, {"backOffsetY", 0},
-      {"bleed", 0}, {"autoBleed", false}, {"marks", false}, {"markLength", 3}, {"markOffset", 1}, {"innerMarks", true},
-      {"pageNumbers", false}, {"strip", false}, {"stripEdge", "bottom"}, {"stripMargin", 5}, {"stripX", 0}, {"stripY", 0},
-      {"slug", varsayilan_kunye()}, {"binding", "left"}, {"signature", 0}, {"creep", 0},
-      {"quantities", json::object()}, {"copies", 1}, {"vdp", varsayilan_vdp()},
-      {"frontPage", 1}, {"customFront", "1,2"}, {"customBack", "4,3"}, {"paper", "Standart"}, {"weight", 300},
-      {"color", "color"}, {"order", std::move(sira)},
-  };
+  return ayarlar;
 }
 
 json kaynaktan_ayarlar(const json& kaynak) {

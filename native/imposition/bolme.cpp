@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "imposition/ayar_tablosu.h"
+
 namespace kolvex::imposition {
 
 std::vector<DosyaParcasi> bolme_gruplari(const YuzListesi& y, double splitEvery) {
@@ -30,7 +32,7 @@ std::vector<DosyaParcasi> forma_gruplari(const YuzListesi& y) {
 }
 
 Bolunme disa_aktarim_bolunmesi(const nlohmann::json& ayarlar, const YuzListesi& y) {
-  if (ayarlar.value("splitSignatures", nlohmann::json(false)) == nlohmann::json(true)) {
+  if (ayar_sayisi(ayarlar, "splitSignatures") != 0) {
     auto formalar = forma_gruplari(y);
     if (formalar.size() > 1) return {"forma", std::move(formalar)};
   }

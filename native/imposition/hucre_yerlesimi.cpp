@@ -10,15 +10,6 @@ namespace {
 using pdf::Dikdortgen;
 using pdf::Matris;
 
-double sayi(const json& j, const char* ad, double yoksa) {
-  auto it = j.find(ad);
-  return it != j.end() && it->is_number() ? it->get<double>() : yoksa;
-}
-std::string metin(const json& j, const char* ad, const char* yoksa) {
-  auto it = j.find(ad);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : yoksa;
-}
-
 Dikdortgen dd(const std::optional<Kutu>& k, const Dikdortgen& yoksa) { return k ? dikdortgen(*k) : yoksa; }
 
 // The MediaBox less amounts in mm on each side of the unturned page.
@@ -34,38 +25,21 @@ Dikdortgen dikdortgen(const Kutu& k) {
   return {std::min(k.x0, k.x1), std::min(k.y0, k.y1), std::max(k.x0, k.x1), std::max(k.y0, k.y1)};
 }
 
-DizgiAyari dizgi_ayari_oku(const json& j) {
-  DizgiAyari d;
-  d.crop = metin(j, "crop", "media");
-  d.ozelKirpma = {sayi(j, "cropLeft", 0), sayi(j, "cropTop", 0), sayi(j, "cropRight", 0), sayi(j, "cropBottom", 0)};
-  d.scale = olcek_oku(metin(j, "scale", "off"));
-  d.scalePercent = sayi(j, "scalePercent", 100);
-  std::string k = metin(j, "contentPosition", "center");
-  d.konumX = k.find("left") != std::string::npos ? 0 : k.find("right") != std::string::npos ? 1 : 0.5;
-  d.konumY = k.starts_with("top") ? 0 : k.starts_with("bottom") ? 1 : 0.5;
-  d.contentInset = sayi(j, "contentInset", 0);
-  d.contentX = sayi(j, "contentX", 0);
-  d.contentY = sayi(j, "contentY", 0);
-  d.mirror = ayna_oku(metin(j, "mirror", "none"));
-  auto ar = j.find("autoRotate");
-  d.autoRotate = ar != j.end() && ar->is_boolean() && ar->get<bool>();
-  std::string t = metin(j, "otoTasma", "kapali");
-  d.otoTasma = t == "aynala" ? OtoTasma::aynala : t == "uzat" ? OtoTasma::uzat : OtoTasma::kapali;
-  return d;
-}
-
-Dikdortgen secili_kutu(const SayfaKutulari& k, const DizgiAyari& d) {
+Dikdortgen secili_kutu(const SayfaKutulari& k, const Ayar& a) {
   Dikdortgen m = dikdortgen(k.media);
   Dikdortgen kirp = dd(k.crop, m);
-  if (d.crop == "trim") return dd(k.trim, kirp);
-  if (d.crop == "crop") return kirp;
-  if (d.crop == "bleed") return dd(k.bleed, kirp);
-  if (d.crop == "art") return dd(k.art, kirp);
-  if (d.crop == "custom") return kes(m, d.ozelKirpma);
+  switch (a.crop) {
+    case Kirpma::trim: return dd(k.trim, kirp);
+    case Kirpma::crop: return kirp;
+    case Kirpma::bleed: return dd(k.bleed, kirp);
+    case Kirpma::art: return dd(k.art, kirp);
+    case Kirpma::custom: return kes(m, a.ozelKirpma());
+    case Kirpma::media: break;
+  }
   return m;
 }
 
-common::Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
+common::Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const Ayar& a, const Hucre& h,
                                         const std::optional<Kenarlar>& kirpma, bool karisik) {
   Dikdortgen m = dikdortgen(k.media);
   Dikdortgen kutu;
@@ -73,10 +47,10 @@ common::Sonuc<Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari
     kutu = kes(m, *kirpma);
   } else if (h.medya) {
     kutu = m;
-  } else if (karisik && d.crop != "custom") {
+  } else if (karisik && a.crop != Kirpma::custom) {
     kutu = dd(k.trim, dd(k.crop, m));
   } else {
-    kutu = secili_kutu(k, d);
+    kutu = secili_kutu(k, a);
   }
   kutu = kutu.kesisim(m);
   if (kutu.bos()) return common::Basarisiz{std::string(kKirpmaKutusuGecersiz)};
@@ -109,7 +83,7 @@ double hucre_tasmasi(const Ayar& a, const Hucre& h) { return var(h.bleed) ? h.bl
 common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h, const std::optional<Kenarlar>& kirpma,
                                            double yuzYuk, const Yanlar& kirpmaPayi) {
   HucreCizimi c;
-  auto kutu = yerlesen_kutu(g.kutular, g.d, h, kirpma, g.karisik);
+  auto kutu = yerlesen_kutu(g.kutular, g.a, h, kirpma, g.karisik);
   if (!kutu) return common::Basarisiz{kutu.hata()};
   c.kutu = *kutu;
   const Dikdortgen m = dikdortgen(g.kutular.media);
@@ -118,13 +92,13 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
   double b = hucre_tasmasi(g.a, h) * kMmPt;
   c.tasma = b;
   Kenarlar sinir{b, b, b, b};
-  if (g.d.otoTasma != OtoTasma::kapali && !g.kesim) {
-    if (kirpma || g.d.crop == "custom") {
+  if (g.a.otoTasmali() && !g.kesim) {
+    if (kirpma || g.a.crop == Kirpma::custom) {
       // a crop of the user's own: the media around it is content
     } else if (g.karisik) {
       double s = (var(h.kaynakTasma) ? h.kaynakTasma : var(h.bleed) ? h.bleed : 0) * kMmPt;
       sinir = {std::min(b, s), std::min(b, s), std::min(b, s), std::min(b, s)};
-    } else if (g.d.crop == "trim" && !h.medya) {
+    } else if (g.a.crop == Kirpma::trim && !h.medya) {
       Kenarlar r = gercek_tasma(g.kutular);
       sinir = {std::min(b, r.l), std::min(b, r.t), std::min(b, r.r), std::min(b, r.b)};
     } else {
@@ -135,7 +109,7 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
 
   // Angle, inset, scale.
   int aci = ((-h.rotation - g.a.contentRotation - g.donus) % 360 + 720) % 360;
-  const double i = std::max(0.0, std::min(g.d.contentInset, std::min(h.w, h.h) / 2 - 0.01)) * kMmPt;
+  const double i = std::max(0.0, std::min(g.a.contentInset, std::min(h.w, h.h) / 2 - 0.01)) * kMmPt;
   const double icW = h.w * kMmPt - 2 * i, icH = h.h * kMmPt - 2 * i;
   auto boyut = [&](int a) {
     return a % 180 == 90 ? std::pair(c.kutu.yuk(), c.kutu.gen()) : std::pair(c.kutu.gen(), c.kutu.yuk());
@@ -144,7 +118,7 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
     auto [bw, bh] = boyut(a);
     return std::min(icW / bw, icH / bh);
   };
-  if (g.d.autoRotate && !g.karisik && sigdir((aci + 90) % 360) > sigdir(aci)) aci = (aci + 90) % 360;
+  if (g.a.autoRotate && !g.karisik && sigdir((aci + 90) % 360) > sigdir(aci)) aci = (aci + 90) % 360;
   c.aci = aci;
   auto [bw, bh] = boyut(aci);
   double s = 1;
@@ -154,7 +128,7 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
       s = std::min((h.w * kMmPt + 2 * kt) / bw, (h.h * kMmPt + 2 * kt) / bh);
     }
   } else {
-    switch (g.d.scale) {
+    switch (g.a.scale) {
       case Olcek::fit:
         s = std::min(icW / bw, icH / bh);
         break;
@@ -162,7 +136,7 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
         s = std::max(icW / bw, icH / bh);
         break;
       case Olcek::manual:
-        s = g.d.scalePercent / 100;
+        s = g.a.scalePercent / 100;
         break;
       case Olcek::off:
         break;
@@ -172,20 +146,20 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
 
   // Position: the box's centre in the cell's free inner space.
   const double sw = bw * s, sh = bh * s;
-  const double cx = h.x * kMmPt + i + (icW - sw) * g.d.konumX + sw / 2 + g.d.contentX * kMmPt;
-  const double cy = (yuzYuk - h.y) * kMmPt - i - (icH - sh) * g.d.konumY - sh / 2 - g.d.contentY * kMmPt;
+  const double cx = h.x * kMmPt + i + (icW - sw) * konum_x(g.a.contentPosition) + sw / 2 + g.a.contentX * kMmPt;
+  const double cy = (yuzYuk - h.y) * kMmPt - i - (icH - sh) * konum_y(g.a.contentPosition) - sh / 2 - g.a.contentY * kMmPt;
   const double kx = (c.kutu.x0 + c.kutu.x1) / 2, ky = (c.kutu.y0 + c.kutu.y1) / 2;
   Matris mt = Matris::oteleme(-kx, -ky).sonra(Matris::dik_donus(aci)).sonra(Matris::olcek(s, s)).sonra(
       Matris::oteleme(cx, cy));
-  if (g.d.mirror == Ayna::horizontal) mt = mt.sonra(Matris{-1, 0, 0, 1, 2 * cx, 0});
-  if (g.d.mirror == Ayna::vertical) mt = mt.sonra(Matris{1, 0, 0, -1, 0, 2 * cy});
+  if (g.a.mirror == Ayna::horizontal) mt = mt.sonra(Matris{-1, 0, 0, 1, 2 * cx, 0});
+  if (g.a.mirror == Ayna::vertical) mt = mt.sonra(Matris{1, 0, 0, -1, 0, 2 * cy});
   c.matris = mt;
 
   c.kirpma = hucre_dikdortgeni(h, yuzYuk).buyut(kirpmaPayi.sol, kirpmaPayi.alt, kirpmaPayi.sag, kirpmaPayi.ust);
   return c;
 }
 
-Yanlar kirpma_paylari(const Ayar& a, const DizgiAyari& d, std::span<const Hucre> hucreler, std::size_t i,
+Yanlar kirpma_paylari(const Ayar& a, std::span<const Hucre> hucreler, std::size_t i,
                       double yuzYuk, bool karisik) {
   const Hucre& h = hucreler[i];
   const double b = hucre_tasmasi(a, h) * kMmPt;
@@ -211,7 +185,7 @@ Yanlar kirpma_paylari(const Ayar& a, const DizgiAyari& d, std::span<const Hucre>
     }
     return y;
   }
-  if (d.otoTasma != OtoTasma::kapali && a.mode != Kip::none) {
+  if (a.otoTasmali() && a.mode != Kip::none) {
     const int cols = std::max(1, a.cols), rows = std::max(1, a.rows);
     const int col = h.cell % cols, row = h.cell / cols;
     const double gx = std::min(b, a.gx * kMmPt / 2), gy = std::min(b, a.gy * kMmPt / 2);

@@ -19,31 +19,15 @@ namespace kolvex::imposition {
 
 inline constexpr double kMmPt = 72 / 25.4;
 
-enum class OtoTasma { kapali, aynala, uzat };
-
-// The settings composition reads beyond the layout's own.
-struct DizgiAyari {
-  std::string crop = "media";
-  Kenarlar ozelKirpma;  // cropLeft, cropTop, cropRight, cropBottom
-  Olcek scale = Olcek::off;
-  double scalePercent = 100;
-  double konumX = 0.5, konumY = 0.5;  // contentPosition as shares of the free space
-  double contentInset = 0, contentX = 0, contentY = 0;
-  Ayna mirror = Ayna::none;
-  bool autoRotate = false;
-  OtoTasma otoTasma = OtoTasma::kapali;
-};
-DizgiAyari dizgi_ayari_oku(const json& ayarlar);
-
 inline constexpr const char* kKirpmaKutusuGecersiz = "PDF kırpma kutusu geçersiz.";
 
 // The box of the page that a cell shows (page space), intersected with the MediaBox.
-common::Sonuc<pdf::Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const DizgiAyari& d, const Hucre& h,
+common::Sonuc<pdf::Dikdortgen> yerlesen_kutu(const SayfaKutulari& k, const Ayar& a, const Hucre& h,
                                              const std::optional<Kenarlar>& kirpma, bool karisik);
 // A box as a rectangle, its corners in order.
 pdf::Dikdortgen dikdortgen(const Kutu& k);
 // The box chosen by `crop` alone (mode "none" sizes its faces by it).
-pdf::Dikdortgen secili_kutu(const SayfaKutulari& k, const DizgiAyari& d);
+pdf::Dikdortgen secili_kutu(const SayfaKutulari& k, const Ayar& a);
 // The bleed the page really offers around its TrimBox, per side of the unturned page (pt).
 Kenarlar gercek_tasma(const SayfaKutulari& k);
 
@@ -69,7 +53,6 @@ double hucre_tasmasi(const Ayar& a, const Hucre& h);
 
 struct HucreGirdisi {
   const Ayar& a;
-  const DizgiAyari& d;
   const SayfaKutulari& kutular;  // cleaned
   int donus = 0;                 // the page's /Rotate
   bool karisik = false;
@@ -81,7 +64,7 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
 // How far the clip rectangle of cell `i` of a face grows on each side (pt): the bleed allowance,
 // less where a neighbour is near (grid neighbours with automatic bleed; every near cell in a
 // mixed-size job and in the booklet modes).
-Yanlar kirpma_paylari(const Ayar& a, const DizgiAyari& d, std::span<const Hucre> hucreler, std::size_t i,
+Yanlar kirpma_paylari(const Ayar& a, std::span<const Hucre> hucreler, std::size_t i,
                       double yuzYuk, bool karisik);
 
 // Automatic bleed: the pieces around a cell drawn again from its page region, each in its own clip,

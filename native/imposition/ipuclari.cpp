@@ -35,7 +35,7 @@ std::vector<std::string> cok_ipuclari(const Ayar& a) {
   if (a.pattern == Montaj::mixed) ipuclari.push_back("Her sayfanın adedini soldaki listeden gir. Karma tekrar tek taraflıdır.");
   if (!isMixedSize(a)) return ipuclari;
   ipuclari.push_back(std::string("Farklı ebatlı sayfalar: Sayfada çok düzeninde her sayfa kendi kesim ebadında, ölçeklenmeden ") +
-                     (a.karmaSutunlu ? "alt alta (sütun sütun)" : "yan yana (satır satır)") +
+                     (a.mixedFlow == KarmaDizilis::columns ? "alt alta (sütun sütun)" : "yan yana (satır satır)") +
                      " yerleşir. Dizilişi aşağıdan değiştirebilirsin.");
   if (a.mixedLimit && a.kalipYeri)
     ipuclari.push_back("Tabaka eksik dolsa da sayfalar " + std::to_string(a.cols) + " × " + std::to_string(a.rows) +

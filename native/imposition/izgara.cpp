@@ -28,7 +28,7 @@ Nokta blok_kokeni(const Ayar& a, double blokW, double blokH, double d) {
   double m = std::max(a.margin, std::min(d, std::max(0.0, (a.sw - blokW) / 2)));
   double b = std::max(a.margin, std::min(d, std::max(0.0, (a.sh - blokH) / 2)));
   double bosX = a.sw - blokW - 2 * m, bosY = a.sh - blokH - 2 * b;
-  return {m + a.konumX * bosX + a.offsetX, b + a.konumY * bosY + a.offsetY};
+  return {m + konum_x(a.position) * bosX + a.offsetX, b + konum_y(a.position) * bosY + a.offsetY};
 }
 
 int sayfa_donusu(const Ayar& a, const Liste& l, int girdi) {
@@ -43,7 +43,7 @@ IzgaraYazici::IzgaraYazici(const Ayar& a, const Liste& l, YuzListesi& cikti, boo
   on_ = blok_kokeni(a, olcu_.blockW, olcu_.blockH, isaret_payi(a, a.bleed));
   arka_ = on_;
   if (a.mirrorBackPosition) {
-    if (a.dikeyCevrilir)
+    if (a.backFlip == Cevirme::vertical)
       arka_.y = a.sh - olcu_.blockH - on_.y;
     else
       arka_.x = a.sw - olcu_.blockW - on_.x;
@@ -57,7 +57,7 @@ int arka_yuvasi(bool dikeyCevrilir, int cols, int rows, int c) {
   return dikeyCevrilir ? (rows - 1 - r) * cols + k : r * cols + (cols - 1 - k);
 }
 
-int IzgaraYazici::arkasi(int c) const { return arka_yuvasi(a_.dikeyCevrilir, olcu_.cols, olcu_.rows, c); }
+int IzgaraYazici::arkasi(int c) const { return arka_yuvasi(a_.backFlip == Cevirme::vertical, olcu_.cols, olcu_.rows, c); }
 
 int IzgaraYazici::donus(int tabaka, bool arka, int c, int girdi) const {
   const Donusler& d = a_.rotations;
@@ -68,7 +68,7 @@ int IzgaraYazici::donus(int tabaka, bool arka, int c, int girdi) const {
   } else {
     auto y = d.yuva.find(yuva);
     taban = y != d.yuva.end() ? y->second : sayfa_donusu(a_, l_, girdi);
-    if (arka && a_.duplex && a_.dikeyCevrilir && !kitapcik_kipi(a_.mode)) taban += 180;
+    if (arka && a_.duplex && a_.backFlip == Cevirme::vertical && !kitapcik_kipi(a_.mode)) taban += 180;
   }
   int r = yuva / olcu_.cols, k = yuva % olcu_.cols;
   int donusum = (a_.alternateRows && r % 2 ? 180 : 0) + (a_.alternateColumns && k % 2 ? 180 : 0);
@@ -84,7 +84,7 @@ void IzgaraYazici::kendi_ebadinda(Yuz& yuz, Hucre& h, int girdi) {
   h.x = h.y = 0;
   h.bleed = g ? g->bleed : 0;
   if (g) h.fit = g->fit;
-  if (g && a_.kirpmaMedya && g->medya) {
+  if (g && a_.crop == Kirpma::media && g->medya) {
     w += g->medya->l + g->medya->r;
     hh += g->medya->t + g->medya->b;
     h.bleed = 0;

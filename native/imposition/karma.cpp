@@ -67,7 +67,7 @@ std::optional<Olcu> kalip_gozu(const Ayar& a, const Liste& l) {
 
 Akis akis_kur(const Ayar& a, const Liste& l) {
   Akis k;
-  k.sutunlu = a.karmaSutunlu;
+  k.sutunlu = a.mixedFlow == KarmaDizilis::columns;
   double uW = a.sw - 2 * a.margin, uH = a.sh - 2 * a.margin;
   k.alan[0] = k.sutunlu ? uH : uW;
   k.alan[1] = k.sutunlu ? uW : uH;
@@ -135,7 +135,7 @@ class KarmaDizici {
     int satir = k_.sutunlu ? y.sira : y.cizgi, sutun = k_.sutunlu ? y.cizgi : y.sira;
     int donusum = (a_.alternateRows && satir % 2 ? 180 : 0) + (a_.alternateColumns && sutun % 2 ? 180 : 0);
     y.donusOn = tabanOn + donusum;
-    y.donusArka = tabanArka + donusum + (a_.dikeyCevrilir ? 180 : 0);
+    y.donusArka = tabanArka + donusum + (a_.backFlip == Cevirme::vertical ? 180 : 0);
     yerlesenler_.push_back(y);
     return {};
   }
@@ -246,7 +246,7 @@ void KarmaDizici::kapat() {
   // Pages inside their slots; lines centred along the flow, cells across their line.
   double enUzun = 0;
   for (const auto& c : cizgiler_) enUzun = std::max(enUzun, c.uzunluk);
-  bool ortala = !a_.karmaBastan;
+  bool ortala = a_.mixedAlign == KarmaHiza::center;
   struct Dikdortgen {
     double u, v, w, h;
   };
@@ -286,8 +286,8 @@ void KarmaDizici::kapat() {
     if (y.on < 0) continue;
     auto g = konum_geometrisi(a_, l_.sira[y.on], l_.kullanici_konumu(y.on));
     double tasma = g && l_.sira[y.on] != 0 ? g->bleed : 0;
-    h.bleed = a_.otoTasma ? std::max(tasma, a_.bleed) : tasma;
-    if (a_.otoTasma) h.kaynakTasma = tasma;
+    h.bleed = a_.otoTasmali() ? std::max(tasma, a_.bleed) : tasma;
+    if (a_.otoTasmali()) h.kaynakTasma = tasma;
     if (g) h.fit = g->fit;
     enBuyukTasma = std::max(enBuyukTasma, h.bleed);
     h.page = l_.sira[y.on];
@@ -307,7 +307,7 @@ void KarmaDizici::kapat() {
     for (std::size_t i = 0; i < on.size(); ++i) {
       Hucre h = on[i];
       const Yerlesen& y = yerlesenler_[i];
-      if (a_.dikeyCevrilir)
+      if (a_.backFlip == Cevirme::vertical)
         h.y = a_.mirrorBackPosition ? a_.sh - h.y - h.h : 2 * y0 + blokH - h.y - h.h;
       else
         h.x = a_.mirrorBackPosition ? a_.sw - h.x - h.w : 2 * x0 + blokW - h.x - h.w;
@@ -323,8 +323,8 @@ void KarmaDizici::kapat() {
       } else {
         auto g = konum_geometrisi(a_, l_.sira[y.arka], l_.kullanici_konumu(y.arka));
         double tasma = g && l_.sira[y.arka] != 0 ? g->bleed : 0;
-        h.bleed = a_.otoTasma ? std::max(tasma, a_.bleed) : tasma;
-        h.kaynakTasma = a_.otoTasma ? tasma : kYok;
+        h.bleed = a_.otoTasmali() ? std::max(tasma, a_.bleed) : tasma;
+        h.kaynakTasma = a_.otoTasmali() ? tasma : kYok;
         h.fit = g ? g->fit : -1;
         h.page = l_.sira[y.arka];
         h.orderIndex = y.arka;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/sayi.h"
+#include "imposition/ayar_tablosu.h"
 
 namespace kolvex::imposition {
 
@@ -62,7 +63,7 @@ json kutu_yamasi(const json& kaynak, std::string_view kutu) {
 }
 
 std::optional<MedyaIpucu> medya_ipucu(const json& ayarlar, const json& kaynak, common::Birim birim) {
-  const std::string kutu = ayarlar.value("crop", json("media")).is_string() ? ayarlar.value("crop", std::string("media")) : "";
+  const std::string_view kutu = ayar_secimi(ayarlar, "crop");
   auto medya = kutu_olcusu(kaynak, "media");
   if (!medya || kutu == "media") return std::nullopt;
   std::optional<Olcu> secili;

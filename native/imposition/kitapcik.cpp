@@ -33,7 +33,7 @@ void kitapcik_diz(const Ayar& a, const Liste& l, const Kayitlar& k, YuzListesi& 
         for (int F = 0; F < 2; ++F) {
           const auto& sira = F == 0 ? kOn : kArka;
           for (int c = 0; c < 4; ++c) {
-            int yer = a.sagdanCilt ? (c ^ 1) : c;
+            int yer = a.binding == Cilt::right ? (c ^ 1) : c;
             int konum = bas + sira[yer] - 1;
             girdi[c] = konum < n ? konum : -1;
           }
@@ -51,7 +51,7 @@ void kitapcik_diz(const Ayar& a, const Liste& l, const Kayitlar& k, YuzListesi& 
         const int yuzler[2][2] = {{s + P - 1 - 2 * g, s + 2 * g}, {s + 2 * g + 1, s + P - 2 - 2 * g}};
         for (int F = 0; F < 2; ++F) {
           int sol = yuzler[F][0], sag = yuzler[F][1];
-          if (a.sagdanCilt) std::swap(sol, sag);
+          if (a.binding == Cilt::right) std::swap(sol, sag);
           girdi[0] = sol < son ? sol : -1;
           girdi[1] = sag < son ? sag : -1;
           kayma[0] = g * a.creep;

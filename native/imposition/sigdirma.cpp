@@ -176,7 +176,7 @@ std::string aralik_ipucu(const Ayar& a, common::Birim birim) {
   if (a.mode != Kip::multi || isMixedSize(a) || !(a.bleed > 0)) return "";
   std::string r = "Aralık taşmanın iki katından (" + common::uzunluk_yazisi(2 * a.bleed, birim) + ")";
   bool az = (a.cols > 1 && a.gx < 2 * a.bleed) || (a.rows > 1 && a.gy < 2 * a.bleed);
-  if (!a.otoTasma) return r + (az ? " az: taşmalar üst üste biner." : " azsa taşmalar üst üste biner.");
+  if (!a.otoTasmali()) return r + (az ? " az: taşmalar üst üste biner." : " azsa taşmalar üst üste biner.");
   if (!az) return r + " azsa taşma iki gözün ortasından kırpılır.";
   double x = std::min(a.bleed, a.gx / 2), y = std::min(a.bleed, a.gy / 2);
   std::string kalan = x == y ? "her kenarda " + common::uzunluk_yazisi(x, birim) + " kalır"

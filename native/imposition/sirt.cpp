@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/sayi.h"
+#include "imposition/ayar_tablosu.h"
 
 namespace kolvex::imposition {
 
@@ -99,7 +100,7 @@ std::vector<std::string> sirt_ipuclari(const json& spine, double kapakEni, commo
 }
 
 std::string sirt_ozeti(const json& ayarlar) {
-  if (ayarlar.value("mode", json("none")) == "none") return "";
+  if (ayar_secimi(ayarlar, "mode") == "none") return "";
   json s = sirt_ayarlari(ayarlar.value("spine", json()));
   if (s["enabled"] != json(true)) return "";
   return common::tr_sayi(sayi(s, "width"), 2) + " mm";

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
-#include <type_traits>
 
 #include "common/sayi.h"
+#include "imposition/ayar_tablosu.h"
 #include "imposition/isaretler/kesim_isaretleri.h"
 #include "imposition/motor.h"
 #include "imposition/sigdirma.h"
@@ -170,39 +170,19 @@ YuzListesi temsilci(const Ayar& a, const Doluluk& d) {
   return l;
 }
 
-// Calls `f` with the settings field a correction key sets (nothing for any other key).
-template <class F>
-void alan(Ayar& a, std::string_view k, F&& f) {
-  if (k == "offsetX") f(a.offsetX);
-  else if (k == "offsetY") f(a.offsetY);
-  else if (k == "backOffsetX") f(a.backOffsetX);
-  else if (k == "backOffsetY") f(a.backOffsetY);
-  else if (k == "gx") f(a.gx);
-  else if (k == "gy") f(a.gy);
-  else if (k == "margin") f(a.margin);
-  else if (k == "markLength") f(a.markLength);
-  else if (k == "markOffset") f(a.markOffset);
-  else if (k == "sw") f(a.sw);
-  else if (k == "sh") f(a.sh);
-  else if (k == "rotation") f(a.rotation);
-  else if (k == "cols") f(a.cols);
-  else if (k == "rows") f(a.rows);
-}
-
-// The settings a correction would give.
+// The settings a correction would give (its keys are numeric keys of the typed view).
 Ayar yamali(Ayar a, const json& yama) {
   for (auto it = yama.begin(); it != yama.end(); ++it)
-    alan(a, it.key(), [&](auto& x) { x = static_cast<std::decay_t<decltype(x)>>(it->get<double>()); });
+    if (const AyarAnahtari* r = ayar_anahtari(it.key()); r && r->alan.yaz) r->alan.yaz(a, it->get<double>());
   return a;
 }
 
 // What a correction really changes: its keys whose value differs from the settings in force.
-json etkisi(Ayar a, const json& yama) {
+json etkisi(const Ayar& a, const json& yama) {
   json e = json::object();
   for (auto it = yama.begin(); it != yama.end(); ++it)
-    alan(a, it.key(), [&](auto& x) {
-      if (static_cast<double>(x) != it->get<double>()) e[it.key()] = *it;
-    });
+    if (const AyarAnahtari* r = ayar_anahtari(it.key()); r && r->alan.oku && r->alan.oku(a) != it->get<double>())
+      e[it.key()] = *it;
   return e;
 }
 
@@ -226,7 +206,7 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, common::Birim b) {
     s.adaylar.push_back({std::move(etiket), std::move(ayrinti), std::move(yama), azalir});
   };
   auto L = [&](double mm) { return common::uzunluk_yazisi(mm, b); };
-  auto bosluk_uygun = [&](double v) { return v >= 2 * a.bleed || a.otoTasma; };
+  auto bosluk_uygun = [&](double v) { return v >= 2 * a.bleed || a.otoTasmali(); };
   const bool isaret = tani->tur == "marks";
 
   if (a.offsetX != 0 || a.offsetY != 0)

@@ -1,5 +1,7 @@
 #include "imposition/tasma_secimi.h"
 
+#include "imposition/ayar_tablosu.h"
+
 namespace kolvex::imposition {
 
 namespace {
@@ -38,11 +40,11 @@ KaynakTasmasi kaynak_tasmasi(const json& kaynak, common::Birim birim) {
   return t;
 }
 
-std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, common::Birim birim) {
-  if (ayarlar.value("mode", json("none")) == "none") return std::nullopt;
+std::optional<OtoTasmaOnerisi> oto_tasma(const json& ayarlar, const json& kaynak, common::Birim birim) {
+  if (ayar_secimi(ayarlar, "mode") == "none") return std::nullopt;
   const double bulunan = sayi(kaynak, "detectedBleed"), tasma = sayi(ayarlar, "bleed");
   const double istenen = tasma > 0 ? tasma : kUretilenTasma;
-  OtoTasma o;
+  OtoTasmaOnerisi o;
   o.secili = oto_degeri(ayarlar);
   if (o.secili == "kapali" && !(bulunan < istenen - kTasmaPayi)) return std::nullopt;
 

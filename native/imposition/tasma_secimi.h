@@ -25,12 +25,12 @@ struct OtoTasmaSecenegi {
   std::string deger, etiket, baslik;
   json yama;
 };
-struct OtoTasma {
+struct OtoTasmaOnerisi {
   std::string baslik;  // "PDF’te … taşma var — eksiğini üret" or "Taşma yok — otomatik üret"
   std::string secili;  // "aynala", "uzat" or "kapali"
   std::vector<OtoTasmaSecenegi> secenekler;
   std::string ipucu;
 };
-std::optional<OtoTasma> oto_tasma(const json& ayarlar, const json& kaynak, common::Birim birim);
+std::optional<OtoTasmaOnerisi> oto_tasma(const json& ayarlar, const json& kaynak, common::Birim birim);
 
 }  // namespace kolvex::imposition

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "imposition/ayar_tablosu.h"
 #include "imposition/motor.h"
 
 namespace kolvex::imposition {
@@ -94,10 +95,6 @@ void sayfa_olcusu(const Hucre& h, double jobW, double jobH, double& w, double& h
 
 namespace {
 
-double sayi(const json& j, const char* ad, double yoksa) {
-  auto it = j.find(ad);
-  return it != j.end() && it->is_number() ? it->get<double>() : yoksa;
-}
 std::string metin(const json& j, const char* ad, const char* yoksa) {
   auto it = j.find(ad);
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string(yoksa);
@@ -112,29 +109,29 @@ json kayit(const json& j, const char* ad) {
 IsaretAyari isaret_ayari_oku(const json& j) {
   IsaretAyari a;
   if (!j.is_object()) return a;
-  a.marks = j.value("marks", json(false)) == json(true);
-  a.innerMarks = j.value("innerMarks", json(true)) != json(false);
-  a.pageNumbers = j.value("pageNumbers", json(false)) == json(true);
-  a.markLength = sayi(j, "markLength", 3);
-  a.markOffset = sayi(j, "markOffset", 1);
-  a.bleed = sayi(j, "bleed", 0);
-  a.w = sayi(j, "w", 0);
-  a.h = sayi(j, "h", 0);
-  a.rotation = static_cast<int>(sayi(j, "rotation", 0));
-  a.mode = kip_oku(metin(j, "mode", "none")).value_or(Kip::none);
-  a.mirror = ayna_oku(metin(j, "mirror", "none"));
-  a.strip = j.value("strip", json(false)) == json(true);
-  a.stripEdge = metin(j, "stripEdge", "bottom");
-  a.stripLength = metin(j, "stripLength", "long");
-  a.stripAlign = metin(j, "stripAlign", "center");
-  a.stripMargin = sayi(j, "stripMargin", 5);
-  a.stripX = sayi(j, "stripX", 0);
-  a.stripY = sayi(j, "stripY", 0);
+  a.marks = ayar_sayisi(j, "marks") != 0;
+  a.innerMarks = ayar_sayisi(j, "innerMarks") != 0;
+  a.pageNumbers = ayar_sayisi(j, "pageNumbers") != 0;
+  a.markLength = ayar_sayisi(j, "markLength");
+  a.markOffset = ayar_sayisi(j, "markOffset");
+  a.bleed = ayar_sayisi(j, "bleed");
+  a.w = ayar_sayisi(j, "w");
+  a.h = ayar_sayisi(j, "h");
+  a.rotation = static_cast<int>(ayar_sayisi(j, "rotation"));
+  a.mode = static_cast<Kip>(ayar_sayisi(j, "mode"));
+  a.mirror = static_cast<Ayna>(ayar_sayisi(j, "mirror"));
+  a.strip = ayar_sayisi(j, "strip") != 0;
+  a.stripEdge = ayar_secimi(j, "stripEdge");
+  a.stripLength = ayar_secimi(j, "stripLength");
+  a.stripAlign = ayar_secimi(j, "stripAlign");
+  a.stripMargin = ayar_sayisi(j, "stripMargin");
+  a.stripX = ayar_sayisi(j, "stripX");
+  a.stripY = ayar_sayisi(j, "stripY");
   a.brosur = kayit(j, "brosur");
   a.slug = kayit(j, "slug");
   a.isBarkodu = kayit(j, "isBarkodu");
   a.spine = kayit(j, "spine");
-  a.copies = sayi(j, "copies", 1);
+  a.copies = ayar_sayisi(j, "copies");
   a.ciktiProfili = metin(j, "ciktiProfili", "");
   return a;
 }

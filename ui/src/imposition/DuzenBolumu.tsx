@@ -106,7 +106,7 @@ function CiftTaraf({ d, kapatilir }: { d: Duzenleyici; kapatilir: boolean }) {
 function SabitYuzler({ d, bilgi }: { d: Duzenleyici; bilgi: DuzenBilgisi }) {
   const s = bilgi.sabitYuzSecenekleri;
   if (!s) return null;
-  const alan = (anahtar: string, etiket: string) =>
+  const alan = (anahtar: 'fixedFront' | 'fixedBack', etiket: string) =>
     s.kutu ? (
       <SayiAlani d={d} anahtar={anahtar} etiket={etiket} enAz={0} enCok={1000000} yoksa={0} />
     ) : (

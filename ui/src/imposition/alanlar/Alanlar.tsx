@@ -6,13 +6,14 @@ import type { ComponentChildren } from 'preact';
 import { SayiKutusu } from '../../components/SayiKutusu';
 import { UzunlukKutusu } from '../../components/UzunlukKutusu';
 import type { Ayarlar, Duzenleyici } from '../../workspace/duzenleyici';
+import type { AyarAnahtari } from '../ayarAnahtarlari';
 import type { Secenek } from './secenekler';
 
 import './alanlar.css';
 
 interface Bagli {
   d: Duzenleyici;
-  anahtar: string;
+  anahtar: AyarAnahtari;
   etiket: string;
 }
 
