@@ -1,10 +1,11 @@
-// Workbooks: the committed fixtures (made by kitaplar/uret.py) read as the import shows them, the
+// Workbooks: the committed fixtures (made by dosyalar/uret.py) read as the import shows them, the
 // display formatter's cases, and damaged or encrypted files refused with the message.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
+#include "ortak/gecici_klasor.h"
+#include "vdp_oku.h"
 #include "vdp/calisma_kitabi.h"
 #include "vdp/hucre_bicimi.h"
 
@@ -12,9 +13,7 @@ namespace kolvex::vdp {
 namespace {
 
 std::string fikstur(const char* ad) {
-  std::ifstream f(std::string(KOLVEX_KAYNAK_DIZINI) + "/tests/vdp/kitaplar/" + ad, std::ios::binary);
-  EXPECT_TRUE(f) << ad;
-  return std::string(std::istreambuf_iterator<char>(f), {});
+  return deneme::dosya_oku(std::filesystem::path(KOLVEX_KAYNAK_DIZINI) / "tests/vdp/dosyalar" / ad);
 }
 
 TEST(HucreBicimi, DisplayedTexts) {
@@ -126,6 +125,20 @@ TEST(CalismaKitabi, TitleRuleAndHeaderGuessOnGrids) {
   st = sayfa_tablosu(s, true);
   EXPECT_EQ(st.tablo.columns[0], "Ad");
   EXPECT_TRUE(st.notlar.empty());
+}
+
+// The fuzz target's seeds and the crashes it found, replayed.
+TEST(CalismaKitabi, FuzzSeedsAndFindings) {
+  const std::filesystem::path kok = std::filesystem::path(KOLVEX_KAYNAK_DIZINI) / "fuzz";
+  std::size_t sayi = 0;
+  for (const char* klasor : {"korpus/vdp", "cokmeler/vdp"}) {
+    if (!std::filesystem::exists(kok / klasor)) continue;
+    for (const auto& e : std::filesystem::directory_iterator(kok / klasor)) {
+      fuzz::vdp_oku(deneme::dosya_oku(e.path()));
+      ++sayi;
+    }
+  }
+  EXPECT_GE(sayi, 3u);
 }
 
 }  // namespace
