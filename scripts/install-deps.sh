@@ -13,7 +13,7 @@ PAKETLER=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libicu-dev zlib1g-dev libdeflate-dev libssl-dev
   libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev
-  libfreetype-dev libharfbuzz-dev libzint-dev fonts-dejavu-core
+  libfreetype-dev libharfbuzz-dev libzint-dev libzip-dev libpugixml-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 )
 mapfile -t -O "${#PAKETLER[@]}" PAKETLER < <(dis_paketler deneme)

@@ -1,0 +1,145 @@
+// Workbooks: the committed fixtures (made by dosyalar/uret.py) read as the import shows them, the
+// display formatter's cases, and damaged or encrypted files refused with the message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ortak/gecici_klasor.h"
+#include "vdp_oku.h"
+#include "vdp/calisma_kitabi.h"
+#include "vdp/hucre_bicimi.h"
+
+namespace kolvex::vdp {
+namespace {
+
+std::string fikstur(const char* ad) {
+  return deneme::dosya_oku(std::filesystem::path(KOLVEX_KAYNAK_DIZINI) / "tests/vdp/dosyalar" / ad);
+}
+
+TEST(HucreBicimi, DisplayedTexts) {
+  struct Durum {
+    double x;
+    const char* bicim;
+    const char* metin;
+  } durumlar[] = {
+      {8690504001470, "General", "8690504001470"},
+      {1.5, "General", "1,5"},
+      {1.0 / 3, "General", "0,3333333333"},
+      {-2, "General", "-2"},
+      {1234567.891, "#,##0.00", "1.234.567,89"},
+      {1234567.891, "#,##0", "1.234.568"},
+      {0.125, "0.00%", "12,50%"},
+      {0.5, "0%", "50%"},
+      {-3.25, "0.0;(0.0)", "(3,3)"},
+      {0, "0.0;(0.0);\"sıfır\"", "sıfır"},
+      {-7, "0", "-7"},
+      {12345, "0.00E+00", "1,23E+04"},
+      {5, "[Red]\"€ \"0.00", "€ 5,00"},
+      {1500000, "#,##0,", "1.500"},
+      {45351.5868055556, "dd.mm.yyyy hh:mm", "29.02.2024 14:05"},
+      {60, "dd.mm.yyyy", "29.02.1900"},  // the 1900 system's day that never was
+      {59, "dd.mm.yyyy", "28.02.1900"},
+      {61, "d mmmm yyyy", "1 Mart 1900"},
+      {45351, "dddd", "Perşembe"},
+      {0.75, "h:mm AM/PM", "6:00 ÖS"},
+      {1.25, "[h]:mm:ss", "30:00:00"},
+      {0.000694444444, "mm:ss", "01:00"},
+      {42, "@", "42"},
+  };
+  for (const auto& d : durumlar) EXPECT_EQ(hucre_metni(d.x, d.bicim, false), d.metin) << d.bicim;
+  EXPECT_EQ(hucre_metni(0, "yyyy-mm-dd", true), "1904-01-01");
+  EXPECT_EQ(hucre_metni("abc", "0;0;0;\"<\"@\">\""), "<abc>");
+  EXPECT_EQ(yerlesik_bicim(14), "dd.mm.yyyy");
+}
+
+// Both fixtures hold the same sheet "Liste"; the rows where the writers differ are given.
+void kitap_denetle(const char* ad, std::vector<std::string> ikinci, std::vector<std::string> ucuncu) {
+  SCOPED_TRACE(ad);
+  auto k = readWorkbook(fikstur(ad));
+  ASSERT_TRUE(k) << k.hata();
+  ASSERT_GE(k->sayfalar.size(), 2u);
+  EXPECT_EQ(k->sayfalar[0].ad, "Liste");
+  EXPECT_EQ(k->sayfalar[0].gizli, 1u);
+  auto st = sayfa_tablosu(k->sayfalar[0], std::nullopt);
+  EXPECT_TRUE(st.baslik);
+  EXPECT_EQ(st.notlar, (std::vector<std::string>{
+                           "İlk satırdaki “Müşteri listesi” tablo başlığı sayıldı ve alınmadı.",
+                           "Excel'de gizli ya da filtreyle saklanmış 1 satır atlandı; yalnız görünen satırlar alındı."}));
+  EXPECT_EQ(st.tablo.columns, (std::vector<std::string>{"Ad", "Tarih", "Oran", "Kod", "Not"}));
+  const std::vector<std::string> ilk{"Ali", "29.02.2024 14:05", "12,50%", "8690504001470", "a;b\n\"c\""};
+  EXPECT_EQ(st.tablo.rows, (std::vector<std::vector<std::string>>{ilk, ikinci, ucuncu}));
+}
+
+TEST(CalismaKitabi, XlsxFixture) {
+  kitap_denetle("ornek.xlsx", {"Ali", "28 Şubat 1900", "100%", "1.234.567,89", "gizli değil"},
+                {"Can", "1,5", "(0,5)", "12", "son"});
+  auto k = readWorkbook(fikstur("tarih1904.xlsx"));
+  ASSERT_TRUE(k) << k.hata();
+  EXPECT_EQ(sayfa_tablosu(k->sayfalar[0], std::nullopt).tablo.rows[0][0], "2024-01-02");
+}
+
+TEST(CalismaKitabi, XlsFixture) {
+  kitap_denetle("ornek.xls", {"Ali", "x", "1", "1.234.567,89", "gizli değil"}, {"Can", "1,5", "-12", "12", "son"});
+  // Shared strings continued across records, wide characters split at the boundary.
+  auto k = readWorkbook(fikstur("ornek.xls"));
+  ASSERT_TRUE(k);
+  const auto& uzun = k->sayfalar[1].hucreler;
+  ASSERT_EQ(uzun.size(), 400u);
+  for (std::size_t i = 0; i < uzun.size(); i += 37) {
+    std::string n = std::to_string(i);
+    std::string beklenen = "ğ" + std::string(3 - n.size(), '0') + n;
+    for (int j = 0; j < 40; ++j) beklenen += "ş";
+    EXPECT_EQ(uzun[i][0], beklenen);
+  }
+}
+
+TEST(CalismaKitabi, RefusedFiles) {
+  const std::string mesaj = "Excel dosyası okunamadı. Dosya bozuk ya da şifreli olabilir.";
+  std::string xlsx = fikstur("ornek.xlsx"), xls = fikstur("ornek.xls");
+  struct Durum {
+    const char* ad;
+    std::string bayt;
+  } durumlar[] = {
+      {"encrypted", fikstur("sifreli.xlsx")},
+      {"not a workbook", "Ad;Soyad\n"},
+      {"cut zip", xlsx.substr(0, xlsx.size() / 2)},
+      {"cut compound file", xls.substr(0, 1024)},
+  };
+  for (const auto& d : durumlar) {
+    auto k = readWorkbook(d.bayt);
+    ASSERT_FALSE(k) << d.ad;
+    EXPECT_EQ(k.hata(), mesaj) << d.ad;
+  }
+}
+
+TEST(CalismaKitabi, TitleRuleAndHeaderGuessOnGrids) {
+  Sayfa s;
+  s.hucreler = {{"", ""}, {"12345", "x1"}, {"6", "x2"}};
+  auto st = sayfa_tablosu(s, std::nullopt);
+  EXPECT_FALSE(st.baslik);
+  EXPECT_EQ(st.notlar, std::vector<std::string>{"İlk satır sayı; başlık değil, kayıt sayıldı."});
+  EXPECT_EQ(st.tablo.columns, (std::vector<std::string>{"Sütun 1", "Sütun 2"}));
+  EXPECT_EQ(st.tablo.rows.size(), 2u);
+  // A one-value first line before data that is not a header stays.
+  s.hucreler = {{"Ad", ""}, {"Ali", "123"}};
+  st = sayfa_tablosu(s, true);
+  EXPECT_EQ(st.tablo.columns[0], "Ad");
+  EXPECT_TRUE(st.notlar.empty());
+}
+
+// The fuzz target's seeds and the crashes it found, replayed.
+TEST(CalismaKitabi, FuzzSeedsAndFindings) {
+  const std::filesystem::path kok = std::filesystem::path(KOLVEX_KAYNAK_DIZINI) / "fuzz";
+  std::size_t sayi = 0;
+  for (const char* klasor : {"korpus/vdp", "cokmeler/vdp"}) {
+    if (!std::filesystem::exists(kok / klasor)) continue;
+    for (const auto& e : std::filesystem::directory_iterator(kok / klasor)) {
+      fuzz::vdp_oku(deneme::dosya_oku(e.path()));
+      ++sayi;
+    }
+  }
+  EXPECT_GE(sayi, 3u);
+}
+
+}  // namespace
+}  // namespace kolvex::vdp
