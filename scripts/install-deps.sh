@@ -12,7 +12,7 @@ PAKETLER=(
   build-essential cmake ninja-build ccache pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libicu-dev zlib1g-dev libdeflate-dev libssl-dev
-  libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev
+  libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev libpng-dev libtiff-dev
   libfreetype-dev libharfbuzz-dev libzint-dev libzip-dev libpugixml-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 )

@@ -7,7 +7,10 @@
 #include <cctype>
 
 #include "common/sayi.h"
+#include "common/dosya.h"
 #include "imposition/ayarlar.h"
+#include "labels/resim_pdfi.h"
+#include "labels/tiff.h"
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
 #include "workspace/birlestirme.h"
@@ -39,6 +42,40 @@ std::string mb(std::uint64_t bayt) {
   return common::tr_tamsayi(static_cast<long long>(common::js_yuvarla(static_cast<double>(bayt) / 1048576)));
 }
 
+// A chosen image read whole (the converter needs all of it).
+common::Sonuc<std::string> butun_dosya(const std::filesystem::path& yol) {
+  auto okuma_hatasi = [](const std::error_code& h) { return common::Basarisiz{"dosya okunamadı: " + h.message()}; };
+  auto d = common::Dosya::ac(yol, common::Dosya::Kip::Oku);
+  if (!d) return okuma_hatasi(d.hata());
+  auto boyut = d->boyut();
+  if (!boyut) return okuma_hatasi(boyut.hata());
+  std::string bayt(*boyut, '\0');
+  auto okunan = d->oku(0, bayt.data(), bayt.size());
+  if (!okunan) return okuma_hatasi(okunan.hata());
+  bayt.resize(*okunan);
+  return bayt;
+}
+
+// The PDF of an image file: PNG and JPEG by the one-page converter, TIFF one page per image with
+// each image's conversion note given as "{ad}: {note}".
+common::Sonuc<std::string> resim_pdfi(const std::string& ad, std::string_view bayt, std::vector<std::string>& notlar) {
+  auto r = labels::resimPdfiHazirla(ad, bayt);
+  if (!r) return common::Basarisiz{r.hata()};
+  if (r->tur == labels::ResimPdfi::Tur::Pdf) return std::move(r->pdf);
+  auto t = labels::tiffToPdf(bayt, ad);
+  if (!t) return common::Basarisiz{t.hata()};
+  for (const labels::TiffSayfasi& s : t->sayfalar) {
+    if (!s.donusum.empty()) notlar.push_back(ad + ": " + s.donusum);
+  }
+  return std::move(t->pdf);
+}
+
+// "etiket.png" → "etiket.pdf": the name with ".pdf" in place of its extension.
+std::string pdf_uzantili(std::string_view ad) {
+  auto nokta = ad.rfind('.');
+  return std::string(ad.substr(0, nokta == std::string_view::npos || nokta == 0 ? ad.size() : nokta)) + ".pdf";
+}
+
 // One file of the add with its size, known before any work starts.
 struct Is {
   const EklenecekDosya* dosya;
@@ -61,6 +98,28 @@ class Ekleme {
     } else {
       sonuc.iletiler.push_back("Birleştirme yapılamadı: " + yeni.hata());
     }
+  }
+
+  // An image made a PDF of one page per image, stored under a new id as if it had been uploaded
+  // so; the file it came from leaves the store. A failure gives "{ad}: {why}".
+  common::Sonuc<EklenecekDosya> resimden(const EklenecekDosya& d, std::uint64_t boyut, std::size_t resimAdedi,
+                                         std::vector<std::string>& notlar) {
+    durum_.ad = d.ad;
+    bildir("okunuyor", common::tr_tamsayi(static_cast<long long>(resimAdedi)) + " resim okunuyor…");
+    auto bayt = d.tur == EklenecekDosya::Tur::Yol ? butun_dosya(d.yol)
+                                                   : store::oku(k_.depo(), d.kimlik, 0, boyut);
+    if (d.tur == EklenecekDosya::Tur::Depoda) (void)store::sil(k_.depo(), d.kimlik);
+    if (!bayt) return common::Basarisiz{d.ad + ": " + bayt.hata()};
+    auto pdf = resim_pdfi(d.ad, *bayt, notlar);
+    if (!pdf) return common::Basarisiz{d.ad + ": " + pdf.hata()};
+    EklenecekDosya yeni{EklenecekDosya::Tur::Depoda, pdf_uzantili(d.ad), {}, yeni_kimlik(), "application/pdf"};
+    auto yazildi = store::parca_yaz(k_.depo(), yeni.kimlik, 0, *pdf, pdf->size(), store::bos_alan(k_.depo()));
+    auto bitti = yazildi ? store::bitir(k_.depo(), yeni.kimlik, pdf->size()) : common::Sonuc<void>{};
+    if (!yazildi || !bitti) {
+      (void)store::iptal(k_.depo(), yeni.kimlik);
+      return common::Basarisiz{d.ad + ": " + (yazildi ? bitti.hata() : yazildi.hata())};
+    }
+    return yeni;
   }
 
   // One file into a new job; a failure adds its message.
@@ -243,10 +302,7 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
   for (const EklenecekDosya& d : dosyalar) {
     if (d.tur != EklenecekDosya::Tur::Is) {
       DosyaTuru t = dosya_turu(d.ad, d.mime);
-      if (t.tur == DosyaTuru::Tur::Resim) {
-        t.ileti = d.ad + ": resimden iş yapmak için resmi etiket işine ekle ya da PDF olarak kaydedip yeniden ekle.";
-      }
-      if (t.tur != DosyaTuru::Tur::Pdf) {
+      if (t.tur == DosyaTuru::Tur::Desteksiz) {
         sonuc.iletiler.push_back(t.ileti);
         if (d.tur == EklenecekDosya::Tur::Depoda) (void)store::sil(k.depo(), d.kimlik);
         continue;
@@ -262,6 +318,28 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
   std::uint64_t toplam = 0;
   for (const Is& i : isler) toplam += i.boyut;
   Ekleme ekleme(k, dinleyici, isler.size(), toplam);
+  // Images first become PDFs, one after the other, and are then added like dropped PDFs.
+  auto resim_mi = [](const Is& i) {
+    return i.dosya->tur != EklenecekDosya::Tur::Is && dosya_turu(i.dosya->ad, i.dosya->mime).tur == DosyaTuru::Tur::Resim;
+  };
+  std::size_t resimAdedi = static_cast<std::size_t>(std::count_if(isler.begin(), isler.end(), resim_mi));
+  std::vector<EklenecekDosya> pdfler;
+  pdfler.reserve(resimAdedi);
+  std::vector<Is> kalan;
+  for (Is& i : isler) {
+    if (resim_mi(i)) {
+      auto pdf = ekleme.resimden(*i.dosya, i.boyut, resimAdedi, sonuc.iletiler);
+      if (!pdf) {
+        sonuc.iletiler.push_back(pdf.hata());
+        continue;
+      }
+      pdfler.push_back(std::move(*pdf));
+      i = {&pdfler.back(), dosya_boyutu(k, pdfler.back())};
+    }
+    kalan.push_back(i);
+  }
+  isler = std::move(kalan);
+  if (isler.empty()) return sonuc;
   if (kip == EklemeKipi::Birlestir) {
     ekleme.birlestir(isler, pdf_adi(birlesikAd.empty() ? std::string(kBirlesikVarsayilan) : std::string(birlesikAd)),
                      sonuc);

@@ -2,7 +2,8 @@
 // its path, a file dropped into the window arrives already uploaded under its new job's id, and a
 // stored job's PDF is copied under a new id. Each file is then read with the engine into its
 // source record and becomes a new job with default settings for its pages; a file that fails
-// leaves nothing behind in the store and adds one line to the messages.
+// leaves nothing behind in the store and adds one line to the messages. An image (PNG, JPEG,
+// TIFF) first becomes a PDF of one page per image, named after the file with ".pdf".
 #pragma once
 
 #include <cstddef>
