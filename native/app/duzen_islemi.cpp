@@ -1,5 +1,6 @@
 #include "app/duzen_islemi.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -16,7 +17,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, IslemTuru>, 8> kTurler = {{
+constexpr std::array<std::pair<std::string_view, IslemTuru>, 9> kTurler = {{
     {"yama", IslemTuru::yama},
     {"kip", IslemTuru::kip},
     {"is_tipi", IslemTuru::is_tipi},
@@ -25,6 +26,18 @@ constexpr std::array<std::pair<std::string_view, IslemTuru>, 8> kTurler = {{
     {"adet", IslemTuru::adet},
     {"hepsine", IslemTuru::hepsine},
     {"adedi_ac", IslemTuru::adedi_ac},
+    {"vdp_tablo", IslemTuru::vdp_tablo},
+}};
+
+// The table edits the page sends; an import arrives with its file (`veri_ice_aktar`), never here.
+constexpr std::array<std::pair<std::string_view, vdp::TabloIslemTuru>, 7> kTabloIslemleri = {{
+    {"temizle", vdp::TabloIslemTuru::temizle},
+    {"sutun_ekle", vdp::TabloIslemTuru::sutun_ekle},
+    {"sutun_sil", vdp::TabloIslemTuru::sutun_sil},
+    {"satir_ekle", vdp::TabloIslemTuru::satir_ekle},
+    {"satir_sil", vdp::TabloIslemTuru::satir_sil},
+    {"hucre", vdp::TabloIslemTuru::hucre},
+    {"degistir", vdp::TabloIslemTuru::degistir},
 }};
 
 int tam(const Argumanlar& a, const char* ad) {
@@ -50,6 +63,22 @@ void sayfa_listesi_oku(const Argumanlar& a, DuzenIslemi& s) {
     s.adet = tam(a, "adet");
   } else {
     throw ArgumanHatasi("field `islem`: unknown operation");
+  }
+}
+
+void tablo_islemi_oku(const Argumanlar& a, DuzenIslemi& s) {
+  const std::string ad = a.metin("islem");
+  auto it = std::find_if(kTabloIslemleri.begin(), kTabloIslemleri.end(), [&](const auto& t) { return t.first == ad; });
+  if (it == kTabloIslemleri.end()) throw ArgumanHatasi("field `islem`: unknown table edit");
+  vdp::TabloIslemi& t = s.tablo;
+  t.tur = it->second;
+  using enum vdp::TabloIslemTuru;
+  if (t.tur == sutun_ekle || t.tur == sutun_sil || t.tur == hucre || t.tur == degistir) t.ad = a.metin("ad");
+  if (t.tur == hucre || t.tur == degistir) t.deger = a.metin("deger");
+  if (t.tur == satir_ekle || t.tur == satir_sil || t.tur == hucre) {
+    int satir = tam(a, "satir");
+    if (satir < 0) throw ArgumanHatasi("field `satir`: expected a row from 0");
+    t.satir = static_cast<std::size_t>(satir);
   }
 }
 
@@ -111,6 +140,9 @@ DuzenIslemi DuzenIslemi::oku(const Argumanlar& a, IslemTuru tur) {
       break;
     case IslemTuru::adedi_ac:
       break;
+    case IslemTuru::vdp_tablo:
+      tablo_islemi_oku(a, s);
+      break;
   }
   return s;
 }
@@ -136,6 +168,7 @@ imposition::YamaSonucu islemi_uygula(const json& ayarlar, const DuzenIslemi& i, 
     case IslemTuru::adet: return imposition::adet_ayarla(ayarlar, i.konum, i.deger, o.birim);
     case IslemTuru::hepsine: return imposition::hepsine(ayarlar, i.ad, o.birim);
     case IslemTuru::adedi_ac: return imposition::adedi_listeye_ac(ayarlar);
+    case IslemTuru::vdp_tablo: return vdp::tablo_islemi(ayarlar, i.tablo, o.birim);
   }
   return {ayarlar, false, {}};
 }

@@ -11,10 +11,11 @@
 #include "app/komut.h"
 #include "common/uzunluk.h"
 #include "imposition/yama.h"
+#include "vdp/tablo_islemi.h"
 
 namespace kolvex::app {
 
-enum class IslemTuru { yama, kip, is_tipi, is_yonu, sayfa_listesi, adet, hepsine, adedi_ac };
+enum class IslemTuru { yama, kip, is_tipi, is_yonu, sayfa_listesi, adet, hepsine, adedi_ac, vdp_tablo };
 
 struct DuzenIslemi {
   IslemTuru tur = IslemTuru::yama;
@@ -25,10 +26,11 @@ struct DuzenIslemi {
   bool alta = false;
   double deger = 0;  // adet: the quantity
   std::set<int> konumlar;
+  vdp::TabloIslemi tablo;  // vdp_tablo: the edit of the variable-data table
 
   // The fields of `tur` read from `a` (throws ArgumanHatasi).
   static DuzenIslemi oku(const Argumanlar& a, IslemTuru tur);
-  // {"tur": "yama" | "kip" | "is_tipi" | "is_yonu" | "sayfa_listesi" | "adet" | "hepsine" | "adedi_ac", …}
+  // {"tur": "yama" | "kip" | "is_tipi" | "is_yonu" | "sayfa_listesi" | "adet" | "hepsine" | "adedi_ac" | "vdp_tablo", …}
   static DuzenIslemi oku(const Argumanlar& a);
 };
 

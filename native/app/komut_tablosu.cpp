@@ -15,7 +15,9 @@
 #include "app/komutlar_onizleme.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
+#include "app/komutlar_vdp.h"
 #include "store/kaynak_depo.h"
+#include "vdp/sinirlar.h"
 
 namespace kolvex::app {
 
@@ -99,6 +101,14 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("geri_al", geri_al),
       json_komutu("yinele", yinele),
       json_komutu("duzenleyici_kapat", duzenleyici_kapat),
+
+      // Variable data: data files read for the import dialog and imported into the open editor,
+      // and the values of one record.
+      ham_komut("veri_dosyasi_oku", "Dosya okunamadı.", vdp::sinir::kDosyaBaytlari, veri_dosyasi_buyuk(),
+                veri_dosyasi_oku),
+      ham_komut("veri_ice_aktar", "Dosya okunamadı.", vdp::sinir::kDosyaBaytlari, veri_dosyasi_buyuk(),
+                veri_ice_aktar),
+      json_komutu("kayit_degerleri", kayit_degerleri),
 
       // The job library: records, images, stored entries.
       bos_komut("isleri_listele", isleri_listele),

@@ -37,10 +37,12 @@ KomutSonucu duzenleyici_ac(Uygulama& u, const DuzenleyiciArg& a) {
   return editorle(u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.ac(k, a.id); });
 }
 
-KomutSonucu duzenle(Uygulama& u, const DuzenleArg& a) {
-  return editorle(
-      u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.duzenle(k, a.id, a.islem, a.kutu, a.birim); });
+KomutSonucu duzenleyicide(Uygulama& u, const std::string& id, const DuzenIslemi& islem,
+                          const std::optional<workspace::KutuGirdisi>& kutu, std::optional<common::Birim> birim) {
+  return editorle(u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.duzenle(k, id, islem, kutu, birim); });
 }
+
+KomutSonucu duzenle(Uygulama& u, const DuzenleArg& a) { return duzenleyicide(u, a.id, a.islem, a.kutu, a.birim); }
 
 KomutSonucu geri_al(Uygulama& u, const DuzenleyiciArg& a) {
   return editorle(u, [&](Duzenleyiciler& d, workspace::Kutuphane& k) { return d.geri_al(k, a.id); });

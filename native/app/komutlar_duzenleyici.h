@@ -29,6 +29,11 @@ struct KapatArg {
   static KapatArg oku(const Argumanlar& a) { return {a.metin("id"), a.mantik("unut")}; }
 };
 
+// One edit of the open editor of job `id`, as `duzenle` makes it; for the commands of other areas
+// whose edit arrives in another form (an imported file).
+KomutSonucu duzenleyicide(Uygulama& u, const std::string& id, const DuzenIslemi& islem,
+                          const std::optional<workspace::KutuGirdisi>& kutu, std::optional<common::Birim> birim);
+
 KomutSonucu duzenleyici_ac(Uygulama& u, const DuzenleyiciArg& a);
 KomutSonucu duzenle(Uygulama& u, const DuzenleArg& a);
 KomutSonucu geri_al(Uygulama& u, const DuzenleyiciArg& a);

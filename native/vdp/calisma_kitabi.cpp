@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kGizliIletisi =
     "Excel'de gizli ya da filtreyle saklanmış {} satır atlandı; yalnız görünen satırlar alındı.";
-constexpr const char* kBaslikDegilIletisi = "İlk satır sayı; başlık değil, kayıt sayıldı.";
 constexpr const char* kBaslikYazisiIletisi = "İlk satırdaki “{}” tablo başlığı sayıldı ve alınmadı.";
 
 std::vector<std::string> dolu_degerler(const std::vector<std::string>& satir) {
@@ -87,7 +86,7 @@ SayfaTablosu sayfa_tablosu(const Sayfa& s, std::optional<bool> baslik) {
   Izgara kalan(s.hucreler.begin() + static_cast<std::ptrdiff_t>(ilk), s.hucreler.end());
   bool tahmin = baslik_gibi(kalan);
   st.baslik = baslik.value_or(tahmin);
-  if (!tahmin) st.notlar.push_back(kBaslikDegilIletisi);
+  if (!baslik && !tahmin) st.notlar.push_back(kBaslikDegil);
   if (s.gizli > 0) st.notlar.push_back(common::ileti(kGizliIletisi, s.gizli));
   st.tablo = tablo_kur(std::move(kalan), st.baslik);
   return st;

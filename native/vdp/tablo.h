@@ -40,8 +40,10 @@ struct Tablo {
 Tablo tablo_kur(Izgara izgara, bool baslik);
 
 // The first row of a grid is taken for names unless one of its values is numeric-looking or a
-// code; an empty grid counts as having a header.
+// code; an empty grid counts as having a header. When the guess decides, a "no" is told with
+// `kBaslikDegil`.
 bool baslik_gibi(const Izgara& izgara);
+inline constexpr const char* kBaslikDegil = "İlk satır sayı; başlık değil, kayıt sayıldı.";
 
 // A name not yet taken by key among `adlar`: the name itself, else with " 2", " 3"…
 std::string bos_ad(const std::vector<std::string>& adlar, const std::string& ad);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <unordered_set>
 
 #include "common/ileti.h"
@@ -77,6 +78,13 @@ std::string tarih_metni(const Gun& g, std::string_view bicim) {
   if (bicim == "gg.aa.yy") return iki(g.gun) + "." + iki(g.ay) + "." + iki(g.yil);
   if (bicim == "yyyy-aa-gg") return yil + "-" + iki(g.ay) + "-" + iki(g.gun);
   return iki(g.gun) + "." + iki(g.ay) + "." + yil;
+}
+
+An simdiki_an() {
+  const std::time_t t = std::time(nullptr);
+  std::tm y{};
+  localtime_r(&t, &y);
+  return {y.tm_year + 1900, y.tm_mon + 1, y.tm_mday, y.tm_hour, y.tm_min, y.tm_sec};
 }
 
 std::string saat_metni(const An& an, std::string_view bicim) {

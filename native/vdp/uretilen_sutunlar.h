@@ -35,6 +35,8 @@ struct OzelSutun {
 struct An {
   int yil = 1970, ay = 1, gun = 1, saat = 0, dakika = 0, saniye = 0;
 };
+// This moment on the computer's clock, local time.
+An simdiki_an();
 
 struct Gun {
   int yil = 0, ay = 0, gun = 0;

@@ -6,6 +6,7 @@ import type { IsKaydi } from '../workspace/isAkisi';
 import type { Ayarlar, GecmisDurumu, Islem } from '../workspace/duzenleyici';
 import type { Secenek } from '../imposition/alanlar/secenekler';
 import type { SayfaAyarBilgisi } from '../imposition/sayfaAyarlari';
+import type { VeriOkumasi, VeriSecimiBasliklari } from '../vdp/veriDosyasi';
 
 // A command whose row takes no argument.
 type Bos = null;
@@ -291,6 +292,12 @@ export interface Komutlar {
   geri_al: Komut<{ id: string } & Birimli, DuzenleyiciDurumu>;
   yinele: Komut<{ id: string } & Birimli, DuzenleyiciDurumu>;
   duzenleyici_kapat: Komut<{ id: string; unut: boolean }, null>;
+
+  // Variable data: data files read for the import dialog and imported into the open editor, and
+  // the values of one record.
+  veri_dosyasi_oku: Komut<Ham<VeriSecimiBasliklari>, VeriOkumasi>;
+  veri_ice_aktar: Komut<Ham<VeriSecimiBasliklari & { 'x-is': string; 'x-birim'?: string }>, DuzenleyiciDurumu>;
+  kayit_degerleri: Komut<{ vdp: Ayarlar; kopya: number; toplamKayit?: number }, { degerler: { ad: string; metin: string }[] }>;
 
   // The job library: records, images, stored entries.
   isleri_listele: Komut<Bos, { isler: IsKaydi[] }>;

@@ -11,6 +11,7 @@ import { acikSekmeler, bildir, bildirimler, kaydedilmedigini } from './calismaAl
 import { yuklenenIsler } from './isAkisi';
 import { kayitta } from './kayitlar';
 import { tercihler } from './tercihler';
+import type { VeriSecimiBasliklari } from '../vdp/veriDosyasi';
 import { yaziyorMu } from './yazma';
 
 export type Ayarlar = Record<string, unknown>;
@@ -33,7 +34,14 @@ export type Islem =
     }
   | { tur: 'adet'; konum: number; deger: number }
   | { tur: 'hepsine'; metin: string }
-  | { tur: 'adedi_ac' };
+  | { tur: 'adedi_ac' }
+  | {
+      tur: 'vdp_tablo';
+      islem: 'temizle' | 'sutun_ekle' | 'sutun_sil' | 'satir_ekle' | 'satir_sil' | 'hucre' | 'degistir';
+      ad?: string;
+      deger?: string;
+      satir?: number;
+    };
 
 // The count just typed into "Sütun" or "Satır": the layout's proposals then keep it.
 export interface YazilanSayi {
@@ -66,6 +74,8 @@ export interface Duzenleyici {
   bildirim: Signal<string | undefined>;
   duzenle(islem: Islem, kaynak?: EventTarget | null): Promise<boolean>;
   yama(yama: Ayarlar, kaynak?: EventTarget | null): Promise<boolean>;
+  // A data file imported into the variable-data table with the import dialog's choices.
+  veriIceAktar(govde: Blob | Uint8Array, secim: VeriSecimiBasliklari): Promise<boolean>;
   geriAl(): Promise<void>;
   yinele(): Promise<void>;
   // The settings in force as the native editor holds them once the edits sent before are applied.
@@ -228,6 +238,16 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
     bildirim,
     duzenle,
     yama: (yama, kaynak) => duzenle({ tur: 'yama', yama }, kaynak),
+    veriIceAktar: (govde, secim) =>
+      sirayla(async () => {
+        try {
+          const basliklar = { ...secim, 'x-is': id, 'x-birim': birim.value };
+          return durumuAl(await storeCommand('veri_ice_aktar', govde, basliklar));
+        } catch (hata) {
+          goster(hata instanceof Error ? hata.message : String(hata));
+          return false;
+        }
+      }),
     geriAl: async () => {
       if (gecmis.peek().imlec > 0) await komut('geri_al', {});
     },
