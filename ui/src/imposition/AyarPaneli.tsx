@@ -1,4 +1,5 @@
 import type { Duzenleyici } from '../workspace/duzenleyici';
+import { VeriBolumu } from '../vdp/VeriBolumu';
 import { DondurmeBolumu } from './DondurmeBolumu';
 import { DuzenBolumu } from './DuzenBolumu';
 import { IcerikBolumu } from './IcerikBolumu';
@@ -18,6 +19,7 @@ export function AyarPaneli({ d }: { d: Duzenleyici }) {
       <KesimBolumu d={d} />
       <TasmaBolumu d={d} />
       <SirtBolumu d={d} />
+      <VeriBolumu d={d} />
     </aside>
   );
 }
