@@ -14,6 +14,7 @@ PAKETLER=(
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libicu-dev zlib1g-dev libdeflate-dev libssl-dev
   libmupdf-dev libmujs-dev libgumbo-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev libpng-dev libtiff-dev
   libfreetype-dev libharfbuzz-dev libzint-dev libzip-dev libpugixml-dev fonts-dejavu-core
+  colord-data libgs-common
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 )
 mapfile -t -O "${#PAKETLER[@]}" PAKETLER < <(dis_paketler deneme)

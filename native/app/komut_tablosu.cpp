@@ -15,6 +15,7 @@
 #include "app/komutlar_onizleme.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
+#include "app/komutlar_tercihler.h"
 #include "app/komutlar_vdp.h"
 #include "store/kaynak_depo.h"
 #include "vdp/sinirlar.h"
@@ -74,7 +75,6 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("kaynak_kaydi", kaynak_kaydi),
       json_komutu("ayarlari_ac", ayarlari_ac),
       json_komutu("etiket_isi_ayarlari", etiket_isi_ayarlari),
-      json_komutu("tercihleri_oku", tercihleri_oku),
       json_komutu("ayar_dogrula", ayar_dogrula),
       json_komutu("ayar_degistir", ayar_degistir),
       json_komutu("duzen_turu_sec", duzen_turu_sec),
@@ -129,6 +129,25 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("deger_yaz", deger_yaz),
       json_komutu("deger_sil", deger_sil),
       json_komutu("eski_isler", eski_isler),
+
+      // Settings outside jobs: preferences, templates, paper sizes, colour profiles, backups.
+      bos_komut("tercihleri_oku", tercihleri_oku),
+      json_komutu("tercihleri_degistir", tercihleri_degistir),
+      bos_komut("varsayilanlara_don", varsayilanlara_don),
+      bos_komut("sablonlari_oku", sablonlari_oku),
+      json_komutu("sablon_kaydet", sablon_kaydet),
+      json_komutu("sablon_sil", sablon_sil),
+      json_komutu("sablon_duzenle", sablon_duzenle),
+      json_komutu("sablon_uygula", sablon_uygula),
+      json_komutu("sablon_durumu", sablon_durumu),
+      bos_komut("kagit_ebatlari", kagit_ebatlari),
+      json_komutu("kagit_kaydet", kagit_kaydet),
+      json_komutu("kagit_sil", kagit_sil),
+      bos_komut("renk_profilleri", renk_profilleri),
+      bos_komut("renk_profili_ekle", renk_profili_ekle),
+      json_komutu("renk_profili_sil", renk_profili_sil),
+      bos_komut("yedek_al", yedek_al),
+      bos_komut("yedekten_yukle", yedekten_yukle),
 
       // The job workflow of the main window.
       bos_komut("isleri_yukle", isleri_yukle),

@@ -1,7 +1,5 @@
 #include "app/komutlar_disa.h"
 
-#include <openssl/evp.h>
-
 #include <chrono>
 
 #include "app/dosya_adi.h"
@@ -9,6 +7,7 @@
 #include "app/komutlar_kayit.h"
 #include "store/pdf_iletisi.h"
 #include "app/uygulama.h"
+#include "common/base64.h"
 #include "common/utf8.h"
 #include "compose/disa_aktarim.h"
 #include "store/kaynak_depo.h"
@@ -19,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::optional<std::string> base64_coz(const std::string& m) {
-  if (m.size() % 4) return std::nullopt;
-  std::string b(m.size() / 4 * 3, '\0');
-  int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(b.data()), reinterpret_cast<const unsigned char*>(m.data()),
-                          static_cast<int>(m.size()));
-  if (n < 0) return std::nullopt;
-  std::size_t dolgu = m.ends_with("==") ? 2 : m.ends_with("=") ? 1 : 0;
-  b.resize(static_cast<std::size_t>(n) - dolgu);
-  return b;
-}
 
 // The window's dialogs: a save dialog for one file, a new folder for several.
 class PencereHedefi final : public compose::DisaHedef {
@@ -66,7 +54,7 @@ DisaAktarArg DisaAktarArg::oku(const Argumanlar& a) {
   d.boyutKucult = a.mantik_secimli("boyutKucult").value_or(true);
   d.profilSecili = a.mantik_secimli("profilSecili").value_or(false);
   if (const json* p = a.nesne_secimli("ciktiProfili"); p && p->is_object()) {
-    auto bayt = base64_coz(p->value("bayt", ""));
+    auto bayt = common::base64_coz(p->value("bayt", ""));
     if (bayt) d.profil = compose::CiktiAmaci{p->value("ad", ""), std::move(*bayt)};
   }
   d.an = a.sayi_secimli("an");

@@ -20,7 +20,6 @@
 #include "imposition/sirt.h"
 #include "imposition/tani.h"
 #include "imposition/tasma_secimi.h"
-#include "imposition/tercihler.h"
 #include "imposition/yama.h"
 #include "pdf/kaynak.h"
 #include "store/kaynak_depo.h"
@@ -115,10 +114,6 @@ KomutSonucu ayarlari_ac(Uygulama&, const AcArg& a) {
 
 KomutSonucu etiket_isi_ayarlari(Uygulama&, const TercihArg& a) {
   return Yanit{json{{"ayarlar", imposition::etiket_isi_ayarlari(ya_da_bos(a.saklanan))}}};
-}
-
-KomutSonucu tercihleri_oku(Uygulama&, const TercihArg& a) {
-  return Yanit{imposition::readPreferences(ya_da_bos(a.saklanan))};
 }
 
 KomutSonucu ayar_dogrula(Uygulama&, const AyarArg& a) {

@@ -140,7 +140,6 @@ KomutSonucu birim_tablosu(Uygulama& u);
 KomutSonucu kaynak_kaydi(Uygulama& u, const KaynakKaydiArg& a);
 KomutSonucu ayarlari_ac(Uygulama& u, const AcArg& a);
 KomutSonucu etiket_isi_ayarlari(Uygulama& u, const TercihArg& a);
-KomutSonucu tercihleri_oku(Uygulama& u, const TercihArg& a);
 KomutSonucu ayar_dogrula(Uygulama& u, const AyarArg& a);
 KomutSonucu ayar_degistir(Uygulama& u, const IslemArg<IslemTuru::yama>& a);
 KomutSonucu duzen_turu_sec(Uygulama& u, const IslemArg<IslemTuru::kip>& a);

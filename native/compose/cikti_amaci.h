@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/sonuc.h"
+#include "compose/icc_profili.h"
 
 namespace kolvex::compose {
 
@@ -15,12 +16,6 @@ struct CiktiAmaci {
   std::string bayt;
 };
 
-struct ProfilBilgisi {
-  std::string ad;         // the 'desc' tag, "Adsız profil" when empty
-  std::string renkUzayi;  // the colour space signature, e.g. "CMYK"
-};
-// Reads the header and the description of an ICC profile; fails when it is not one.
-common::Sonuc<ProfilBilgisi> profil_oku(std::string_view icc);
 // The profile checked for use as an output intent: an ICC profile of colour space CMYK, else
 // "\"{ad}\" CMYK profil değil ({renk uzayı})."
 common::Sonuc<ProfilBilgisi> cmyk_profili(const CiktiAmaci& p);

@@ -123,4 +123,13 @@ json readPreferences(const json& saklanan) {
   return t;
 }
 
+json resetLayoutDefaults(const json& tercihler) {
+  json t = readPreferences(tercihler);
+  const json varsayilan = readPreferences(json::object());
+  for (const char* k : {"cokTabaka", "isaretAcik", "isaretBoy", "isaretUzaklik", "bicakBoslugu", "kenarPayi", "kunyeAcik",
+                        "kunyeKalibi"})
+    t[k] = varsayilan[k];
+  return t;
+}
+
 }  // namespace kolvex::imposition

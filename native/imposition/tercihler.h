@@ -10,4 +10,8 @@ namespace kolvex::imposition {
 // replaced by its default. Anything that is not an object gives the defaults.
 nlohmann::json readPreferences(const nlohmann::json& saklanan);
 
+// The record with the defaults of new layouts (sheet, marks, gap, margin, slug) restored and every
+// other key kept.
+nlohmann::json resetLayoutDefaults(const nlohmann::json& tercihler);
+
 }  // namespace kolvex::imposition

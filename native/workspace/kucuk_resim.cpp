@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/base64.h"
 #include "pdf/kaynak.h"
 #include "pdf/resim.h"
 #include "pdf/sayfa_yaz.h"
@@ -14,19 +15,6 @@ namespace kolvex::workspace {
 namespace {
 
 constexpr std::uint64_t kMiB = 1048576;
-
-std::string base64(std::string_view v) {
-  static constexpr char abc[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string s;
-  s.reserve((v.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < v.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, v.size() - i);
-    std::uint32_t b = 0;
-    for (std::size_t k = 0; k < 3; ++k) b = b << 8 | (k < n ? static_cast<unsigned char>(v[i + k]) : 0u);
-    for (std::size_t k = 0; k < 4; ++k) s += k <= n ? abc[(b >> (18 - 6 * k)) & 63] : '=';
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -62,7 +50,7 @@ nlohmann::json eklemeKucukResmi(const std::filesystem::path& kaynak, std::uint64
   auto png = pdf::resim::png_yaz(std::string_view(reinterpret_cast<const char*>(g->piksel.data()), g->piksel.size()),
                                  static_cast<std::uint32_t>(g->genislik), static_cast<std::uint32_t>(g->yukseklik),
                                  g->kanal);
-  if (png) liste.push_back("data:image/png;base64," + base64(*png));
+  if (png) liste.push_back("data:image/png;base64," + common::base64_yaz(*png));
   return liste;
 }
 

@@ -58,6 +58,19 @@ constexpr std::array kGocler = {
          deger TEXT NOT NULL,
          PRIMARY KEY (job, ozet)
        );)",
+    // 3: the user's ICC colour profiles, one row per distinct profile (its id is made from its
+    // bytes, so two profiles that share a name never overwrite each other).
+    R"(CREATE TABLE renk_profilleri (
+         id TEXT PRIMARY KEY,
+         ad TEXT NOT NULL,
+         renkUzayi TEXT NOT NULL,
+         sinif TEXT NOT NULL,
+         surum TEXT NOT NULL,
+         dosya TEXT NOT NULL,
+         boyut INTEGER NOT NULL,
+         eklenme INTEGER NOT NULL,
+         bytes BLOB NOT NULL
+       ) WITHOUT ROWID;)",
 };
 
 int surum(sqlite3* db) {

@@ -102,7 +102,7 @@ TEST(DizgiBitirme, OutputConditionFromTheProfileName) {
                   {"Kolvex FOGRA39 (FOGRA39L)", "FOGRA39"}, {"Coated FOGRA27", "FOGRA27"},
                   {"  ", "Custom"},                  {"SWOP", "Custom"}};
   for (const auto& d : durumlar) EXPECT_EQ(cikti_kosulu(d.ad), d.kosul) << d.ad;
-  auto p = profil_oku(yerlesik_profil());
+  auto p = readIccProfile(yerlesik_profil());
   ASSERT_TRUE(p);
   EXPECT_EQ(p->renkUzayi, "CMYK");
   EXPECT_EQ(p->ad, "Kolvex FOGRA39 (FOGRA39L)");

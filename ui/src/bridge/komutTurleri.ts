@@ -250,7 +250,6 @@ export interface Komutlar {
   kaynak_kaydi: Komut<{ kimlik: string; ad: string }, Ayarlar>;
   ayarlari_ac: Komut<{ kaynak: Ayarlar; saklanan?: Ayarlar }, { ayarlar: Ayarlar; geometriGuncel: boolean }>;
   etiket_isi_ayarlari: Komut<{ saklanan?: Ayarlar }, { ayarlar: Ayarlar }>;
-  tercihleri_oku: Komut<{ saklanan?: Ayarlar }, Ayarlar>;
   ayar_dogrula: Komut<{ ayarlar: Ayarlar } & Birimli, { iletiler: string[] }>;
   ayar_degistir: Komut<IslemArgumani & { yama: Ayarlar }, YamaCevabi>;
   duzen_turu_sec: Komut<IslemArgumani & { kip: string; ek?: Ayarlar }, YamaCevabi>;
@@ -316,6 +315,25 @@ export interface Komutlar {
   deger_oku: Komut<{ anahtar: string }, unknown>;
   deger_yaz: Komut<{ anahtar: string; deger: unknown }, null>;
   deger_sil: Komut<{ anahtar: string }, null>;
+
+  // Settings outside jobs.
+  tercihleri_oku: Komut<Bos, Ayarlar>;
+  tercihleri_degistir: Komut<{ degisen: Ayarlar }, Ayarlar>;
+  varsayilanlara_don: Komut<Bos, Ayarlar>;
+  sablonlari_oku: Komut<Bos, SablonKaydi[]>;
+  sablon_kaydet: Komut<{ ad: string; ayarlar: Ayarlar }, null>;
+  sablon_sil: Komut<{ ad: string }, null>;
+  sablon_duzenle: Komut<{ eski: string; yeni: string; degisiklikler: Ayarlar }, null>;
+  sablon_uygula: Komut<{ ad: string; ayarlar: Ayarlar }, Ayarlar>;
+  sablon_durumu: Komut<{ ad: string; ayarlar: Ayarlar }, 'yok' | 'degisti' | 'ayni'>;
+  kagit_ebatlari: Komut<Bos, KagitListesi>;
+  kagit_kaydet: Komut<{ sira?: number; kagit: Kagit }, KagitListesi>;
+  kagit_sil: Komut<{ sira: number }, KagitListesi>;
+  renk_profilleri: Komut<Bos, RenkProfili[]>;
+  renk_profili_ekle: Komut<Bos, { eklenen: number; hatalar: string }>;
+  renk_profili_sil: Komut<{ ad: string }, null>;
+  yedek_al: Komut<Bos, string>;
+  yedekten_yukle: Komut<Bos, string>;
   eski_isler: Komut<
     { gun: number; acikSekmeler: string[]; simdi?: number },
     { isler: IsKaydi[]; bayt: number; boyutYazisi: string }
@@ -355,3 +373,31 @@ export type Yanit<K extends KomutAdi> = Komutlar[K]['yanit'];
 // What a call passes after the name: nothing, the JSON argument, or a raw body and its headers.
 export type Parametreler<K extends KomutAdi> =
   Arguman<K> extends Ham<infer B> ? [govde: Ham<B>['govde'], basliklar: B] : Arguman<K> extends Bos ? [] : [arguman: Arguman<K>];
+
+export interface SablonKaydi {
+  ad: string;
+  sablon: Ayarlar;
+  ozet: { mode: string | null; modeLabel: string; rows: number | null; cols: number | null; sw: number | null; sh: number | null };
+}
+export interface Kagit {
+  name: string;
+  width: number;
+  height: number;
+  grup?: string;
+  etiket?: string;
+}
+export interface KagitListesi {
+  yerlesik: Kagit[];
+  kayitli: Kagit[];
+}
+export interface RenkProfili {
+  id: string;
+  ad: string;
+  renkUzayi: string;
+  sinif: string;
+  surum: string;
+  dosya: string;
+  boyut: number;
+  eklenme: number;
+  ciktiAmaci: boolean;
+}

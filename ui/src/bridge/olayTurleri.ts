@@ -3,6 +3,7 @@
 // side sends, both ways: write one event a line, its name first, two spaces in.
 import type { EklemeIlerlemesi } from '../workspace/calismaAlani';
 import type { YuzBilgisi } from '../workspace/onizleme';
+import type { KagitListesi } from './komutTurleri';
 
 // A face picture is ready (`id`, with the face's facts) or could not be made (`hata`).
 export type OnizlemeHazir = { kimlik: string; nesil: number; yuz: number; detay: number } & (
@@ -17,6 +18,10 @@ export interface OlayVerileri {
   basili_alan_ilerleme: { biten: number; toplam: number; metin: string };
   disa_aktarim_ilerleme: { oran: number; metin: string };
   is_ekleme: EklemeIlerlemesi & { metin: string; islem?: string };
+  tercihler_degisti: Record<string, unknown>;
+  sablonlar_degisti: null;
+  kagitlar_degisti: KagitListesi;
+  renk_profilleri_degisti: null;
   sayfa_ekleme: { id: string; bitenBayt: number; toplamBayt: number };
   // The window's close button, while closing asks first.
   kapatma_istegi: null;

@@ -67,7 +67,7 @@ export async function disaAktarimiAc(): Promise<void> {
   try {
     const ayarlar = await (await duzenleyiciAc(is.id)).yururluktekiAyarlar();
     if (bosIs(ayarlar)) return;
-    const { okunan } = await tercihler();
+    const okunan = await tercihler();
     const birim = String(okunan.birim ?? 'mm');
     const duzen = await engineCommand('duzen_kur', { ayarlar, kusak: 0, birim, yuzSayisi: 0 });
     if (duzen.hata) {

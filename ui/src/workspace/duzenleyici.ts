@@ -132,7 +132,7 @@ export function kapananSekmeleriIzle(): () => void {
 }
 
 async function ac(id: string): Promise<Duzenleyici> {
-  const { okunan } = await tercihler();
+  const okunan = await tercihler();
   const birim = signal(String(okunan.birim ?? 'mm'));
   const ilk = await storeCommand('duzenleyici_ac', { id, birim: birim.value });
   const d = yeniDuzenleyici(id, ilk, birim);

@@ -1,19 +1,19 @@
-// The preferences: stored as the user left them under one key, read through the native side,
-// which fills in the defaults and normalises what it finds.
-import { engineCommand, storeCommand } from '../bridge/komutlar';
+// The preferences: kept and normalised by the native side; a change goes as the changed keys and
+// comes back to every window as "tercihler_degisti".
+import { storeCommand } from '../bridge/komutlar';
 
 type Ayarlar = Record<string, unknown>;
 
-const TERCIH_ANAHTARI = 'kolvex-preferences';
+export const AYAR_KAYDEDILEMEDI = 'Ayar kaydedilemedi: bilgisayarın depolama alanı kapalı ya da dolu.';
 
-export async function tercihler(): Promise<{ saklanan: Ayarlar; okunan: Ayarlar }> {
-  const saklanan = ((await storeCommand('deger_oku', { anahtar: TERCIH_ANAHTARI })) ?? {}) as Ayarlar;
-  const okunan = await engineCommand('tercihleri_oku', { saklanan });
-  return { saklanan, okunan };
+export async function tercihler(): Promise<Ayarlar> {
+  return storeCommand('tercihleri_oku');
 }
 
-// One preference changed, the others stored as they were.
+export async function tercihleriDegistir(degisen: Ayarlar): Promise<Ayarlar> {
+  return storeCommand('tercihleri_degistir', { degisen });
+}
+
 export async function tercihYaz(anahtar: string, deger: unknown): Promise<void> {
-  const { saklanan } = await tercihler();
-  await storeCommand('deger_yaz', { anahtar: TERCIH_ANAHTARI, deger: { ...saklanan, [anahtar]: deger } });
+  await tercihleriDegistir({ [anahtar]: deger });
 }

@@ -1,0 +1,29 @@
+// Layout templates: a job's settings without what belongs to that one job, applied to another
+// job's settings, and the test whether a job still holds its template's settings. Plain functions
+// of settings records; where templates are kept is sablon_deposu.h.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace kolvex::workspace {
+
+using nlohmann::json;
+
+// The settings reduced to a template: the keys of one job dropped (page list, rotations, overrides,
+// quantities, sticker items, …), the trim size and grid of a mixed-size job dropped, an art size
+// equal to the first page dropped, the cut selection and a closed automatic bleed dropped, the
+// variable data kept without its records.
+json templateFromSettings(const json& ayarlar);
+// The changes that bring `ayarlar` to the template: every key of the reduced template, with the
+// job's own art size, bleed (under an automatic bleed), records, page list and fixed faces kept.
+json applyTemplate(const json& sablon, const json& ayarlar);
+// Whether the settings left the template since it was applied; compares canonical forms.
+bool templateChanged(const json& sablon, const json& ayarlar);
+// Object keys sorted at every level, no white space: two equal records give the same text.
+std::string kanonik_bicim(const json& deger);
+// {mode, modeLabel, rows, cols, sw, sh} for a template card.
+json templateSummary(const json& sablon);
+
+}  // namespace kolvex::workspace
