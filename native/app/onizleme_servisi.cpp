@@ -167,11 +167,15 @@ void Servis::onceden(const std::string& kimlik, const std::filesystem::path& kay
       }
     }
     kuyruk_.grubu_birak(grup);
-    for (const YuzIstegi& b : bekleyenler) {
+    // Every request that waited gets its answer: the picture, the failure, or (a drawing stopped
+    // under it) a drawing of its own.
+    for (YuzIstegi& b : bekleyenler) {
       if (c) {
         duyur(b, c->first, *c->second);
       } else if (c.hata() != kIptalEdildi) {
         hata_duyur(b, c.hata());
+      } else {
+        iste(std::move(b));
       }
     }
     return {};
