@@ -1,6 +1,6 @@
-// The face-picture benchmark's tool. The job is the source laid out "Sayfada çok" with the
-// default settings for its page size; face 0 is measured.
-//   onizleme_olc yuz KAYNAK DETAY        composes and renders the face as a preview does
+// The face-picture benchmark's tool. The job is the source laid out "Sayfada çok" (or in the mode
+// KIP) with the default settings for its page size; face 0 is measured.
+//   onizleme_olc yuz KAYNAK DETAY [KIP]  composes and renders the face as a preview does
 //   onizleme_olc diz KAYNAK CIKTI DETAY  writes the composed face for the peer and prints the
 //                                        resolution (dpi) that gives DETAY pixels on its longer side
 #include <cstdio>
@@ -21,11 +21,11 @@ using nlohmann::json;
 
 namespace {
 
-json is_ayarlari(pdf::Kaynak& k) {
+json is_ayarlari(pdf::Kaynak& k, const std::string& kip) {
   auto kayit = imposition::kaynak_kaydi(k, "bench.pdf");
   if (!kayit) std::exit(1);
   const json ayarlar = imposition::kayitli_ayarlari_ac(*kayit, json::object());
-  return imposition::switchLayoutMode(ayarlar, "multi", json::object(), json::object(), *kayit).ayarlar;
+  return imposition::switchLayoutMode(ayarlar, kip, json::object(), json::object(), *kayit).ayarlar;
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ json is_ayarlari(pdf::Kaynak& k) {
 int main(int argc, char** argv) {
   const std::string is = argc > 1 ? argv[1] : "";
   if (argc < 4 || (is != "yuz" && is != "diz")) {
-    std::fprintf(stderr, "kullanım: onizleme_olc yuz KAYNAK DETAY | diz KAYNAK CIKTI DETAY\n");
+    std::fprintf(stderr, "kullanım: onizleme_olc yuz KAYNAK DETAY [KIP] | diz KAYNAK CIKTI DETAY\n");
     return 2;
   }
   auto k = pdf::Kaynak::dosyadan(argv[2]);
   if (!k) return 1;
-  const json ayarlar = is_ayarlari(*k);
+  const json ayarlar = is_ayarlari(*k, is == "yuz" && argc > 4 ? argv[4] : "multi");
   if (is == "yuz") {
     render::Iptal iptal;
     auto r = app::yuz_resmi(argv[2], ayarlar, 0, std::atoi(argv[3]), iptal);

@@ -81,12 +81,24 @@ common::Sonuc<void> kaynagi_tazele(workspace::Kutuphane& k, const std::string& i
   return {};
 }
 
+common::Birim mesaj_birimi(const json& tercihler, std::optional<common::Birim> istenen) {
+  if (istenen) return *istenen;
+  return common::birim_oku(tercihler.value("birim", std::string("mm"))).value_or(common::Birim::mm);
+}
+
+}  // namespace
+
 // The settings at the new history's cursor and the history stored in one transaction. A newer
 // save of another window refuses the change; a failed write keeps it in the editor, unsaved, for
 // the next write to store.
-common::Sonuc<json> yaz(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, Gecmis yeni,
-                        std::vector<std::string> bildirimler) {
+common::Sonuc<json> Duzenleyiciler::yaz(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, Gecmis yeni,
+                                        std::vector<std::string> bildirimler) {
   json ayarlar = yeni.simdiki().ayarlar();
+  if (yeniAyarlar_) {
+    json gorunen = ayarlar;
+    imposition::sayfa_geometrilerini_ekle(gorunen, e.kaynak);
+    yeniAyarlar_(id, gorunen);
+  }
   auto y = k.ayarlari_kaydet(id, ayarlar, e.kayitli, yeni.saklanacak(), workspace::simdi_ms(), e.surum);
   if (y && y->cakisan) {
     json c = durum(e, false, std::move(bildirimler));
@@ -103,13 +115,6 @@ common::Sonuc<json> yaz(workspace::Kutuphane& k, const std::string& id, AcikDuze
   }
   return durum(e, true, std::move(bildirimler));
 }
-
-common::Birim mesaj_birimi(const json& tercihler, std::optional<common::Birim> istenen) {
-  if (istenen) return *istenen;
-  return common::birim_oku(tercihler.value("birim", std::string("mm"))).value_or(common::Birim::mm);
-}
-
-}  // namespace
 
 std::shared_ptr<AcikDuzenleyici> Duzenleyiciler::al(const std::string& id) {
   std::lock_guard l(kilit_);

@@ -8,6 +8,7 @@
 // commands of its job one after another. An editor is locked before the map, never the other way.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,6 +43,11 @@ struct AcikDuzenleyici {
 
 class Duzenleyiciler {
  public:
+  // Told of a job's new settings in force (with pageGeometries, as the answer carries them) before
+  // they are stored, so that work that needs them can start meanwhile.
+  using AyarDinleyici = std::function<void(const std::string& id, const nlohmann::json& ayarlar)>;
+  explicit Duzenleyiciler(AyarDinleyici yeniAyarlar = {}) : yeniAyarlar_(std::move(yeniAyarlar)) {}
+
   // Every answer is the editor's state: {ayarlar (with pageGeometries), gecmis {imlec, uzunluk},
   // surum, degisti, bildirimler, cakisma? {ileti}, kaydedilemedi? {neden, ileti}}. `birim` is the request's display unit; without
   // one the stored preference's.
@@ -63,6 +69,10 @@ class Duzenleyiciler {
   // With the editor locked: out of the map for good.
   void birak(const std::string& id, AcikDuzenleyici& e);
 
+  common::Sonuc<nlohmann::json> yaz(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, workspace::Gecmis yeni,
+                            std::vector<std::string> bildirimler);
+
+  AyarDinleyici yeniAyarlar_;
   std::mutex kilit_;
   std::map<std::string, std::shared_ptr<AcikDuzenleyici>> acik_;
 };

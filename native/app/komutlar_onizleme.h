@@ -37,5 +37,7 @@ KomutSonucu onizleme_resmi(Uygulama& u, const OnizlemeIdArg& a);
 // The JPEG thumbnail of one page of a stored source.
 KomutSonucu sayfa_kucuk_resmi(Uygulama& u, const KucukResimArg& a);
 KomutSonucu onizleme_birak(Uygulama& u, const OnizlemeIsArg& a);
+// A job's editor has new settings: its main face is drawn ahead of the page's request.
+void onizlemeyi_onden_ciz(Uygulama& u, const std::string& kimlik, const nlohmann::json& ayarlar);
 
 }  // namespace kolvex::app

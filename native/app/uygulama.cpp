@@ -1,6 +1,7 @@
 #include "app/uygulama.h"
 
 #include "app/duzenleyiciler.h"
+#include "app/komutlar_onizleme.h"
 #include "app/onizleme_servisi.h"
 #include "app/veri_klasoru.h"
 #include "workspace/kutuphane.h"
@@ -8,7 +9,9 @@
 namespace kolvex::app {
 
 Uygulama::Uygulama()
-    : duzenleyiciler(std::make_unique<Duzenleyiciler>()), onizleme(std::make_unique<Servis>(olaylar)) {}
+    : duzenleyiciler(std::make_unique<Duzenleyiciler>(
+          [this](const std::string& id, const nlohmann::json& ayarlar) { onizlemeyi_onden_ciz(*this, id, ayarlar); })),
+      onizleme(std::make_unique<Servis>(olaylar)) {}
 Uygulama::~Uygulama() = default;
 
 common::Sonuc<std::filesystem::path> Uygulama::veri() const { return data_dir(veriKlasoru); }
