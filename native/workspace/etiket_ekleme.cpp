@@ -101,6 +101,15 @@ double bellek_gb() {
 
 }  // namespace
 
+std::string etiket_isi_adi(const std::vector<std::string>& eklenen) {
+  if (eklenen.empty()) return kYeniEtiketIsi;
+  std::string ad = eklenen.front();
+  auto nokta = ad.rfind('.');
+  if (nokta != std::string::npos && nokta > 0 && ad.size() - nokta - 1 <= 5) ad.resize(nokta);
+  if (eklenen.size() > 1) ad += " ve " + sayi_yazisi(eklenen.size() - 1) + " resim";
+  return ad;
+}
+
 std::size_t etiket_iscileri(const std::vector<EtiketDosyasi>& dosyalar) {
   std::size_t resim = static_cast<std::size_t>(std::count_if(dosyalar.begin(), dosyalar.end(), [](const EtiketDosyasi& d) {
     return dosya_turu(d.ad, d.mime).tur == DosyaTuru::Tur::Resim;

@@ -43,6 +43,12 @@ common::Sonuc<EtiketEklemeSonucu> addFilesToPdf(const std::filesystem::path& dep
                                                 const std::vector<EtiketDosyasi>& dosyalar,
                                                 const EtiketDinleyici& dinleyici, std::size_t isci);
 
+inline constexpr const char* kYeniEtiketIsi = "Yeni etiket işi";
+
+// The name a new label job takes from its files: the first added file's name without its
+// extension (up to five characters after the last dot), with " ve {n} resim" for n more files.
+std::string etiket_isi_adi(const std::vector<std::string>& eklenen);
+
 // The workers of a batch of `dosyalar` on this machine: by the count of its images, the cores and
 // the memory.
 std::size_t etiket_iscileri(const std::vector<EtiketDosyasi>& dosyalar);
