@@ -157,13 +157,25 @@ common::Sonuc<json> Duzenleyiciler::ac(workspace::Kutuphane& k, const std::strin
 common::Sonuc<json> Duzenleyiciler::duzenle(workspace::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
                                             const std::optional<workspace::KutuGirdisi>& kutu,
                                             std::optional<common::Birim> birim) {
+  return degistir_(k, id, [&](const json& a, const IslemOrtami& o) { return islemi_uygula(a, islem, o); }, kutu, birim);
+}
+
+common::Sonuc<json> Duzenleyiciler::degistir(workspace::Kutuphane& k, const std::string& id,
+                                             const Degisiklik& degisiklik, std::optional<common::Birim> birim) {
+  return degistir_(k, id, degisiklik, std::nullopt, birim);
+}
+
+common::Sonuc<json> Duzenleyiciler::degistir_(workspace::Kutuphane& k, const std::string& id,
+                                              const Degisiklik& degisiklik,
+                                              const std::optional<workspace::KutuGirdisi>& kutu,
+                                              std::optional<common::Birim> birim) {
   return editorde(k, id, [&](AcikDuzenleyici& e) -> common::Sonuc<json> {
     if (auto t = kaynagi_tazele(k, id, e); !t) return common::Basarisiz{t.hata()};
     auto saklanan = k.deger_oku("kolvex-preferences");
     const json tercihler = imposition::readPreferences(saklanan && *saklanan ? **saklanan : json::object());
     json ayarlar = e.gecmis->simdiki().ayarlar();
     imposition::sayfa_geometrilerini_ekle(ayarlar, e.kaynak);
-    imposition::YamaSonucu s = islemi_uygula(ayarlar, islem, {tercihler, e.kaynak, mesaj_birimi(tercihler, birim)});
+    imposition::YamaSonucu s = degisiklik(ayarlar, {tercihler, e.kaynak, mesaj_birimi(tercihler, birim)});
     Gecmis yeni = *e.gecmis;
     if (!s.degisti || !yeni.kaydet(Adim::yap(std::move(s.ayarlar), &e.gecmis->simdiki()), kutu))
       return durum(e, false, std::move(s.bildirimler));

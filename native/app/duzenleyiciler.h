@@ -55,6 +55,12 @@ class Duzenleyiciler {
   common::Sonuc<nlohmann::json> duzenle(workspace::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
                                         const std::optional<workspace::KutuGirdisi>& kutu,
                                         std::optional<common::Birim> birim);
+  // A change computed by the caller from the settings in force (with `pageGeometries`) and what an
+  // edit reads, recorded and stored like an edit; the source is read again first, so a change
+  // that follows a new PDF sees its pages.
+  using Degisiklik = std::function<imposition::YamaSonucu(const nlohmann::json& ayarlar, const IslemOrtami& ortam)>;
+  common::Sonuc<nlohmann::json> degistir(workspace::Kutuphane& k, const std::string& id, const Degisiklik& degisiklik,
+                                         std::optional<common::Birim> birim);
   common::Sonuc<nlohmann::json> geri_al(workspace::Kutuphane& k, const std::string& id);
   common::Sonuc<nlohmann::json> yinele(workspace::Kutuphane& k, const std::string& id);
   // `unut`: the history is dropped (tab closed, job deleted); otherwise kept for the next `ac`.
@@ -64,6 +70,9 @@ class Duzenleyiciler {
   // Runs `is` on the job's editor under its lock, opening it from the library first when needed.
   template <class F>
   common::Sonuc<nlohmann::json> editorde(workspace::Kutuphane& k, const std::string& id, F is);
+  common::Sonuc<nlohmann::json> degistir_(workspace::Kutuphane& k, const std::string& id, const Degisiklik& degisiklik,
+                                          const std::optional<workspace::KutuGirdisi>& kutu,
+                                          std::optional<common::Birim> birim);
   common::Sonuc<nlohmann::json> adim_at(workspace::Kutuphane& k, const std::string& id, bool geri);
   std::shared_ptr<AcikDuzenleyici> al(const std::string& id);
   // With the editor locked: out of the map for good.

@@ -9,6 +9,7 @@
 #include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
+#include "app/komutlar_etiket.h"
 #include "app/komutlar_sayfa_ekle.h"
 #include "app/komutlar_kayit.h"
 #include "app/komutlar_olcum.h"
@@ -159,6 +160,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("isleri_sil", isleri_sil),
       json_komutu("orijinal_pdfleri_kaydet", orijinal_pdfleri_kaydet),
       json_komutu("pdf_sayfalari_ekle", pdf_sayfalari_ekle),
+      json_komutu("etiket_dosyalari_ekle", etiket_dosyalari_ekle),
 
       // The shell's own: window, dialogs, links.
       json_komutu("pencere_basligi", pencere_basligi),

@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/sonuc.h"
+#include "pdf/belge.h"
 
 namespace kolvex::workspace {
 
@@ -30,6 +32,51 @@ struct BirlestirilecekPdf {
 // Hears the 0-based index of the source being merged and the source bytes merged so far; an index
 // equal to the number of sources means every page is in and the file is being finished.
 using BirlestirmeDinleyici = std::function<void(std::size_t sira, std::uint64_t bitenBayt)>;
+
+// The merge as it goes: opened sources added one after another, each with all its pages, written
+// into the store's partial file of `kimlik` as they come; `bitir` renames it into place. Dropped
+// unfinished, it leaves nothing behind. A source may go once it has been added.
+class Birlestirici {
+ public:
+  // `toplam`: the bytes expected, for the store's space check; `surum`: the header's version.
+  Birlestirici(const std::filesystem::path& depo, std::string_view kimlik, std::uint64_t toplam,
+               std::string_view surum = "1.7");
+  Birlestirici(const Birlestirici&) = delete;
+  Birlestirici& operator=(const Birlestirici&) = delete;
+  ~Birlestirici();
+
+  // Every page of `k` (its `sayfalar`) behind those already in. `sayfaBitti` hears the 0-based
+  // index of each page copied. A source that fails part way leaves none of its pages in the tree.
+  // `bilgiAl`: the merged file keeps this source's document information.
+  // A failure names the source `ad`, or is the store's wording.
+  // `yerine`, when given, may make page j anew: it answers the new page's dictionary (without
+  // /Parent), drawn with the builder and the source's number in it, or nothing to copy the page.
+  using SayfaYerine =
+      std::function<common::Sonuc<std::optional<std::string>, pdf::Hata>(std::size_t j, pdf::Belge& b, int kaynakNo)>;
+  common::Sonuc<void> ekle(pdf::Kaynak& k, const std::vector<pdf::Sayfa>& sayfalar, std::string_view ad,
+                           const std::function<void(std::size_t)>& sayfaBitti = nullptr, bool bilgiAl = false,
+                           const SayfaYerine& yerine = nullptr);
+  std::size_t sayfa_sayisi() const { return kidler_.size(); }
+  // The store's failure, after which nothing more can be added.
+  const std::optional<std::string>& yazma_hatasi() const { return yazmaHatasi_; }
+  // The page tree, the catalog with the optional content of all sources, and the trailer; `bilgi`
+  // is the document information written when no source gave one (e.g. the producer).
+  common::Sonuc<std::uint64_t> bitir(std::string_view bilgi = {});
+
+ private:
+  common::Sonuc<void, pdf::Hata> yaz(std::string_view parca);
+
+  std::filesystem::path depo_;
+  std::string kimlik_;
+  std::uint64_t toplam_;
+  std::uint64_t yazilan_ = 0;
+  std::optional<std::string> yazmaHatasi_;
+  pdf::Belge b_;
+  pdf::Ref agac_;
+  std::vector<pdf::Ref> kidler_, gruplar_, kapalilar_;
+  std::optional<pdf::Ref> bilgi_;
+  bool bitti_ = false;
+};
 
 // The merged PDF of `pdfler` stored as `kimlik`; returns its size. A source that cannot be read
 // fails with its own sentence ("{ad} okunamadı: …", "{ad} korumalı …", "{ad}: dosya okunamadı: …"),

@@ -42,20 +42,6 @@ std::string mb(std::uint64_t bayt) {
   return common::tr_tamsayi(static_cast<long long>(common::js_yuvarla(static_cast<double>(bayt) / 1048576)));
 }
 
-// A chosen image read whole (the converter needs all of it).
-common::Sonuc<std::string> butun_dosya(const std::filesystem::path& yol) {
-  auto okuma_hatasi = [](const std::error_code& h) { return common::Basarisiz{"dosya okunamadı: " + h.message()}; };
-  auto d = common::Dosya::ac(yol, common::Dosya::Kip::Oku);
-  if (!d) return okuma_hatasi(d.hata());
-  auto boyut = d->boyut();
-  if (!boyut) return okuma_hatasi(boyut.hata());
-  std::string bayt(*boyut, '\0');
-  auto okunan = d->oku(0, bayt.data(), bayt.size());
-  if (!okunan) return okuma_hatasi(okunan.hata());
-  bayt.resize(*okunan);
-  return bayt;
-}
-
 // The PDF of an image file: PNG and JPEG by the one-page converter, TIFF one page per image with
 // each image's conversion note given as "{ad}: {note}".
 common::Sonuc<std::string> resim_pdfi(const std::string& ad, std::string_view bayt, std::vector<std::string>& notlar) {
@@ -264,6 +250,19 @@ DosyaTuru dosya_turu(std::string_view ad, std::string_view mime) {
   if (biter(ad, {".webp", ".gif", ".bmp", ".heic", ".heif", ".avif", ".svg"}) || mime.starts_with("image/"))
     return {DosyaTuru::Tur::Desteksiz, a + ": bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle."};
   return {DosyaTuru::Tur::Desteksiz, a + ": PDF, PNG, JPEG ya da TIFF seç."};
+}
+
+common::Sonuc<std::string> butun_dosya(const std::filesystem::path& yol) {
+  auto okuma_hatasi = [](const std::error_code& h) { return common::Basarisiz{"dosya okunamadı: " + h.message()}; };
+  auto d = common::Dosya::ac(yol, common::Dosya::Kip::Oku);
+  if (!d) return okuma_hatasi(d.hata());
+  auto boyut = d->boyut();
+  if (!boyut) return okuma_hatasi(boyut.hata());
+  std::string bayt(*boyut, '\0');
+  auto okunan = d->oku(0, bayt.data(), bayt.size());
+  if (!okunan) return okuma_hatasi(okunan.hata());
+  bayt.resize(*okunan);
+  return bayt;
 }
 
 std::string yeni_kimlik() {

@@ -74,6 +74,9 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
 common::Sonuc<nlohmann::json> yeni_is_kaydet(Kutuphane& k, const std::string& id, const std::string& ad,
                                              const nlohmann::json& kaynak);
 
+// A file read whole (an image converter needs all of it); a failure reads "dosya okunamadı: …".
+common::Sonuc<std::string> butun_dosya(const std::filesystem::path& yol);
+
 // A random UUID (version 4), lower case: a job id and its store key.
 std::string yeni_kimlik();
 

@@ -2,6 +2,7 @@
 
 #include "store/kaynak_depo.h"
 #include "workspace/kayit.h"
+#include "workspace/kucuk_resim.h"
 #include "workspace/pdf_okuma.h"
 
 namespace kolvex::workspace {
@@ -11,36 +12,38 @@ using nlohmann::json;
 namespace {
 constexpr int kYazmaDenemesi = 3;
 constexpr const char* kAraDegisti = "İş bu sırada başka yerden değişti; sayfaları yeniden ekle.";
-}  // namespace
-
-common::Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id,
-                                                  const std::vector<BirlestirilecekPdf>& pdfler,
-                                                  const BirlestirmeDinleyici& dinleyici) {
-  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
+// The stored job with its source record, the name of its PDF and where the store keeps it.
+struct IsPdfi {
+  json is, eski;
+  std::string ad;
+  std::filesystem::path yol;
+};
+common::Sonuc<IsPdfi> is_pdfi(Kutuphane& k, const std::string& id) {
   auto is = k.isi_oku(id);
   if (!is) return common::Basarisiz{is.hata()};
-  const json eski = is->value("source", json::object());
-  const std::string ad = eski.value("name", is->value("name", std::string()));
+  json eski = is->value("source", json::object());
+  std::string ad = eski.value("name", is->value("name", std::string()));
   auto yol = store::kaynak_yolu(k.depo(), id);
   if (!yol) return common::Basarisiz{yol.hata()};
-  auto boyut = store::boyut(k.depo(), id);
-  if (!boyut || !*boyut) return common::Basarisiz{store::kDiskteYok};
+  return IsPdfi{std::move(*is), std::move(eski), std::move(ad), std::move(*yol)};
+}
 
-  // The job's own pages first, so their numbers stay.
-  std::vector<BirlestirilecekPdf> hepsi{{ad, *yol, **boyut}};
-  hepsi.insert(hepsi.end(), pdfler.begin(), pdfler.end());
-  auto birlesik = pdfleri_birlestir(k.depo(), id, hepsi, dinleyici);
-  if (!birlesik) return common::Basarisiz{birlesik.hata()};
+}  // namespace
 
-  auto kaynak = kaynak_kaydi_oku(*yol, ad);
+common::Sonuc<json> kaynagi_yenile(Kutuphane& k, const std::string& id, bool kucukResim) {
+  auto p = is_pdfi(k, id);
+  if (!p) return common::Basarisiz{p.hata()};
+  const json& eski = p->eski;
+  const std::filesystem::path* yol = &p->yol;
+  auto kaynak = kaynak_kaydi_oku(*yol, p->ad);
   if (!kaynak) return common::Basarisiz{kaynak.hata()};
-  // The first page is the same: its thumbnail stays.
-  if (eski.contains("thumbnails")) (*kaynak)["thumbnails"] = eski["thumbnails"];
-  const int onceki = eski.value("pageCount", 0);
-  const int simdi = kaynak->value("pageCount", 0);
+  if (kucukResim)
+    (*kaynak)["thumbnails"] = eklemeKucukResmi(*yol, (*kaynak)["pageCount"].get<std::uint64_t>());
+  else if (eski.contains("thumbnails"))
+    (*kaynak)["thumbnails"] = eski["thumbnails"];
   // Only the source changes. Settings stored meanwhile by the editor are kept: the write is
   // based on the revision it read and tried again on the newer record.
-  json kayit = std::move(*is);
+  json kayit = std::move(p->is);
   for (int deneme = 0;; ++deneme) {
     kayit["source"] = *kaynak;
     auto y = k.saveJob(kayit, simdi_ms(), kayit.value("surum", std::int64_t{0}));
@@ -49,6 +52,28 @@ common::Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::strin
     if (deneme == kYazmaDenemesi) return common::Basarisiz{std::string(kAraDegisti)};
     kayit = std::move(*y->cakisan);
   }
+  return k.isi_oku(id);
+}
+
+common::Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id,
+                                                  const std::vector<BirlestirilecekPdf>& pdfler,
+                                                  const BirlestirmeDinleyici& dinleyici) {
+  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
+  auto p = is_pdfi(k, id);
+  if (!p) return common::Basarisiz{p.hata()};
+  auto boyut = store::boyut(k.depo(), id);
+  if (!boyut || !*boyut) return common::Basarisiz{store::kDiskteYok};
+
+  // The job's own pages first, so their numbers stay.
+  std::vector<BirlestirilecekPdf> hepsi{{p->ad, p->yol, **boyut}};
+  hepsi.insert(hepsi.end(), pdfler.begin(), pdfler.end());
+  auto birlesik = pdfleri_birlestir(k.depo(), id, hepsi, dinleyici);
+  if (!birlesik) return common::Basarisiz{birlesik.hata()};
+
+  auto kayit = kaynagi_yenile(k, id, false);
+  if (!kayit) return common::Basarisiz{kayit.hata()};
+  const int onceki = p->eski.value("pageCount", 0);
+  const int simdi = (*kayit)["source"].value("pageCount", 0);
   return EklenenSayfalar{onceki + 1, simdi - onceki};
 }
 

@@ -22,6 +22,11 @@ struct EklenenSayfalar {
   int adet = 0;  // how many pages came
 };
 
+// The job's stored PDF changed: it is read again into the job's source record, which is stored
+// with the job (settings stored meanwhile by the editor are kept). `kucukResim`: the first page's
+// thumbnail is made again, else the old one stays. The stored job is answered.
+common::Sonuc<nlohmann::json> kaynagi_yenile(Kutuphane& k, const std::string& id, bool kucukResim);
+
 // A file that cannot be read stops it with its own sentence ("{ad} okunamadı: …") and leaves the
 // job as it was.
 common::Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id,

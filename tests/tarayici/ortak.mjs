@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { basename, delimiter, join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { afterEach } from 'node:test';
+import { deflateSync } from 'node:zlib';
 
 const require = createRequire(new URL('../../ui/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
@@ -247,3 +248,41 @@ export const ayrilirkenSorar = (sayfa) =>
     window.dispatchEvent(olay);
     return olay.defaultPrevented;
   });
+
+const crcTablosu = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+const crc = (b) => {
+  let c = 0xffffffff;
+  for (const x of b) c = crcTablosu[(c ^ x) & 255] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+};
+const parca = (tur, veri) => {
+  const govde = Buffer.concat([Buffer.from(tur, 'latin1'), veri]);
+  const uzunluk = Buffer.alloc(4);
+  uzunluk.writeUInt32BE(veri.length);
+  const son = Buffer.alloc(4);
+  son.writeUInt32BE(crc(govde));
+  return Buffer.concat([uzunluk, govde, son]);
+};
+// An RGB PNG of w × h red pixels at 25.4 dpi (one pixel a millimetre).
+export function pngYap(w, h) {
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0);
+  ihdr.writeUInt32BE(h, 4);
+  ihdr.set([8, 2, 0, 0, 0], 8);
+  const phys = Buffer.alloc(9);
+  phys.writeUInt32BE(1000, 0);
+  phys.writeUInt32BE(1000, 4);
+  phys[8] = 1;
+  const satir = Buffer.concat([Buffer.from([0]), Buffer.alloc(3 * w, Buffer.from([255, 0, 0]))]);
+  return Buffer.concat([
+    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]),
+    parca('IHDR', ihdr),
+    parca('pHYs', phys),
+    parca('IDAT', deflateSync(Buffer.concat(Array(h).fill(satir)))),
+    parca('IEND', Buffer.alloc(0)),
+  ]);
+}

@@ -70,7 +70,7 @@ test('a new label job shows that it is empty and what comes next, with nothing t
   await sayfa.getByRole('tab', { name: 'İşler' }).click();
   await sayfa.getByRole('button', { name: 'Yeni etiket işi' }).click();
   await sayfa.getByRole('tab', { name: 'Yeni etiket işi', selected: true }).waitFor();
-  await sayfa.getByRole('status').filter({ hasText: /^Bu iş boş\. Soldaki "PDF sayfaları ekle"/ }).waitFor();
+  await sayfa.getByRole('status').filter({ hasText: /^Bu iş boş\. Sağdaki Etiket sekmesinden/ }).waitFor();
   const dosya = sayfa.getByRole('button', { name: '1. adım: Dosya' });
   assert.equal(await dosya.getAttribute('title'), 'Dosya (sıradaki)');
   assert.equal(await dosya.locator('.adim-no').textContent(), '1');

@@ -353,6 +353,10 @@ export interface Komutlar {
   isleri_sil: Komut<{ idler: string[] }, { silinen: string[]; bildirim: string; hata?: string }>;
   orijinal_pdfleri_kaydet: Komut<{ idler: string[] }, { kaydedilen: number; bildirim?: string }>;
   pdf_sayfalari_ekle: Komut<{ id: string }, { ilk: number; adet: number } | null>;
+  etiket_dosyalari_ekle: Komut<
+    { id: string } & Birimli,
+    { eklenen: string[]; hatalar: string[]; is?: IsKaydi; durum?: DuzenleyiciDurumu } | null
+  >;
 
   // The shell's own: window, dialogs, links.
   pencere_basligi: Komut<{ baslik: string }, null>;

@@ -1,3 +1,4 @@
+import { EtiketBolumu } from '../labels/EtiketBolumu';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { VeriBolumu } from '../vdp/VeriBolumu';
 import { DondurmeBolumu } from './DondurmeBolumu';
@@ -12,6 +13,7 @@ import { TasmaBolumu } from './TasmaBolumu';
 export function AyarPaneli({ d }: { d: Duzenleyici }) {
   return (
     <aside class="ayar-paneli" aria-label="Ayarlar">
+      <EtiketBolumu d={d} />
       <DuzenBolumu d={d} />
       <TabakaBolumu d={d} />
       <DondurmeBolumu d={d} />

@@ -1,6 +1,7 @@
 // Above the preview: why the layout of the settings in force cannot be made, and what the preview
 // shows meanwhile; for a job without pages, what to do next. Nothing while the layout is sound.
 import type { Duzenleyici } from '../workspace/duzenleyici';
+import { BOS_ETIKET_ISI } from '../labels/etiketEkleme';
 import { BOS_IS_METNI, bosIs } from '../workspace/isAdimlari';
 
 export function DuzenIletisi({ d }: { d: Duzenleyici }) {
@@ -9,7 +10,7 @@ export function DuzenIletisi({ d }: { d: Duzenleyici }) {
   if (bosIs(d.ayarlar.value)) {
     return (
       <div class="bos-is" role="status">
-        {BOS_IS_METNI}
+        {d.ayarlar.value.etiketIsi === true ? BOS_ETIKET_ISI : BOS_IS_METNI}
       </div>
     );
   }

@@ -78,6 +78,8 @@ export interface Duzenleyici {
   veriIceAktar(govde: Blob | Uint8Array, secim: VeriSecimiBasliklari): Promise<boolean>;
   geriAl(): Promise<void>;
   yinele(): Promise<void>;
+  // An editor state answered by another command that changed the job (files added to a label job).
+  durumuUygula(c: DuzenleyiciDurumu): void;
   // The settings in force as the native editor holds them once the edits sent before are applied.
   yururluktekiAyarlar(): Promise<Ayarlar>;
   yuz: Signal<number>;
@@ -248,6 +250,7 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
           return false;
         }
       }),
+    durumuUygula: (c) => void durumuAl(c),
     geriAl: async () => {
       if (gecmis.peek().imlec > 0) await komut('geri_al', {});
     },

@@ -1,0 +1,72 @@
+// A folder of images added to a new label job in one go: every image becomes a page in the order
+// chosen, the job takes the first image's name, and a broken file leaves one line in the label
+// section while the rest are added.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { bolumAc, kayitliAyarlar, pngYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+
+// A baseline JPEG header of w × h pixels with JFIF at 100 dpi: the converter passes JPEG data
+// through, so a header is all it reads.
+function jpeg(w, h) {
+  const jfif = Buffer.from([0xff, 0xe0, 0, 16, 0x4a, 0x46, 0x49, 0x46, 0, 1, 1, 1, 0, 100, 0, 100, 0, 0]);
+  const sof = Buffer.from([0xff, 0xc0, 0, 11, 8, h >> 8, h & 255, w >> 8, w & 255, 1, 1, 0x11, 0]);
+  const sos = Buffer.from([0xff, 0xda, 0, 8, 1, 1, 0, 0, 63, 0]);
+  return Buffer.concat([Buffer.from([0xff, 0xd8]), jfif, sof, sos, Buffer.from([0, 0xff, 0xd9])]);
+}
+
+const klasor = mkdtempSync(join(tmpdir(), 'kolvex-etiket-'));
+const dosyalar = [
+  ['Kavanoz.png', pngYap(40, 20)],
+  ['Kapak.png', pngYap(30, 30)],
+  ['bozuk.png', Buffer.from([137, 80, 78, 71, 13, 10, 26, 10, 0, 0])],
+  ['Logo.jpg', jpeg(200, 100)],
+  ['Serit.png', pngYap(10, 50)],
+].map(([ad, bayt]) => {
+  writeFileSync(join(klasor, ad), bayt);
+  return join(klasor, ad);
+});
+
+let program, tarayici, sayfa;
+
+before(async () => {
+  program = await programiBaslat();
+  tarayici = await tarayiciAc();
+  sayfa = await (await tarayici.newContext()).newPage();
+  await sayfa.goto(program.adres);
+  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
+  await sayfa.getByRole('list', { name: 'İşler' }).waitFor({ state: 'attached' });
+});
+after(async () => {
+  await tarayici?.close();
+  await program?.kapat();
+});
+
+test('a folder of images becomes one label job; the broken file is one line', async () => {
+  await sayfa.getByRole('button', { name: 'Yeni etiket işi' }).click();
+  await sayfa.getByRole('tab', { name: 'Yeni etiket işi', selected: true }).waitFor();
+  await sayfa.getByRole('status').filter({ hasText: /^Bu iş boş\. Sağdaki Etiket sekmesinden/ }).waitFor();
+  await bolumAc(sayfa, 'Etiket');
+  program.yanitla({ tur: 'ac', yollar: dosyalar });
+  await sayfa.getByRole('button', { name: 'Dosya ekle (PDF / resim)' }).click();
+
+  await sayfa.getByRole('tab', { name: 'Kavanoz ve 3 resim', selected: true }).waitFor();
+  assert.deepEqual(await sayfa.getByRole('list', { name: 'Eklenemeyen dosyalar' }).locator('li').allTextContents(), [
+    'bozuk.png: Resim dosyası bozuk ya da eksik.',
+  ]);
+  const ayarlar = await kayitliAyarlar(program, 'Kavanoz ve 3 resim', (a) => a.order?.length === 4);
+  assert.equal(ayarlar.etiketIsi, true);
+  assert.deepEqual(
+    Object.entries(ayarlar.stickerKaynaklar).map(([no, k]) => [no, k.ad, k.px]),
+    [
+      ['1', 'Kavanoz.png', [40, 20]],
+      ['2', 'Kapak.png', [30, 30]],
+      ['3', 'Logo.jpg', [200, 100]],
+      ['4', 'Serit.png', [10, 50]],
+    ],
+  );
+  assert.equal(await sayfa.getByRole('status').filter({ hasText: /^Bu iş boş/ }).count(), 0);
+});
