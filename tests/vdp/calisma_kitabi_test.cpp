@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "ortak/gecici_klasor.h"
 #include "vdp_oku.h"
+#include "vdp/ayrilmis_metin.h"
 #include "vdp/calisma_kitabi.h"
 #include "vdp/hucre_bicimi.h"
 
@@ -91,6 +95,74 @@ TEST(CalismaKitabi, XlsFixture) {
     for (int j = 0; j < 40; ++j) beklenen += "ş";
     EXPECT_EQ(uzun[i][0], beklenen);
   }
+}
+
+// Every displayed cell of the committed workbooks against LibreOffice's CSV export of the same
+// file in the Turkish locale (dosyalar/libreoffice_csv.sh, one file a sheet). Hidden rows are in
+// LibreOffice's export and not in ours; the other cells differ only where listed, for the reason
+// given.
+TEST(CalismaKitabi, DisplayedTextsAgreeWithLibreOffice) {
+  constexpr const char* kBirlesik = "an empty cell of a merged range takes its top-left value";
+  constexpr const char* kArtikYil = "the 1900 date system counts 29.02.1900, so day 59 is 28.02.1900";
+  constexpr const char* kYuzde = "the percent sign stays where the format code puts it";
+  struct Fark {
+    const char *kitap, *sayfa, *hucre, *libreoffice, *bizim, *neden;
+  } farklar[] = {
+      {"ornek.xlsx", "Liste", "B1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xlsx", "Liste", "C1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xlsx", "Liste", "D1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xlsx", "Liste", "E1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xlsx", "Liste", "A4", "", "Ali", kBirlesik},
+      {"ornek.xlsx", "Liste", "B4", "27 Şubat 1900", "28 Şubat 1900", kArtikYil},
+      {"ornek.xlsx", "Liste", "C3", "%12,50", "12,50%", kYuzde},
+      {"ornek.xlsx", "Liste", "C4", "%100", "100%", kYuzde},
+      {"ornek.xls", "Liste", "B1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xls", "Liste", "C1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xls", "Liste", "D1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xls", "Liste", "E1", "", "Müşteri listesi", kBirlesik},
+      {"ornek.xls", "Liste", "A4", "", "Ali", kBirlesik},
+      {"ornek.xls", "Liste", "C3", "%12,50", "12,50%", kYuzde},
+  };
+  const std::set<std::tuple<std::string, std::string, std::size_t>> gizli{{"ornek.xlsx", "Liste", 5},
+                                                                          {"ornek.xls", "Liste", 5}};
+  const auto ad = [](std::size_t satir, std::size_t sutun) {
+    return std::string(1, static_cast<char>('A' + sutun)) + std::to_string(satir);
+  };
+  std::size_t uyan = 0;
+  for (const char* kitap : {"ornek.xlsx", "ornek.xls", "tarih1904.xlsx"}) {
+    auto k = readWorkbook(fikstur(kitap));
+    ASSERT_TRUE(k) << kitap << ": " << k.hata();
+    for (const auto& s : k->sayfalar) {
+      SCOPED_TRACE(std::string(kitap) + " " + s.ad);
+      auto lo = ayristir(fikstur((std::string("libreoffice/") + kitap + "-" + s.ad + ".csv").c_str()), ',', '"');
+      ASSERT_TRUE(lo) << lo.hata();
+      std::map<std::string, const Fark*> beklenen;
+      for (const auto& f : farklar)
+        if (f.kitap == std::string_view(kitap) && f.sayfa == s.ad) beklenen[f.hucre] = &f;
+      std::size_t bizimSatir = 0;
+      for (std::size_t r = 0; r < lo->size(); ++r) {
+        if (gizli.count({kitap, s.ad, r + 1})) continue;
+        ASSERT_LT(bizimSatir, s.hucreler.size()) << "row " << r + 1;
+        const auto& bizim = s.hucreler[bizimSatir++];
+        const auto& onlar = (*lo)[r];
+        for (std::size_t c = 0; c < std::max(bizim.size(), onlar.size()); ++c) {
+          const std::string hucre = ad(r + 1, c);
+          const std::string b = c < bizim.size() ? bizim[c] : "", o = c < onlar.size() ? onlar[c] : "";
+          if (auto f = beklenen.find(hucre); f != beklenen.end()) {
+            EXPECT_EQ(o, f->second->libreoffice) << hucre;
+            EXPECT_EQ(b, f->second->bizim) << hucre << ": " << f->second->neden;
+            beklenen.erase(f);
+          } else {
+            EXPECT_EQ(b, o) << hucre;
+            uyan += !b.empty();
+          }
+        }
+      }
+      EXPECT_EQ(bizimSatir, s.hucreler.size());
+      for (const auto& [hucre, f] : beklenen) ADD_FAILURE() << "listed difference not met: " << hucre;
+    }
+  }
+  EXPECT_GT(uyan, 400u);
 }
 
 TEST(CalismaKitabi, RefusedFiles) {

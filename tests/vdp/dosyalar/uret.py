@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Makes the small workbooks the variable-data tests read; run once, the files are committed.
 # Debian: python3-openpyxl, python3-xlwt.
+# LibreOffice's CSV export of each, the reference for the displayed cell texts: libreoffice_csv.sh.
 import datetime
 import struct
 
