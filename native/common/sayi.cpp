@@ -1,5 +1,6 @@
 #include "common/sayi.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,11 +13,15 @@ namespace {
 constexpr double kOnunKuvveti[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The exact decimal expansion of a ≥ 0: every double has at most 1074 fraction digits, so this
-// precision prints it without any rounding.
-std::string tam_acilim(double a) {
+// The exact decimal expansion of a ≥ 0 with at least `enAz` fraction digits. a = m · 2^(e − 53)
+// with m whole, and 2^−k has k fraction digits, so 53 − e digits (at most 1074) print it without
+// any rounding; asking no more keeps the printing short.
+std::string tam_acilim(double a, int enAz) {
+  int e = 0;
+  std::frexp(a, &e);
+  int basamak = std::max(enAz, std::min(1074, std::max(0, 53 - e)));
   char tampon[1200];
-  int n = std::snprintf(tampon, sizeof tampon, "%.1074f", a);
+  int n = std::snprintf(tampon, sizeof tampon, "%.*f", basamak, a);
   return std::string(tampon, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
@@ -53,7 +58,7 @@ std::string sabit_ondalik(double x, int basamak) {
   if (std::fabs(x) >= 1e21) return js_metin(x);
   basamak = basamak < 0 ? 0 : (basamak > 100 ? 100 : basamak);
   bool eksi = x < 0;
-  std::string acilim = tam_acilim(std::fabs(x));
+  std::string acilim = tam_acilim(std::fabs(x), basamak + 1);
   auto nokta = acilim.find('.');
   std::string rakamlar = acilim.substr(0, nokta) + acilim.substr(nokta + 1, basamak);
   if (acilim[nokta + 1 + basamak] >= '5') {
