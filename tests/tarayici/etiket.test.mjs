@@ -90,3 +90,17 @@ test('"Resim ölçüsü" gives every image page a print size in one step', async
   // Two images now share size and resolution: one line names both.
   assert.match(await satirlar.first().innerText(), /^2 resim \(Kavanoz\.png, Kapak\.png\) 85 × 55 mm · 9 dpi$/);
 });
+
+test('"Izgara dizim" lays the labels out with a square knife line and proposes bleed', async () => {
+  await sayfa.getByRole('button', { name: /^Izgara dizim/ }).click();
+  const ayarlar = await kayitliAyarlar(program, 'Kavanoz ve 3 resim', (a) => a.mode === 'multi');
+  assert.equal(ayarlar.isTipi, 'etiket');
+  assert.deepEqual(ayarlar.kesim.otomatik, { kose: 0 });
+
+  await bolumAc(sayfa, 'Tabaka ve ızgara');
+  const oneri = sayfa.getByRole('group', { name: 'Taşma yok: otomatik üret?' });
+  await oneri.getByRole('button', { name: 'Aynala (2 mm)' }).click();
+  const sonra = await kayitliAyarlar(program, 'Kavanoz ve 3 resim', (a) => a.otoTasma === 'aynala');
+  assert.equal(sonra.bleed, 2);
+  await oneri.waitFor({ state: 'detached' });
+});
