@@ -10,6 +10,7 @@
 #include "imposition/dogrulama.h"
 #include "imposition/sayfa_listesi.h"
 #include "imposition/sigdirma.h"
+#include "labels/etiket_dizimi.h"
 
 namespace kolvex::app {
 
@@ -160,7 +161,10 @@ imposition::YamaSonucu islemi_uygula(const json& ayarlar, const DuzenIslemi& i, 
     case IslemTuru::kip:
       return imposition::switchLayoutMode(ayarlar, i.ad, i.yama ? *i.yama : json::object(), o.tercihler, o.kaynak,
                                           o.birim);
-    case IslemTuru::is_tipi: return imposition::is_tipi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
+    case IslemTuru::is_tipi:
+      if (ayarlar.value("etiketIsi", json(false)) == json(true))
+        return labels::etiket_dizimi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
+      return imposition::is_tipi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
     case IslemTuru::is_yonu:
       return is_yonu_uygula(ayarlar, i.yon, o.birim);
     case IslemTuru::sayfa_listesi:

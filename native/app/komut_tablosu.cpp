@@ -76,6 +76,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("kaynak_kaydi", kaynak_kaydi),
       json_komutu("ayarlari_ac", ayarlari_ac),
       json_komutu("etiket_isi_ayarlari", etiket_isi_ayarlari),
+      json_komutu("resim_olcusu_paneli", resim_olcusu_paneli),
       json_komutu("ayar_dogrula", ayar_dogrula),
       json_komutu("ayar_degistir", ayar_degistir),
       json_komutu("duzen_turu_sec", duzen_turu_sec),
@@ -161,6 +162,7 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("orijinal_pdfleri_kaydet", orijinal_pdfleri_kaydet),
       json_komutu("pdf_sayfalari_ekle", pdf_sayfalari_ekle),
       json_komutu("etiket_dosyalari_ekle", etiket_dosyalari_ekle),
+      json_komutu("resim_olcusu_uygula", resim_olcusu_uygula),
 
       // The shell's own: window, dialogs, links.
       json_komutu("pencere_basligi", pencere_basligi),

@@ -21,6 +21,7 @@
 #include "imposition/tani.h"
 #include "imposition/tasma_secimi.h"
 #include "imposition/yama.h"
+#include "labels/etiket_dizimi.h"
 #include "pdf/kaynak.h"
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
@@ -125,8 +126,9 @@ KomutSonucu ayar_degistir(Uygulama&, const IslemArg<IslemTuru::yama>& a) { retur
 KomutSonucu duzen_turu_sec(Uygulama&, const IslemArg<IslemTuru::kip>& a) { return Yanit{yama_cevabi(a)}; }
 
 KomutSonucu is_tipi_kartlari(Uygulama&, const AyarArg& a) {
-  json cevap = imposition::is_tipi_kartlari(*a.ayarlar);
-  cevap["goster"] = imposition::is_tipi_sorulur(*a.ayarlar);
+  const bool etiket = a.ayarlar->value("etiketIsi", json(false)) == json(true);
+  json cevap = etiket ? labels::etiket_dizimi_kartlari() : imposition::is_tipi_kartlari(*a.ayarlar);
+  cevap["goster"] = etiket ? labels::etiket_dizimi_sorulur(*a.ayarlar) : imposition::is_tipi_sorulur(*a.ayarlar);
   return Yanit{cevap};
 }
 
@@ -298,6 +300,12 @@ KomutSonucu sayfa_ayar_bilgisi(Uygulama&, const SayfaAyarArg& a) {
     oto = {{"baslik", o->baslik}, {"secili", o->secili}, {"secenekler", secenekler}, {"ipucu", o->ipucu}};
   }
   cevap["otoTasma"] = oto;
+  json oneri = nullptr;
+  if (auto o = imposition::etiket_tasma_onerisi(s, kaynak, a.birim)) {
+    oneri = {{"baslik", o->baslik}, {"metin", o->metin}, {"secenekler", json::array()}};
+    for (const auto& c : o->secenekler) oneri["secenekler"].push_back({{"etiket", c.etiket}, {"yama", c.yama}});
+  }
+  cevap["etiketTasmasi"] = oneri;
 
   json sirt = imposition::sirt_ayarlari(s.value("spine", json()));
   if (!sirt.contains("frontWidth")) sirt["frontWidth"] = sirt["backWidth"];

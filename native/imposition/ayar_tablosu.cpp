@@ -255,6 +255,9 @@ constexpr auto kSatirlar = std::to_array<AyarAnahtari>({
     {.ad = "copyOverrides", .tur = Tur::nesne},
     {.ad = "pageOverrides", .tur = Tur::nesne},
     {.ad = "pageGeometries", .tur = Tur::liste},
+    {.ad = "stickerKaynaklar", .tur = Tur::nesne, .yeniIste = false},
+    {.ad = "stickerOgeler", .tur = Tur::nesne, .yeniIste = false},
+    {.ad = "sticker", .tur = Tur::nesne, .yeniIste = false},
 });
 
 }  // namespace

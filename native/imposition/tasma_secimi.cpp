@@ -24,6 +24,13 @@ std::string oto_degeri(const json& ayarlar) {
   return "kapali";
 }
 
+// The patch of a way to generate bleed, which also gives it something to generate.
+json uretme_yamasi(const char* deger, double tasma) {
+  json y = {{"otoTasma", deger}};
+  if (!(tasma > 0)) y["bleed"] = kUretilenTasma;
+  return y;
+}
+
 }  // namespace
 
 KaynakTasmasi kaynak_tasmasi(const json& kaynak, common::Birim birim) {
@@ -50,12 +57,7 @@ std::optional<OtoTasmaOnerisi> oto_tasma(const json& ayarlar, const json& kaynak
 
   o.baslik = bulunan >= kTasmaPayi ? "PDF’te " + common::uzunluk_yazisi(bulunan, birim) + " taşma var — eksiğini üret"
                                    : "Taşma yok — otomatik üret";
-  // Choosing a way to generate bleed gives it something to generate.
-  auto uret = [&](const char* deger) {
-    json y = {{"otoTasma", deger}};
-    if (!(tasma > 0)) y["bleed"] = kUretilenTasma;
-    return y;
-  };
+  auto uret = [&](const char* deger) { return uretme_yamasi(deger, tasma); };
   o.secenekler = {
       {"aynala", "Aynala", "Tasarımın kenarı kesim çizgisinden dışarı aynalanır (vektör kalır).", uret("aynala")},
       {"uzat", "Kenarı uzat", "Kesim kenarındaki çok ince şerit taşma kadar uzatılır: düz renkli zeminde en temizi.",
@@ -72,6 +74,21 @@ std::optional<OtoTasmaOnerisi> oto_tasma(const json& ayarlar, const json& kaynak
               common::uzunluk_yazisi(tasma, birim) +
               " taşma eklenir; kesimden sonra görünmez. Kesim çizgisi aynalanmaz.";
   return o;
+}
+
+std::optional<EtiketTasmaOnerisi> etiket_tasma_onerisi(const json& ayarlar, const json& kaynak,
+                                                      common::Birim birim) {
+  if (ayarlar.value("isTipi", json()) != "etiket" || ayar_secimi(ayarlar, "mode") == "none") return std::nullopt;
+  if (ayarlar.contains("otoTasma") || sayi(kaynak, "detectedBleed") >= kTasmaPayi) return std::nullopt;
+  const double tasma = sayi(ayarlar, "bleed");
+  const std::string b = common::uzunluk_yazisi(tasma > 0 ? tasma : kUretilenTasma, birim);
+  return EtiketTasmaOnerisi{
+      "Taşma yok: otomatik üret?",
+      "Bu PDF kesim çizgisinde bitiyor; bıçak biraz kayarsa kenarda beyaz çizgi kalır. Kenarlar aynalanarak " + b +
+          " taşma eklenebilir.",
+      {{"aynala", "Aynala (" + b + ")", "", uretme_yamasi("aynala", tasma)},
+       {"uzat", "Kenarı uzat", "", uretme_yamasi("uzat", tasma)},
+       {"kapali", "Hayır", "", {{"otoTasma", "kapali"}}}}};
 }
 
 }  // namespace kolvex::imposition

@@ -33,4 +33,12 @@ struct OtoTasmaOnerisi {
 };
 std::optional<OtoTasmaOnerisi> oto_tasma(const json& ayarlar, const json& kaynak, common::Birim birim);
 
+// A grid label job whose PDF has no bleed and whose automatic bleed was never chosen: the proposal
+// "Taşma yok: otomatik üret?" with its choices (mirror, stretch, or "Hayır", which says off).
+struct EtiketTasmaOnerisi {
+  std::string baslik, metin;
+  std::vector<OtoTasmaSecenegi> secenekler;
+};
+std::optional<EtiketTasmaOnerisi> etiket_tasma_onerisi(const json& ayarlar, const json& kaynak, common::Birim birim);
+
 }  // namespace kolvex::imposition

@@ -70,3 +70,37 @@ test('a folder of images becomes one label job; the broken file is one line', as
   );
   assert.equal(await sayfa.getByRole('status').filter({ hasText: /^Bu iş boş/ }).count(), 0);
 });
+
+test('"Resim ölçüsü" gives every image page a print size in one step', async () => {
+  await bolumAc(sayfa, 'Etiket');
+  const olcu = sayfa.getByRole('group', { name: 'Resim ölçüsü' });
+  const satirlar = olcu.getByRole('list', { name: 'Resimler' }).locator('li');
+  // Logo.jpg carries 100 dpi, the PNGs a pixel per millimetre: too coarse, so marked low.
+  assert.match(await satirlar.filter({ hasText: 'Logo.jpg' }).innerText(), /50,8 × 25,4 mm · 100 dpi$/);
+  const kavanoz = satirlar.filter({ hasText: 'Kavanoz.png' });
+  assert.match(await kavanoz.innerText(), /40 × 20 mm · 25 dpi$/);
+  assert.equal(await kavanoz.getAttribute('class'), 'dusuk');
+
+  await olcu.getByRole('button', { name: '85 × 55 mm' }).click();
+  await olcu.getByRole('button', { name: 'Bütün resimlere uygula' }).click();
+  await olcu.getByRole('status').filter({ hasText: '4 resim 85 × 55 mm ölçüsüne getirildi.' }).waitFor();
+  await sayfa.waitForFunction(
+    () => [...document.querySelectorAll('[aria-label="Resimler"] li')].every((li) => li.textContent.includes('85 × 55 mm')),
+  );
+  // Two images now share size and resolution: one line names both.
+  assert.match(await satirlar.first().innerText(), /^2 resim \(Kavanoz\.png, Kapak\.png\) 85 × 55 mm · 9 dpi$/);
+});
+
+test('"Izgara dizim" lays the labels out with a square knife line and proposes bleed', async () => {
+  await sayfa.getByRole('button', { name: /^Izgara dizim/ }).click();
+  const ayarlar = await kayitliAyarlar(program, 'Kavanoz ve 3 resim', (a) => a.mode === 'multi');
+  assert.equal(ayarlar.isTipi, 'etiket');
+  assert.deepEqual(ayarlar.kesim.otomatik, { kose: 0 });
+
+  await bolumAc(sayfa, 'Tabaka ve ızgara');
+  const oneri = sayfa.getByRole('group', { name: 'Taşma yok: otomatik üret?' });
+  await oneri.getByRole('button', { name: 'Aynala (2 mm)' }).click();
+  const sonra = await kayitliAyarlar(program, 'Kavanoz ve 3 resim', (a) => a.otoTasma === 'aynala');
+  assert.equal(sonra.bleed, 2);
+  await oneri.waitFor({ state: 'detached' });
+});

@@ -102,6 +102,12 @@ export interface KaymaHesabi {
   satir: string;
 }
 
+// "Resim ölçüsü": the image pages by equal size and resolution; sizes as the input boxes show them.
+export interface ResimOlcusuPaneli {
+  gruplar: { sayfalar: number[]; ad: string; olcu: string; dusuk: boolean; w: string; h: string }[];
+  hazirlar: { w: string; h: string; etiket: string }[];
+}
+
 export interface IsTipiKartlari {
   goster: boolean;
   baslik: string;
@@ -250,6 +256,7 @@ export interface Komutlar {
   kaynak_kaydi: Komut<{ kimlik: string; ad: string }, Ayarlar>;
   ayarlari_ac: Komut<{ kaynak: Ayarlar; saklanan?: Ayarlar }, { ayarlar: Ayarlar; geometriGuncel: boolean }>;
   etiket_isi_ayarlari: Komut<{ saklanan?: Ayarlar }, { ayarlar: Ayarlar }>;
+  resim_olcusu_paneli: Komut<{ ayarlar: Ayarlar } & Birimli, ResimOlcusuPaneli>;
   ayar_dogrula: Komut<{ ayarlar: Ayarlar } & Birimli, { iletiler: string[] }>;
   ayar_degistir: Komut<IslemArgumani & { yama: Ayarlar }, YamaCevabi>;
   duzen_turu_sec: Komut<IslemArgumani & { kip: string; ek?: Ayarlar }, YamaCevabi>;
@@ -356,6 +363,10 @@ export interface Komutlar {
   etiket_dosyalari_ekle: Komut<
     { id: string } & Birimli,
     { eklenen: string[]; hatalar: string[]; is?: IsKaydi; durum?: DuzenleyiciDurumu } | null
+  >;
+  resim_olcusu_uygula: Komut<
+    { id: string; sayfalar: number[]; w: string; h: string } & Birimli,
+    { is: IsKaydi; durum: DuzenleyiciDurumu; ileti: string }
   >;
 
   // The shell's own: window, dialogs, links.

@@ -10,6 +10,7 @@ import { Bolum } from './Bolum';
 import { useDuzenBilgisi } from './ayarSorgusu';
 import { gorunurluk } from './panelKosullari';
 import { SigmamaKarti } from './SigmamaKarti';
+import { EtiketTasmaOnerisi } from '../labels/EtiketTasmaOnerisi';
 
 export function TabakaBolumu({ d }: { d: Duzenleyici }) {
   return (
@@ -74,6 +75,7 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
       {g.sirtBoslugu && <UzunlukAlani d={d} anahtar="gx" etiket="Sırt boşluğu" enAz={0} enCok={100} />}
       {g.dikeyBosluk && <UzunlukAlani d={d} anahtar="gy" etiket="Dikey bıçak boşluğu" enAz={0} enCok={100} />}
       <Ipucu metin={d.duzen.value?.aralikIpucu} />
+      <EtiketTasmaOnerisi d={d} />
       {g.yerlesim && (
         <>
           <UzunlukAlani d={d} anahtar="margin" etiket="Tabaka kenar boşluğu" enAz={0} enCok={200} />

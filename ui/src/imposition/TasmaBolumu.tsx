@@ -15,9 +15,12 @@ export function TasmaBolumu({ d }: { d: Duzenleyici }) {
   );
 }
 
+// Bleed is generated, by mirroring or by stretching the edge.
+export const otoTasmaAcik = (a: Ayarlar) => a.otoTasma === 'aynala' || a.otoTasma === 'uzat';
+
 function TasmaAyarlari({ d }: { d: Duzenleyici }) {
   const bilgi = useSayfaAyarBilgisi(d);
-  const otomatik = d.ayarlar.value.otoTasma === 'aynala' || d.ayarlar.value.otoTasma === 'uzat';
+  const otomatik = otoTasmaAcik(d.ayarlar.value);
   return (
     <>
       {otomatik ? (

@@ -11,6 +11,7 @@ export const ayarAnahtarlari = [
   'autoBleed', 'marks', 'innerMarks', 'pageNumbers', 'splitSignatures', 'stripEdge', 'stripLength', 'stripAlign', 'stripMargin',
   'stripX', 'stripY', 'slug', 'quantities', 'copies', 'vdp', 'frontPage', 'customFront', 'customBack',
   'paper', 'weight', 'color', 'kalipGozu', 'copyOverrides', 'pageOverrides', 'pageGeometries',
+  'stickerKaynaklar', 'stickerOgeler', 'sticker',
 ] as const;
 
 export type AyarAnahtari = (typeof ayarAnahtarlari)[number];

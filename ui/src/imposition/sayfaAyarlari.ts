@@ -33,6 +33,7 @@ export interface SayfaAyarBilgisi {
     secenekler: { deger: string; etiket: string; baslik: string; yama: Ayarlar }[];
     ipucu: string;
   } | null;
+  etiketTasmasi?: { baslik: string; metin: string; secenekler: HazirYama[] } | null;
   sayfa?: { kendiliginden: boolean; konum: number | null; ebat?: SayfaEbati; don?: HazirYama; ipucu: string };
   sirt: { ayarlar: Ayarlar; ipuclari: string[]; hata?: string; ozet: string };
 }

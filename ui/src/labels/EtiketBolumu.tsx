@@ -3,6 +3,7 @@
 import { Bolum } from '../imposition/Bolum';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { eklemeDurumu, etiketDosyalariEkle } from './etiketEkleme';
+import { ResimOlcusu } from './ResimOlcusu';
 
 export function EtiketBolumu({ d }: { d: Duzenleyici }) {
   if (d.ayarlar.value.etiketIsi !== true) return null;
@@ -22,6 +23,7 @@ export function EtiketBolumu({ d }: { d: Duzenleyici }) {
           ))}
         </ul>
       )}
+      <ResimOlcusu d={d} />
     </Bolum>
   );
 }

@@ -5,6 +5,7 @@ import { SayiKutusu } from '../components/SayiKutusu';
 import { DuzenIletisi } from '../imposition/DuzenIletisi';
 import { kunyeyiKaydir } from '../imposition/isaretler/isaretBilgisi';
 import { IsTipiSecici } from '../imposition/IsTipiSecici';
+import { otoTasmaAcik } from '../imposition/TasmaBolumu';
 import { AdimSeridi } from './AdimSeridi';
 import { bosIs } from './isAdimlari';
 import type { Duzenleyici } from './duzenleyici';
@@ -200,6 +201,7 @@ export function IsOnizlemesi({ d, g, is }: { d: Duzenleyici; g: Gorunum; is: IsK
                 genislik={(b) => b.width * olcek}
                 katman={katman(gosterilen)}
                 kunyeTasi={(dx, dy) => kunyeyiKaydir(d, dx, dy)}
+                aynala={is.etiketIsi && !otoTasmaAcik(ayarlar) ? () => void d.yama({ otoTasma: 'aynala' }) : undefined}
               />
             </YuzSutunu>
           )}

@@ -1,9 +1,12 @@
+import { signal } from '@preact/signals';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { engineCommand } from '../bridge/komutlar';
 
 const YAKINLIK = '400px';
 const onbellek = new Map<string, Promise<string>>();
+// Moves on when a job's pages changed in place, so the pictures shown are asked for again.
+const nesil = signal(0);
 
 // A source page's thumbnail, made once per job and page and kept for the window's life.
 function kucukResim(kimlik: string, sayfa: number): Promise<string> {
@@ -19,10 +22,21 @@ function kucukResim(kimlik: string, sayfa: number): Promise<string> {
   return s;
 }
 
+// The pages of job `kimlik` changed in its PDF: their thumbnails are made again.
+export function kucukResimleriUnut(kimlik: string): void {
+  for (const [a, s] of onbellek) {
+    if (!a.startsWith(`${kimlik}|`)) continue;
+    onbellek.delete(a);
+    void s.then(URL.revokeObjectURL, () => {});
+  }
+  nesil.value++;
+}
+
 // The picture of one entry, asked for when it comes near the visible part of the list.
 export function SayfaListesiResmi({ kimlik, sayfa }: { kimlik: string; sayfa: number }) {
   const kutu = useRef<HTMLSpanElement>(null);
   const [url, setUrl] = useState('');
+  const n = nesil.value;
   useEffect(() => {
     let gecerli = true;
     setUrl('');
@@ -42,7 +56,7 @@ export function SayfaListesiResmi({ kimlik, sayfa }: { kimlik: string; sayfa: nu
       gecerli = false;
       izle.disconnect();
     };
-  }, [kimlik, sayfa]);
+  }, [kimlik, sayfa, n]);
   return (
     <span ref={kutu} class="sayfa-resmi">
       {url ? <img src={url} alt={`Sayfa ${sayfa}`} draggable={false} /> : <span class="kucuk-bos" />}

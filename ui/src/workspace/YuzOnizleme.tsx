@@ -41,6 +41,7 @@ export function YuzOnizleme({
   genislik,
   katman,
   kunyeTasi,
+  aynala,
 }: {
   durum: YuzDurumu;
   hazirlaniyor?: string;
@@ -52,6 +53,7 @@ export function YuzOnizleme({
   genislik?: (b: YuzBilgisi) => number; // the paper's width on screen for the face shown
   katman?: (b: YuzBilgisi) => ComponentChildren; // drawn over the guides (the measuring layer)
   kunyeTasi?: (dx: number, dy: number) => Promise<boolean>; // the slug dragged by dx, dy mm
+  aynala?: () => void; // a label job without automatic bleed: generate it by mirroring the edges
 }) {
   const { kare, pending, sharpening, error } = durum;
   if (error) {
@@ -89,7 +91,7 @@ export function YuzOnizleme({
             {u}
           </span>
         ))}
-        <TasmaUyarisi baslik={TASMA_BOS} bantlar={b.bleedBands} oneri={TASMA_BOS_ONERI} />
+        <TasmaUyarisi baslik={TASMA_BOS} bantlar={b.bleedBands} oneri={TASMA_BOS_ONERI} aynala={aynala} />
         <TasmaUyarisi
           baslik={TASMA_KIRPILDI}
           bantlar={b.clippedBleedBands}
@@ -101,7 +103,17 @@ export function YuzOnizleme({
 }
 
 // The note on empty bleed: its heading, one line per page with the sides, and the advice.
-function TasmaUyarisi({ baslik, bantlar, oneri }: { baslik: string; bantlar: TasmaBandi[]; oneri: string }) {
+function TasmaUyarisi({
+  baslik,
+  bantlar,
+  oneri,
+  aynala,
+}: {
+  baslik: string;
+  bantlar: TasmaBandi[];
+  oneri: string;
+  aynala?: () => void;
+}) {
   if (bantlar.length === 0) return null;
   return (
     <span class="yuz-uyari bos-tasma-uyarisi">
@@ -110,6 +122,11 @@ function TasmaUyarisi({ baslik, bantlar, oneri }: { baslik: string; bantlar: Tas
         <span key={s}>{s}</span>
       ))}
       <span>{oneri}</span>
+      {aynala && (
+        <button type="button" onClick={aynala}>
+          Kenarları aynalayarak taşma üret
+        </button>
+      )}
     </span>
   );
 }
