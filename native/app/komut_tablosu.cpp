@@ -5,6 +5,7 @@
 #include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
 #include "app/komutlar_isaret.h"
+#include "app/komutlar_duzen_dosyasi.h"
 #include "app/komutlar_duzenleyici.h"
 #include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
@@ -103,6 +104,8 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("geri_al", geri_al),
       json_komutu("yinele", yinele),
       json_komutu("duzenleyici_kapat", duzenleyici_kapat),
+      json_komutu("duzen_dosyasi_kaydet", duzen_dosyasi_kaydet),
+      json_komutu("duzen_dosyasi_ac", duzen_dosyasi_ac),
 
       // Variable data: data files read for the import dialog and imported into the open editor,
       // and the values of one record.

@@ -298,6 +298,8 @@ export interface Komutlar {
   geri_al: Komut<{ id: string } & Birimli, DuzenleyiciDurumu>;
   yinele: Komut<{ id: string } & Birimli, DuzenleyiciDurumu>;
   duzenleyici_kapat: Komut<{ id: string; unut: boolean }, null>;
+  duzen_dosyasi_kaydet: Komut<{ id: string }, string>;
+  duzen_dosyasi_ac: Komut<{ id: string } & Birimli, { bildirim: string; durum: DuzenleyiciDurumu } | null>;
 
   // Variable data: data files read for the import dialog and imported into the open editor, and
   // the values of one record.
