@@ -2,6 +2,7 @@ import { useEffect, useMemo, useState } from 'preact/hooks';
 
 import { AyarPaneli } from '../imposition/AyarPaneli';
 import { disaAktarimiAc } from '../imposition/disaAktarim';
+import { SablonSecici } from '../imposition/SablonSecici';
 import { acikSekmeler } from './calismaAlani';
 import { type Duzenleyici as D, duzenleyiciAc, duzenleyiciKapat } from './duzenleyici';
 import { type Gorunum, yeniGorunum } from './gorunum';
@@ -70,7 +71,7 @@ function Cerceve({ d, is }: { d: D; is: IsKaydi }) {
   );
 }
 
-// "DÜZEN" with the job's name, the automatic save, undo, redo and the export.
+// "DÜZEN" with the job's name, the automatic save, templates, the layout file, undo, redo and the export.
 function AracCubugu({ d, ad }: { d: D; ad: string }) {
   const { imlec, uzunluk } = d.gecmis.value;
   return (
@@ -81,6 +82,13 @@ function AracCubugu({ d, ad }: { d: D; ad: string }) {
       <span class="otomatik-kayit" title="Her değişiklik hemen kaydedilir">
         Otomatik kayıt
       </span>
+      <SablonSecici d={d} />
+      <button
+        title={'Düzeni dosyaya kaydet; aynı PDF’e "Düzen dosyası aç" ile geri gelir (Ctrl+S)'}
+        onClick={() => void d.duzenDosyasiKaydet()}
+      >
+        Düzeni kaydet
+      </button>
       <button title="Geri al (Ctrl+Z)" disabled={imlec <= 0} onClick={() => void d.geriAl()}>
         Geri al
       </button>

@@ -229,6 +229,7 @@ function useDuzenleyiciTuslari(d: Duzenleyici, g: Gorunum, sahne: Sahne): void {
       }
       olay.preventDefault();
       if (eylem === 'geriAl') void d.geriAl();
+      else if (eylem === 'duzenKaydet') void d.duzenDosyasiKaydet();
       else if (eylem === 'yinele') void d.yinele();
       else if (eylem === 'sigdir') sahne.sigdir();
       else sahne.yakinlastir(tusla(d.yakinlastirma.peek(), eylem));

@@ -82,6 +82,13 @@ export interface Duzenleyici {
   durumuUygula(c: DuzenleyiciDurumu): void;
   // The settings in force as the native editor holds them once the edits sent before are applied.
   yururluktekiAyarlar(): Promise<Ayarlar>;
+  // The layout file written through the save dialog, or a picked one opened into the job; the
+  // outcome as the editor's notice.
+  duzenDosyasiKaydet(): Promise<void>;
+  duzenDosyasiAc(): Promise<void>;
+  // The named template applied as one edit.
+  sablonUygula(ad: string): Promise<boolean>;
+  goster(metin: string): void;
   yuz: Signal<number>;
   secili: Signal<number[]>;
   seciliHucre: Signal<SeciliHucre | undefined>;
@@ -90,6 +97,7 @@ export interface Duzenleyici {
 }
 
 export const BILDIRIM_SURESI = 5000;
+const DUZEN_KAYDEDILEMEDI = 'Düzen dosyası kaydedilemedi; başka bir klasör seçip yeniden dene.';
 
 const acik = new Map<string, Duzenleyici>();
 // Editors whose opening is on its way, so a second mount waits for the same one.
@@ -228,6 +236,9 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
     return komut('duzenle', kutu ? { islem, kutu } : { islem });
   };
 
+  const yururluktekiAyarlar = () =>
+    sirayla(async () => (await storeCommand('duzenleyici_ac', { id, birim: birim.value })).ayarlar);
+
   // The layout of the first settings, and again whenever a typed count comes or goes.
   yazilan.subscribe(() => void duzeniKur(ayarlar.peek()));
   return {
@@ -258,8 +269,37 @@ function yeniDuzenleyici(id: string, ilk: DuzenleyiciDurumu, birim: Signal<strin
       const g = gecmis.peek();
       if (g.imlec < g.uzunluk - 1) await komut('yinele', {});
     },
-    yururluktekiAyarlar: () =>
-      sirayla(async () => (await storeCommand('duzenleyici_ac', { id, birim: birim.value })).ayarlar),
+    yururluktekiAyarlar,
+    duzenDosyasiKaydet: () =>
+      sirayla(async () => {
+        try {
+          const metin = await storeCommand('duzen_dosyasi_kaydet', { id });
+          if (metin) goster(metin);
+        } catch (hata) {
+          goster(hata instanceof Error && hata.message ? hata.message : DUZEN_KAYDEDILEMEDI);
+        }
+      }),
+    duzenDosyasiAc: () =>
+      sirayla(async () => {
+        try {
+          const c = await storeCommand('duzen_dosyasi_ac', { id, birim: birim.value });
+          if (!c) return;
+          durumuAl(c.durum);
+          goster(c.bildirim);
+        } catch (hata) {
+          goster(hata instanceof Error ? hata.message : String(hata));
+        }
+      }),
+    sablonUygula: async (ad) => {
+      try {
+        const degisiklik = await storeCommand('sablon_uygula', { ad, ayarlar: await yururluktekiAyarlar() });
+        return await duzenle({ tur: 'yama', yama: degisiklik });
+      } catch (hata) {
+        goster(hata instanceof Error ? hata.message : String(hata));
+        return false;
+      }
+    },
+    goster,
     yuz: signal(0),
     secili: signal<number[]>([]),
     seciliHucre: signal<SeciliHucre | undefined>(undefined),

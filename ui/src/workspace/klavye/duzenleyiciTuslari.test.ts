@@ -14,6 +14,8 @@ describe('editor keys', () => {
     [tus('z'), true, undefined], // the field's own undo
     [tus('z', { alt: true }), false, undefined],
     [tus('z', { ctrl: false }), false, undefined],
+    [tus('s'), true, 'duzenKaydet'], // also from a field
+    [tus('s', { shift: true }), false, undefined],
     [tus('+'), false, 'yakin'],
     [tus('='), false, 'yakin'],
     [tus('0'), true, undefined],
