@@ -1,5 +1,6 @@
 // The editor's templates: the selector "Şablon" with the applied template's badge, and the button
-// "Şablon kaydet" with its dialog, which also opens a layout file.
+// "Şablon kaydet" with its dialog (on the page's body, above the editor), which also opens a layout file.
+import { createPortal } from 'preact/compat';
 import { useEffect, useState } from 'preact/hooks';
 
 import { storeCommand } from '../bridge/komutlar';
@@ -76,7 +77,7 @@ export function SablonSecici({ d }: { d: Duzenleyici }) {
       <button title="Bu işin düzenini şablon olarak kaydet" onClick={() => setKaydet(true)}>
         Şablon kaydet
       </button>
-      {kaydet && <SablonKaydetDiyalogu d={d} kapat={() => setKaydet(false)} />}
+      {kaydet && createPortal(<SablonKaydetDiyalogu d={d} kapat={() => setKaydet(false)} />, document.body)}
     </>
   );
 }
