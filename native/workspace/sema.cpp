@@ -71,6 +71,26 @@ constexpr std::array kGocler = {
          eklenme INTEGER NOT NULL,
          bytes BLOB NOT NULL
        ) WITHOUT ROWID;)",
+    // 4: the jobs list's row of each job (is_listesi.h), filled for the jobs already stored by
+    // the first list query. The thumbnail comes last: a query that does not ask for it never
+    // reads it.
+    R"(CREATE TABLE is_listesi (
+         id TEXT PRIMARY KEY REFERENCES jobs (id) ON DELETE CASCADE,
+         ad TEXT NOT NULL,
+         no TEXT NOT NULL,
+         musteri TEXT NOT NULL,
+         referans TEXT NOT NULL,
+         arama TEXT NOT NULL,
+         olusma INTEGER NOT NULL,
+         duzenleme INTEGER NOT NULL,
+         sabit INTEGER NOT NULL,
+         teslim TEXT NOT NULL,
+         teslim_edildi INTEGER,
+         boyut INTEGER NOT NULL,
+         sayfa INTEGER NOT NULL,
+         duzen TEXT NOT NULL,
+         kucuk_resim TEXT
+       );)",
 };
 
 int surum(sqlite3* db) {

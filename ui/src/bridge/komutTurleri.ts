@@ -3,6 +3,7 @@
 // A native test reads the names of `Komutlar` from this file and compares them with the command
 // table both ways: write one command a line, its name first, two spaces in.
 import type { IsKaydi } from '../workspace/isAkisi';
+import type { Gorunum, IsBilgisi, IsDegisikligi, ListeCevabi, Sira, Suzgec } from '../workspace/listeTurleri';
 import type { Ayarlar, GecmisDurumu, Islem } from '../workspace/duzenleyici';
 import type { Secenek } from '../imposition/alanlar/secenekler';
 import type { SayfaAyarBilgisi } from '../imposition/sayfaAyarlari';
@@ -356,6 +357,15 @@ export interface Komutlar {
   etiket_dosyalari_ekle: Komut<
     { id: string } & Birimli,
     { eklenen: string[]; hatalar: string[]; is?: IsKaydi; durum?: DuzenleyiciDurumu } | null
+  >;
+
+  // The jobs list: its query, its stored choices, thumbnails, changes of several jobs.
+  is_listesi: Komut<{ arama?: string; suzgec?: Suzgec; sira?: Sira; simdi?: number }, ListeCevabi>;
+  is_listesi_ayari: Komut<{ sira?: Sira; gorunum?: Gorunum; ipucuKapali?: boolean }, null>;
+  is_kucuk_resmi: Komut<{ id: string }, { adres: string } | null>;
+  isleri_degistir: Komut<
+    { idler: string[]; sabit?: boolean; teslimEdildi?: boolean; teslim?: string; ad?: string; info?: IsBilgisi; simdi?: number },
+    { isler: IsDegisikligi[]; bildirim: string }
   >;
 
   // The shell's own: window, dialogs, links.
