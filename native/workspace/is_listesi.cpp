@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 
 #include "common/turkce.h"
 #include "common/uzunluk.h"
@@ -130,9 +131,27 @@ void sirala(std::vector<const Satir*>& l, Sira sira) {
   });
 }
 
-json satir_json(const Satir& s, const Gun& bugun, std::int64_t simdi, common::Birim birim, const std::vector<Kagit>& kagitlar) {
+// The layout summaries of one query by the stored facts: jobs share a few layouts, and writing
+// a sheet size in Turkish notation is not cheap.
+class Ozetler {
+ public:
+  Ozetler(common::Birim birim, std::vector<Kagit> kagitlar) : birim_(birim), kagitlar_(std::move(kagitlar)) {}
+  const DuzenOzeti& ozet(const std::string& duzen) {
+    auto it = ozetler_.find(duzen);
+    if (it == ozetler_.end())
+      it = ozetler_.emplace(duzen, duzen_ozeti(bilgi_oku(json::parse(duzen, nullptr, false)), birim_, kagitlar_)).first;
+    return it->second;
+  }
+
+ private:
+  common::Birim birim_;
+  std::vector<Kagit> kagitlar_;
+  std::map<std::string, DuzenOzeti, std::less<>> ozetler_;
+};
+
+json satir_json(const Satir& s, const Gun& bugun, std::int64_t simdi, Ozetler& ozetler) {
   Rozet r = teslim_rozeti(s.teslim, s.teslimEdildi, bugun);
-  DuzenOzeti d = duzen_ozeti(bilgi_oku(json::parse(s.duzen, nullptr, false)), birim, kagitlar);
+  const DuzenOzeti& d = ozetler.ozet(s.duzen);
   json j = {{"id", s.id},
             {"name", s.ad},
             {"no", s.no},
@@ -269,7 +288,8 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
   sirala(gosterilen, sira);
 
   json isler = json::array();
-  for (const Satir* r : gosterilen) isler.push_back(satir_json(*r, bugun, simdi, birim, kagitlar));
+  Ozetler ozetler(birim, std::move(kagitlar));
+  for (const Satir* r : gosterilen) isler.push_back(satir_json(*r, bugun, simdi, ozetler));
   json sayi = json::object();
   for (std::size_t f = 1; f < sayilar.size(); ++f) sayi[kSuzgecler[f]] = sayilar[f];
   return json{{"isler", std::move(isler)},
