@@ -1,5 +1,7 @@
 #include "app/komutlar_is_listesi.h"
 
+#include <algorithm>
+
 #include "workspace/kayit.h"
 
 namespace kolvex::app {
@@ -20,6 +22,8 @@ IsListesiArg IsListesiArg::oku(const Argumanlar& a) {
     if (!s.sorgu.sira) throw ArgumanHatasi("field `sira`: expected \"duzenleme\", \"teslim\", \"ad\" or \"eklenme\"");
   }
   s.sorgu.simdi = static_cast<std::int64_t>(a.u64_secimli("simdi").value_or(0));
+  if (auto bas = a.u32_secimli("bas")) s.sorgu.bas = *bas;
+  if (auto adet = a.u32_secimli("adet")) s.sorgu.adet = std::min<std::size_t>(*adet, workspace::kEnCokPencere);
   return s;
 }
 

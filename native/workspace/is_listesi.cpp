@@ -105,7 +105,7 @@ struct Arama {
   }
 };
 
-void sirala(std::vector<const Satir*>& l, Sira sira) {
+void sirala(std::vector<Satir*>& l, Sira sira) {
   auto yeni = [](const Satir* a, const Satir* b) { return a->duzenleme > b->duzenleme; };
   auto grup = [](const Satir* s) { return !s->tarih ? 2 : s->teslimEdildi ? 1 : 0; };
   std::stable_sort(l.begin(), l.end(), [&](const Satir* a, const Satir* b) {
@@ -210,7 +210,7 @@ void liste_satirini_yaz(sqlite3* db, std::string_view id, const json& is) {
   const json& ilk = resimler.is_array() && !resimler.empty() ? resimler[0] : json();
   Ifade s(db,
           "INSERT OR REPLACE INTO is_listesi (id, ad, no, musteri, referans, arama, olusma, duzenleme, sabit, teslim, "
-          "teslim_edildi, boyut, sayfa, duzen, kucuk_resim) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+          "teslim_edildi, boyut, sayfa, duzen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.bagla(1, id).bagla(2, ad).bagla(3, no).bagla(4, musteri).bagla(5, referans).bagla(6, arama);
   s.bagla(7, zaman(is, "created")).bagla(8, son_degisiklik(is)).bagla(9, std::int64_t{is.value("pinned", json()) == json(true)});
   s.bagla(10, metin(info, "teslim"));
@@ -221,12 +221,12 @@ void liste_satirini_yaz(sqlite3* db, std::string_view id, const json& is) {
   }
   s.bagla(12, tamsayi(kaynak, "boyut")).bagla(13, tamsayi(kaynak, "pageCount"));
   s.bagla(14, bilgi_json(duzen_bilgisi(acik_ayarlar(is))).dump());
-  if (ilk.is_string()) {
-    s.bagla(15, ilk.get<std::string>());
-  } else {
-    s.bagla_bos(15);
-  }
   s.calistir();
+  if (ilk.is_string()) {
+    Ifade(db, "INSERT OR REPLACE INTO is_kucuk_resmi (id, adres) VALUES (?, ?)").bagla(1, id).bagla(2, ilk.get<std::string>()).calistir();
+  } else {
+    Ifade(db, "DELETE FROM is_kucuk_resmi WHERE id = ?").bagla(1, id).calistir();
+  }
 }
 
 common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
@@ -234,34 +234,47 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
   std::int64_t simdi = q.simdi ? q.simdi : simdi_ms();
   Gun bugun = yerel_an(simdi).gun;
   std::int64_t bugunSira = gun_sirasi(bugun);
+  Arama arama(q.arama);
   std::vector<Satir> satirlar;
+  std::vector<Satir*> gosterilen;
   std::string siraAdi, gorunum;
   bool ipucuKapali = false;
   common::Birim birim = common::Birim::mm;
   std::vector<Kagit> kagitlar = yerlesik_kagitlar();
+  std::array<std::size_t, 5> sayilar{};
   auto okundu = k.vt().islem(Tur::Okuma, [&](sqlite3* db) {
-    for (Ifade s(db,
-                 "SELECT id, ad, no, musteri, referans, arama, olusma, duzenleme, sabit, teslim, teslim_edildi IS NOT "
-                 "NULL, boyut, sayfa, duzen FROM is_listesi");
-         s.adim();) {
+    siraAdi = q.sira ? kSiralar[static_cast<std::size_t>(*q.sira)] : secenek(db, kSiraAnahtari, kSiralar);
+    Sira sira = *sira_oku(siraAdi);
+    int haftaGunu = haftanin_gunu(bugun);
+    // One pass over the light columns: every row counts for the filters; the search runs in the
+    // database, so the search texts are never copied out. The worded columns are read below for
+    // the window only.
+    Ifade s(db,
+            "SELECT id, sabit, teslim, teslim_edildi IS NOT NULL, olusma, duzenleme, "
+            "CASE WHEN ?1 IS NOT NULL THEN no = ?1 ELSE instr(arama, ?2) > 0 END, "
+            "CASE WHEN ?3 THEN ad END FROM is_listesi");
+    if (arama.no) {
+      s.bagla(1, *arama.no);
+    } else {
+      s.bagla_bos(1);
+    }
+    s.bagla(2, arama.bicim).bagla(3, std::int64_t{sira == Sira::ad});
+    while (s.adim()) {
       Satir r;
+      ++sayilar[0];
+      r.sabit = s.sayi(1) != 0;
+      r.teslim = s.metin(2);
+      r.teslimEdildi = s.sayi(3) != 0;
+      if (!r.teslim.empty()) r.tarih = teslim_tarihi(r.teslim, bugun);
+      if (r.tarih) r.gun = gun_sirasi(*r.tarih) - bugunSira;
+      for (std::size_t f = 1; f < sayilar.size(); ++f) sayilar[f] += suzgecten_gecer(r, static_cast<Suzgec>(f), haftaGunu);
+      if (s.sayi(6) == 0 || !suzgecten_gecer(r, q.suzgec, haftaGunu)) continue;
       r.id = s.metin(0);
-      r.ad = s.metin(1);
-      r.no = s.metin(2);
-      r.musteri = s.metin(3);
-      r.referans = s.metin(4);
-      r.arama = s.metin(5);
-      r.teslim = s.metin(9);
-      r.duzen = s.metin(13);
-      r.olusma = s.sayi(6);
-      r.duzenleme = s.sayi(7);
-      r.sabit = s.sayi(8) != 0;
-      r.teslimEdildi = s.sayi(10) != 0;
-      r.boyut = s.sayi(11);
-      r.sayfa = s.sayi(12);
+      r.olusma = s.sayi(4);
+      r.duzenleme = s.sayi(5);
+      if (sira == Sira::ad) r.siraAnahtari = common::tr_sira_anahtari(s.metin(7));
       satirlar.push_back(std::move(r));
     }
-    siraAdi = q.sira ? kSiralar[static_cast<std::size_t>(*q.sira)] : secenek(db, kSiraAnahtari, kSiralar);
     gorunum = secenek(db, kGorunumAnahtari, kGorunumler);
     auto ipucu = deger(db, kIpucuAnahtari);
     ipucuKapali = ipucu && *ipucu == json("1");
@@ -269,31 +282,51 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
     if (auto b = common::birim_oku(tercihler.value("birim", std::string("mm")))) birim = *b;
     auto kayitli = kayitli_kagitlar(deger(db, "kolvex-paper-sizes").value_or(json()));
     kagitlar.insert(kagitlar.end(), kayitli.begin(), kayitli.end());
+    for (Satir& r : satirlar) gosterilen.push_back(&r);
+    sirala(gosterilen, sira);
+    // The window's rows with what they show.
+    Ifade tam(db, "SELECT ad, no, musteri, referans, boyut, sayfa, duzen FROM is_listesi WHERE id = ?");
+    std::size_t son = std::min(gosterilen.size(), q.bas + std::min(q.adet, gosterilen.size()));
+    for (std::size_t i = std::min(q.bas, son); i < son; ++i) {
+      Satir& r = *gosterilen[i];
+      tam.sifirla();
+      tam.bagla(1, r.id);
+      if (!tam.adim()) continue;
+      r.ad = tam.metin(0);
+      r.no = tam.metin(1);
+      r.musteri = tam.metin(2);
+      r.referans = tam.metin(3);
+      r.boyut = tam.sayi(4);
+      r.sayfa = tam.sayi(5);
+      r.duzen = tam.metin(6);
+    }
   });
   if (!okundu) return common::Basarisiz{vt_iletisi("Kayıtlı işler okunamadı", okundu.hata())};
 
-  Sira sira = *sira_oku(siraAdi);
-  int haftaGunu = haftanin_gunu(bugun);
-  Arama arama(q.arama);
-  std::array<std::size_t, 5> sayilar{};
-  std::vector<const Satir*> gosterilen;
-  for (Satir& r : satirlar) {
-    r.tarih = teslim_tarihi(r.teslim, bugun);
-    if (r.tarih) r.gun = gun_sirasi(*r.tarih) - bugunSira;
-    for (std::size_t f = 1; f < sayilar.size(); ++f) sayilar[f] += suzgecten_gecer(r, static_cast<Suzgec>(f), haftaGunu);
-    if (suzgecten_gecer(r, q.suzgec, haftaGunu) && arama.gecer(r)) gosterilen.push_back(&r);
-  }
-  if (sira == Sira::ad)
-    for (const Satir* r : gosterilen) const_cast<Satir*>(r)->siraAnahtari = common::tr_sira_anahtari(r->ad);
-  sirala(gosterilen, sira);
-
+  // The ids go as one text, a line each: ten thousand of them as JSON strings cost more than the
+  // whole rest of the answer.
+  std::string idler;
+  idler.reserve(gosterilen.size() * 37);
+  json sabitler = json::array(), teslimEdilenler = json::array();
   json isler = json::array();
   Ozetler ozetler(birim, std::move(kagitlar));
-  for (const Satir* r : gosterilen) isler.push_back(satir_json(*r, bugun, simdi, ozetler));
+  std::size_t son = std::min(gosterilen.size(), q.bas + std::min(q.adet, gosterilen.size()));
+  for (std::size_t i = 0; i < gosterilen.size(); ++i) {
+    const Satir& r = *gosterilen[i];
+    if (i) idler += '\n';
+    idler += r.id;
+    if (r.sabit) sabitler.push_back(r.id);
+    if (r.teslimEdildi) teslimEdilenler.push_back(r.id);
+    if (i >= q.bas && i < son) isler.push_back(satir_json(r, bugun, simdi, ozetler));
+  }
   json sayi = json::object();
   for (std::size_t f = 1; f < sayilar.size(); ++f) sayi[kSuzgecler[f]] = sayilar[f];
-  return json{{"isler", std::move(isler)},
-              {"toplam", satirlar.size()},
+  return json{{"idler", std::move(idler)},
+              {"sabitler", std::move(sabitler)},
+              {"teslimEdilenler", std::move(teslimEdilenler)},
+              {"bas", std::min(q.bas, gosterilen.size())},
+              {"isler", std::move(isler)},
+              {"toplam", sayilar[0]},
               {"sayilar", std::move(sayi)},
               {"sira", siraAdi},
               {"gorunum", gorunum},
@@ -304,7 +337,7 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
 
 common::Sonuc<std::optional<std::string>> kucuk_resmi_oku(Kutuphane& k, std::string_view id) {
   auto r = k.vt().islem(Tur::Okuma, [&](sqlite3* db) -> std::optional<std::string> {
-    Ifade s(db, "SELECT kucuk_resim FROM is_listesi WHERE id = ? AND kucuk_resim IS NOT NULL");
+    Ifade s(db, "SELECT adres FROM is_kucuk_resmi WHERE id = ?");
     s.bagla(1, id);
     if (!s.adim()) return std::nullopt;
     return s.metin(0);

@@ -6,6 +6,7 @@
 // worded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ namespace kolvex::workspace {
 inline constexpr const char* kSiraAnahtari = "kolvex-isler-sira";
 inline constexpr const char* kGorunumAnahtari = "kolvex-isler-gorunum";
 inline constexpr const char* kIpucuAnahtari = "kolvex-ilk-is-ipucu-kapali";
+// The most rows one answer words in full (outside input: the page asks for its window).
+inline constexpr std::size_t kEnCokPencere = 500;
 
 // The job's row written from the job as a listing shows it.
 void liste_satirini_yaz(sqlite3* db, std::string_view id, const nlohmann::json& is);
@@ -37,10 +40,13 @@ struct ListeSorgusu {
   Suzgec suzgec = Suzgec::tum;
   std::optional<Sira> sira;  // absent: the stored sort
   std::int64_t simdi = 0;
+  // The window of shown rows that is worded in full; every shown job is named by its id.
+  std::size_t bas = 0, adet = 100;
 };
 
-// The shown jobs, the filters' counts, the stored view and the day's texts (see the command
-// `is_listesi`).
+// The ids of the shown jobs in order (with the pinned and delivered among them), the rows of the
+// asked window worded in full, the filters' counts, the stored view and the day's texts (see the
+// command `is_listesi`).
 common::Sonuc<nlohmann::json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& s);
 
 // The first page's thumbnail of a job: the PNG bytes, or nothing when it has none.

@@ -525,8 +525,12 @@ common::Sonuc<std::vector<json>> Kutuphane::kayitlari_degistir(const std::vector
 }
 
 common::Sonuc<void> Kutuphane::liste_satirlarini_tamamla() {
+  // A job's row leaves with the job, so equal counts mean every job has its row.
   constexpr const char* eksikler = "SELECT id FROM jobs WHERE id NOT IN (SELECT id FROM is_listesi)";
-  auto var = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return Ifade(db, eksikler).adim(); }));
+  auto var = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) {
+    Ifade s(db, "SELECT (SELECT count(*) FROM jobs) <> (SELECT count(*) FROM is_listesi)");
+    return s.adim() && s.sayi(0) != 0;
+  }));
   if (!var || !*var) return var ? common::Sonuc<void>() : common::Basarisiz{var.hata()};
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     std::vector<std::string> idler;

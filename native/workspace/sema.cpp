@@ -72,8 +72,8 @@ constexpr std::array kGocler = {
          bytes BLOB NOT NULL
        ) WITHOUT ROWID;)",
     // 4: the jobs list's row of each job (is_listesi.h), filled for the jobs already stored by
-    // the first list query. The thumbnail comes last: a query that does not ask for it never
-    // reads it.
+    // the first list query, and the first page's thumbnail apart from it, so a scan of the rows
+    // stays within a few pages.
     R"(CREATE TABLE is_listesi (
          id TEXT PRIMARY KEY REFERENCES jobs (id) ON DELETE CASCADE,
          ad TEXT NOT NULL,
@@ -88,8 +88,11 @@ constexpr std::array kGocler = {
          teslim_edildi INTEGER,
          boyut INTEGER NOT NULL,
          sayfa INTEGER NOT NULL,
-         duzen TEXT NOT NULL,
-         kucuk_resim TEXT
+         duzen TEXT NOT NULL
+       );
+       CREATE TABLE is_kucuk_resmi (
+         id TEXT PRIMARY KEY REFERENCES jobs (id) ON DELETE CASCADE,
+         adres TEXT NOT NULL
        );)",
 };
 

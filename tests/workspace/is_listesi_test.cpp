@@ -153,9 +153,16 @@ class IsListesiTesti : public KutuphaneTesti {
                                       std::int64_t an = 0) {
     auto l = isleri_sorgula(k, {arama, f, sira, an ? an : simdi});
     EXPECT_TRUE(l) << (l ? "" : l.hata());
+    return l ? satirlar((*l)["idler"]) : std::vector<std::string>{};
+  }
+  static std::vector<std::string> satirlar(const json& metin) {
     std::vector<std::string> idler;
-    if (l)
-      for (const json& r : (*l)["isler"]) idler.push_back(r["id"]);
+    std::string m = metin;
+    for (std::size_t bas = 0; !m.empty() && bas <= m.size();) {
+      std::size_t son = std::min(m.find('\n', bas), m.size());
+      idler.push_back(m.substr(bas, son - bas));
+      bas = son + 1;
+    }
     return idler;
   }
   json sorgu(std::optional<Sira> sira = std::nullopt) { return *isleri_sorgula(k, {"", Suzgec::tum, sira, simdi}); }
@@ -216,6 +223,30 @@ TEST_F(IsListesiTesti, AramaSuzgecVeSira) {
   EXPECT_EQ(b["no"], "2026-0002");
   EXPECT_EQ(b["customer"], "İLKER Ltd");
   EXPECT_FALSE(b.contains("boyutYazisi"));  // a small PDF has no size chip
+}
+
+TEST_F(IsListesiTesti, YalnizIstenenPencereYazilir) {
+  std::int64_t t = yerel(2026, 3, 1);
+  for (int i = 0; i < 5; ++i) is_ekle(std::string(1, static_cast<char>('a' + i)), "İş " + std::to_string(i), t + i * 1000);
+  ASSERT_TRUE(k.kayitlari_degistir({"b"}, [](json& is) { is["pinned"] = true; }, t + 9000));
+  ASSERT_TRUE(k.kayitlari_degistir({"c"}, [](json& is) { is["teslimEdildi"] = 1; }, t + 500));
+  ListeSorgusu q{"", Suzgec::tum, Sira::eklenme, simdi};
+  q.bas = 1;
+  q.adet = 2;
+  json l = *isleri_sorgula(k, q);
+  EXPECT_EQ(satirlar(l["idler"]), (std::vector<std::string>{"b", "e", "d", "c", "a"}));
+  EXPECT_EQ(l["bas"], 1);
+  ASSERT_EQ(l["isler"].size(), 2u);
+  EXPECT_EQ(l["isler"][0]["id"], "e");
+  EXPECT_EQ(l["isler"][1]["name"], "İş 3");
+  EXPECT_EQ(l["sabitler"], json::array({"b"}));
+  EXPECT_EQ(l["teslimEdilenler"], json::array({"c"}));
+  EXPECT_EQ(l["toplam"], 5);
+  // A window past the end words nothing and still names every shown job.
+  q.bas = 9;
+  l = *isleri_sorgula(k, q);
+  EXPECT_EQ(l["isler"].size(), 0u);
+  EXPECT_EQ(satirlar(l["idler"]).size(), 5u);
 }
 
 TEST_F(IsListesiTesti, SiraVeGorunumSaklanir) {

@@ -360,7 +360,7 @@ export interface Komutlar {
   >;
 
   // The jobs list: its query, its stored choices, thumbnails, changes of several jobs.
-  is_listesi: Komut<{ arama?: string; suzgec?: Suzgec; sira?: Sira; simdi?: number }, ListeCevabi>;
+  is_listesi: Komut<{ arama?: string; suzgec?: Suzgec; sira?: Sira; simdi?: number; bas?: number; adet?: number }, ListeCevabi>;
   is_listesi_ayari: Komut<{ sira?: Sira; gorunum?: Gorunum; ipucuKapali?: boolean }, null>;
   is_kucuk_resmi: Komut<{ id: string }, { adres: string } | null>;
   isleri_degistir: Komut<

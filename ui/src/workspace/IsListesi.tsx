@@ -6,11 +6,14 @@ import {
   adlandirilan,
   arama,
   gorunumSec,
+  gosterilenIdler,
+  hepsininDurumu,
   ipucunuGizle,
   isleriDegistir,
   kucukResim,
   liste,
   listeyiIzle,
+  pencere,
   SIRALAR,
   siraSec,
   SUZGECLER,
@@ -19,6 +22,20 @@ import {
 import type { ListeSatiri } from './listeTurleri';
 import { SecimCubugu } from './SecimCubugu';
 import { gosterilenSirada, tiklaninca } from './secim';
+
+// Every row is drawn at this height, so the rows outside the drawn window are stood in for by
+// empty space of their height.
+const SATIR_YUKSEKLIGI = 56;
+const PENCERE = 60;
+
+// After a scroll, asks for the window around the rows in view when those are not all drawn.
+function kaydirinca(kutu: HTMLElement) {
+  const ilk = Math.floor(kutu.scrollTop / SATIR_YUKSEKLIGI);
+  const gorunen = Math.ceil(kutu.clientHeight / SATIR_YUKSEKLIGI);
+  const { bas, adet } = pencere.peek();
+  if (ilk >= bas && ilk + gorunen <= bas + adet) return;
+  pencere.value = { bas: Math.max(0, ilk - Math.floor((PENCERE - gorunen) / 2)), adet: PENCERE };
+}
 
 const secimiYap = (secili: string[], capa: string | null) => {
   seciliIsler.value = secili;
@@ -69,9 +86,10 @@ function AdKutusu({ satir }: { satir: ListeSatiri }) {
 // The row menu: every action applies to the selection (the row alone when it is not selected).
 function SatirMenusu({ idler, kapat }: { idler: string[]; kapat: () => void }) {
   const satirlar = (liste.value?.isler ?? []).filter((s) => idler.includes(s.id));
+  // Rows outside the drawn window are not known here; they may have a due text.
+  const tarihsiz = satirlar.length === idler.length && satirlar.every((s) => !s.teslim.trim());
   const n = idler.length;
-  const hepsiSabit = satirlar.every((s) => s.pinned);
-  const hepsiTeslim = satirlar.every((s) => s.teslimEdildi);
+  const { sabit: hepsiSabit, teslim: hepsiTeslim } = hepsininDurumu(idler);
   const yap = (f: () => void) => () => {
     kapat();
     f();
@@ -98,8 +116,8 @@ function SatirMenusu({ idler, kapat }: { idler: string[]; kapat: () => void }) {
       ))}
       <button
         role="menuitem"
-        disabled={satirlar.every((s) => !s.teslim.trim())}
-        title={satirlar.every((s) => !s.teslim.trim()) ? 'Teslim tarihi yok' : undefined}
+        disabled={tarihsiz}
+        title={tarihsiz ? 'Teslim tarihi yok' : undefined}
         onClick={yap(() => void isleriDegistir(idler, { teslim: '' }))}
       >
         Tarihi kaldır
@@ -157,7 +175,9 @@ function Satir({ s, gosterilen, menuAc }: { s: ListeSatiri; gosterilen: string[]
           } else if (!(e.ctrlKey || e.metaKey)) {
             secimiYap([hedef], hedef);
           }
-          (e.currentTarget.parentElement?.querySelector(`tr[data-id="${hedef}"]`) as HTMLElement | null)?.focus();
+          const satir = e.currentTarget.parentElement?.querySelector(`tr[data-id="${hedef}"]`) as HTMLElement | null;
+          if (satir) satir.focus();
+          else e.currentTarget.closest('.is-listesi-kaydirma')?.scrollTo({ top: gosterilen.indexOf(hedef) * SATIR_YUKSEKLIGI });
         } else if (e.key === ' ') {
           tikla(e as unknown as MouseEvent, true);
         } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
@@ -242,7 +262,7 @@ function Baslik({ l }: { l: NonNullable<typeof liste.value> }) {
               arama.value = '';
               e.stopPropagation();
             }
-            if (e.key === 'Enter' && arama.value.trim() && l.isler.length === 1) void isAc(l.isler[0].id);
+            if (e.key === 'Enter' && arama.value.trim() && gosterilenIdler.value.length === 1) void isAc(gosterilenIdler.value[0]);
           }}
         />
       </label>
@@ -306,7 +326,7 @@ export function IsListesi() {
   const [menu, setMenu] = useState<string | null>(null);
   const l = liste.value;
   if (!islerYuklendi.value || !l) return <p>İşler yükleniyor…</p>;
-  const gosterilen = l.isler.map((s) => s.id);
+  const gosterilen = gosterilenIdler.value;
   const secili = gosterilenSirada(gosterilen, seciliIsler.value);
   const suzgecAdi = SUZGECLER.find((f) => f.ad === suzgec.value)!;
   const listeTuslari = (e: KeyboardEvent) => {
@@ -343,44 +363,54 @@ export function IsListesi() {
           </button>
         </div>
       ) : (
-        <table class={`is-listesi ${l.gorunum}`} role="grid" aria-label="İşler" aria-multiselectable="true">
-          <thead>
-            <tr>
-              <th>
-                <input
-                  type="checkbox"
-                  aria-label="Görünen işlerin tümünü seç"
-                  title="Tümünü seç (Ctrl+A)"
-                  checked={hepsi}
-                  ref={(k) => {
-                    if (k) k.indeterminate = secili.length > 0 && !hepsi;
-                  }}
-                  onClick={() => secimiYap(hepsi ? [] : gosterilen, gosterilen[0] ?? null)}
-                />
-              </th>
-              {[['İş', 'ad'], ['Müşteri'], ['Teslim', 'teslim'], ['Montaj'], ['Son düzenleme', 'duzenleme']].map(([ad, sira]) => (
-                <th key={ad}>
-                  {sira ? (
-                    <button title={`${SIRALAR.find((s) => s.ad === sira)!.metin} sırala`} onClick={() => void siraSec(sira as typeof l.sira)}>
-                      {ad}
-                      {l.sira === sira && ' ↓'}
-                    </button>
-                  ) : (
-                    ad
-                  )}
+        <div class="is-listesi-kaydirma" onScroll={(e) => kaydirinca(e.currentTarget)}>
+          <table class={`is-listesi ${l.gorunum}`} role="grid" aria-label="İşler" aria-multiselectable="true">
+            <thead>
+              <tr>
+                <th>
+                  <input
+                    type="checkbox"
+                    aria-label="Görünen işlerin tümünü seç"
+                    title="Tümünü seç (Ctrl+A)"
+                    checked={hepsi}
+                    ref={(k) => {
+                      if (k) k.indeterminate = secili.length > 0 && !hepsi;
+                    }}
+                    onClick={() => secimiYap(hepsi ? [] : gosterilen, gosterilen[0] ?? null)}
+                  />
                 </th>
+                {[['İş', 'ad'], ['Müşteri'], ['Teslim', 'teslim'], ['Montaj'], ['Son düzenleme', 'duzenleme']].map(([ad, sira]) => (
+                  <th key={ad}>
+                    {sira ? (
+                      <button title={`${SIRALAR.find((s) => s.ad === sira)!.metin} sırala`} onClick={() => void siraSec(sira as typeof l.sira)}>
+                        {ad}
+                        {l.sira === sira && ' ↓'}
+                      </button>
+                    ) : (
+                      ad
+                    )}
+                  </th>
+                ))}
+                <th>
+                  <span class="gizli">İşlemler</span>
+                </th>
+              </tr>
+            </thead>
+            <tbody>
+              {l.bas > 0 && <tr class="bosluk" style={{ height: `${l.bas * SATIR_YUKSEKLIGI}px` }} aria-hidden="true" />}
+              {l.isler.map((s) => (
+                <Satir key={s.id} s={s} gosterilen={gosterilen} menuAc={setMenu} />
               ))}
-              <th>
-                <span class="gizli">İşlemler</span>
-              </th>
-            </tr>
-          </thead>
-          <tbody>
-            {l.isler.map((s) => (
-              <Satir key={s.id} s={s} gosterilen={gosterilen} menuAc={setMenu} />
-            ))}
-          </tbody>
-        </table>
+              {gosterilen.length > l.bas + l.isler.length && (
+                <tr
+                  class="bosluk"
+                  style={{ height: `${(gosterilen.length - l.bas - l.isler.length) * SATIR_YUKSEKLIGI}px` }}
+                  aria-hidden="true"
+                />
+              )}
+            </tbody>
+          </table>
+        </div>
       )}
       {menu && <SatirMenusu idler={seciliIsler.value.includes(menu) ? secili : [menu]} kapat={() => setMenu(null)} />}
       {l.toplam > 0 && (

@@ -1,19 +1,13 @@
 import { isler, seciliIsler } from './calismaAlani';
 import { isAc, isleriCogalt, type IsKaydi, mergeJobs, silinecekler } from './isAkisi';
-import { isleriDegistir, liste } from './isListesi';
+import { gosterilenIdler, hepsininDurumu, isleriDegistir } from './isListesi';
 import { gosterilenSirada } from './secim';
 
 // Shown while more than one job is selected; every action applies to all of them, in shown order.
 export function SecimCubugu() {
-  const satirlar = liste.value?.isler ?? [];
-  const secili = gosterilenSirada(
-    satirlar.map((i) => i.id),
-    seciliIsler.value,
-  );
+  const secili = gosterilenSirada(gosterilenIdler.value, seciliIsler.value);
   if (secili.length < 2) return null;
-  const seciliSatirlar = satirlar.filter((s) => secili.includes(s.id));
-  const hepsiSabit = seciliSatirlar.every((s) => s.pinned);
-  const hepsiTeslim = seciliSatirlar.every((s) => s.teslimEdildi);
+  const { sabit: hepsiSabit, teslim: hepsiTeslim } = hepsininDurumu(secili);
   const isleri = () => secili.map((id) => isler.value.find((i) => i.id === id) as IsKaydi);
   return (
     <div class="secim-cubugu" role="toolbar" aria-label="Seçili işler">

@@ -1,7 +1,7 @@
 // The jobs list's state in the page: what is asked (search, filter, sort), what the native side
 // answered, and the changes the list makes on jobs. The rules (matching, counting, sorting,
 // wording) are the native side's; this module only asks again when something changed.
-import { effect, signal } from '@preact/signals';
+import { computed, effect, signal } from '@preact/signals';
 
 import { storeCommand } from '../bridge/komutlar';
 import { bildir, isler, seciliIsler } from './calismaAlani';
@@ -12,6 +12,10 @@ import type { Gorunum, IsBilgisi, ListeCevabi, Sira, Suzgec } from './listeTurle
 export const arama = signal('');
 export const suzgec = signal<Suzgec>('tum');
 export const liste = signal<ListeCevabi | null>(null);
+// Every shown job's id in shown order; only the rows of the window are worded.
+export const gosterilenIdler = computed(() => (liste.value?.idler ? liste.value.idler.split('\n') : []));
+// The first row the page draws and how many; the list asks for those rows only.
+export const pencere = signal({ bas: 0, adet: 60 });
 // The row whose name is being edited.
 export const adlandirilan = signal<string | null>(null);
 
@@ -29,17 +33,26 @@ export const SIRALAR: ReadonlyArray<{ ad: Sira; metin: string }> = [
   { ad: 'eklenme', metin: 'Son eklenen' },
 ];
 
+// Whether all the given jobs are pinned, and whether all are delivered (the menu's and the bar's
+// wording of the toggles).
+export function hepsininDurumu(idler: string[]): { sabit: boolean; teslim: boolean } {
+  const l = liste.value;
+  const hepsi = (kume: string[] | undefined) => idler.length > 0 && idler.every((id) => kume?.includes(id));
+  return { sabit: hepsi(l?.sabitler), teslim: hepsi(l?.teslimEdilenler) };
+}
+
 let istek = 0;
 
 // Asks for the shown jobs; an answer older than the latest question is dropped.
 export async function listeyiYenile(sira?: Sira): Promise<void> {
   const no = ++istek;
   try {
-    const c = await storeCommand('is_listesi', { arama: arama.peek(), suzgec: suzgec.peek(), ...(sira ? { sira } : {}) });
+    const { bas, adet } = pencere.peek();
+    const c = await storeCommand('is_listesi', { arama: arama.peek(), suzgec: suzgec.peek(), bas, adet, ...(sira ? { sira } : {}) });
     if (no !== istek) return;
     liste.value = c;
     // Selected jobs that are no longer shown leave the selection.
-    const gosterilen = new Set(c.isler.map((i) => i.id));
+    const gosterilen = new Set(c.idler ? c.idler.split('\n') : []);
     if (seciliIsler.peek().some((id) => !gosterilen.has(id))) seciliIsler.value = seciliIsler.peek().filter((id) => gosterilen.has(id));
   } catch (hata) {
     if (no === istek) bildir(hata instanceof Error ? hata.message : String(hata));
@@ -52,6 +65,7 @@ export function listeyiIzle(): () => void {
     void arama.value;
     void suzgec.value;
     void isler.value;
+    void pencere.value;
     void listeyiYenile(liste.peek()?.sira);
   });
 }

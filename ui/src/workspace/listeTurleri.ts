@@ -1,5 +1,6 @@
-// The jobs list as the native side answers it (`is_listesi`): the shown rows, worded already, the
-// filters' counts, the stored sort and view, and the day's texts.
+// The jobs list as the native side answers it (`is_listesi`): the ids of all shown jobs in order
+// (one a line), the rows of the asked window worded already, the filters' counts, the stored sort
+// and view, and the day's texts.
 export type Suzgec = 'tum' | 'bugun' | 'gec' | 'hafta' | 'sabit';
 export type Sira = 'duzenleme' | 'teslim' | 'ad' | 'eklenme';
 export type Gorunum = 'liste' | 'kart';
@@ -24,6 +25,11 @@ export interface ListeSatiri {
 }
 
 export interface ListeCevabi {
+  idler: string;
+  sabitler: string[];
+  teslimEdilenler: string[];
+  // The index of the first worded row among the shown ones.
+  bas: number;
   isler: ListeSatiri[];
   toplam: number;
   sayilar: Record<Exclude<Suzgec, 'tum'>, number>;
