@@ -1,6 +1,5 @@
 #include "workspace/duzen_ozeti.h"
 
-#include <cmath>
 
 #include "common/sayi.h"
 #include "imposition/ayarlar.h"
@@ -67,39 +66,10 @@ DuzenBilgisi bilgi_oku(const json& j) {
   return b;
 }
 
-const std::vector<Kagit>& yerlesik_kagitlar() {
-  static const std::vector<Kagit> liste = [] {
-    const std::vector<Kagit> dikey = {
-        {"A0", 841, 1189},  {"A1", 594, 841},   {"A2", 420, 594},   {"A3", 297, 420},   {"A4", 210, 297},
-        {"A5", 148, 210},   {"B0", 1000, 1414}, {"B1", 707, 1000},  {"B2", 500, 707},   {"B3", 353, 500},
-        {"B4", 250, 353},   {"B5", 176, 250},   {"B6", 125, 176},   {"B7", 88, 125},    {"SRA0", 900, 1280},
-        {"SRA1", 640, 900}, {"SRA2", 450, 640}, {"SRA3", 320, 450}, {"SRA4", 225, 320},
-    };
-    std::vector<Kagit> l;
-    for (const Kagit& k : dikey) {
-      l.push_back(k);
-      l.push_back({k.name + " yatay", k.height, k.width});
-    }
-    return l;
-  }();
-  return liste;
-}
-
-std::vector<Kagit> kayitli_kagitlar(const json& saklanan) {
-  std::vector<Kagit> l;
-  if (!saklanan.is_array()) return l;
-  for (const json& k : saklanan) {
-    if (!k.is_object() || !k.contains("name") || !k["name"].is_string()) continue;
-    double w = sayi(k, "width", 0), h = sayi(k, "height", 0);
-    if (std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0) l.push_back({k["name"].get<std::string>(), w, h});
-  }
-  return l;
-}
-
 std::string tabaka_yazisi(double w, double h, common::Birim birim, const std::vector<Kagit>& kagitlar) {
-  auto ayni = [](double a, double b) { return std::abs(a - b) < 0.01; };
+  const Kagit tabaka{"", w, h, ""};
   for (const Kagit& k : kagitlar) {
-    if ((ayni(k.width, w) && ayni(k.height, h)) || (ayni(k.width, h) && ayni(k.height, w))) {
+    if (ayni_ebat(k, tabaka)) {
       constexpr std::string_view yatay = " yatay";
       std::string ad = k.name;
       if (ad.ends_with(yatay)) ad.resize(ad.size() - yatay.size());

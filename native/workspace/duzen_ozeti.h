@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/uzunluk.h"
+#include "workspace/kagitlar.h"
 
 namespace kolvex::workspace {
 
@@ -25,16 +26,6 @@ struct DuzenBilgisi {
 DuzenBilgisi duzen_bilgisi(const nlohmann::json& ayarlar);
 nlohmann::json bilgi_json(const DuzenBilgisi& b);
 DuzenBilgisi bilgi_oku(const nlohmann::json& j);
-
-struct Kagit {
-  std::string name;
-  double width = 0, height = 0;
-};
-// The built-in sizes of the A, B and SRA series, each portrait and then landscape ("A4 yatay").
-const std::vector<Kagit>& yerlesik_kagitlar();
-// The saved paper sizes as stored ("kolvex-paper-sizes"): entries without a name or a positive
-// size are left out.
-std::vector<Kagit> kayitli_kagitlar(const nlohmann::json& saklanan);
 
 // "SRA3" for 320 × 450 mm in either orientation (within 0.01 mm), else "320,0 × 450,0 mm".
 std::string tabaka_yazisi(double w, double h, common::Birim birim, const std::vector<Kagit>& kagitlar);

@@ -240,7 +240,9 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
   std::string siraAdi, gorunum;
   bool ipucuKapali = false;
   common::Birim birim = common::Birim::mm;
-  std::vector<Kagit> kagitlar = yerlesik_kagitlar();
+  std::vector<Kagit> kagitlar = builtinPaperSizes();
+  std::vector<Kagit> kayitli = savedPaperSizes(k);
+  kagitlar.insert(kagitlar.end(), kayitli.begin(), kayitli.end());
   std::array<std::size_t, 5> sayilar{};
   auto okundu = k.vt().islem(Tur::Okuma, [&](sqlite3* db) {
     siraAdi = q.sira ? kSiralar[static_cast<std::size_t>(*q.sira)] : secenek(db, kSiraAnahtari, kSiralar);
@@ -280,8 +282,6 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
     ipucuKapali = ipucu && *ipucu == json("1");
     auto tercihler = imposition::readPreferences(deger(db, "kolvex-preferences").value_or(json()));
     if (auto b = common::birim_oku(tercihler.value("birim", std::string("mm")))) birim = *b;
-    auto kayitli = kayitli_kagitlar(deger(db, "kolvex-paper-sizes").value_or(json()));
-    kagitlar.insert(kagitlar.end(), kayitli.begin(), kayitli.end());
     for (Satir& r : satirlar) gosterilen.push_back(&r);
     sirala(gosterilen, sira);
     // The window's rows with what they show.

@@ -88,9 +88,8 @@ TEST(TeslimTarihi, RozetlerVeYazilar) {
 }
 
 TEST(DuzenOzeti, TurVeOzet) {
-  auto kagitlar = yerlesik_kagitlar();
-  auto kayitli = kayitli_kagitlar(json::parse(R"([{"name": "Kuşe 35×50", "width": 350, "height": 500}, {"name": 5}])"));
-  kagitlar.insert(kagitlar.end(), kayitli.begin(), kayitli.end());
+  auto kagitlar = builtinPaperSizes();
+  kagitlar.push_back({"Kuşe 35×50", 350, 500, ""});
   struct Durum {
     json ayarlar;
     common::Birim birim;
