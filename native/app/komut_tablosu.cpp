@@ -9,6 +9,7 @@
 #include "app/komutlar_duzenleyici.h"
 #include "app/komutlar_hakkinda.h"
 #include "app/komutlar_iskelet.h"
+#include "app/komutlar_is_listesi.h"
 #include "app/komutlar_isler.h"
 #include "app/komutlar_etiket.h"
 #include "app/komutlar_sayfa_ekle.h"
@@ -166,6 +167,12 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("pdf_sayfalari_ekle", pdf_sayfalari_ekle),
       json_komutu("etiket_dosyalari_ekle", etiket_dosyalari_ekle),
       json_komutu("resim_olcusu_uygula", resim_olcusu_uygula),
+
+      // The jobs list: its query, its stored choices, thumbnails, changes of several jobs.
+      json_komutu("is_listesi", is_listesi),
+      json_komutu("is_listesi_ayari", is_listesi_ayari),
+      json_komutu("is_kucuk_resmi", is_kucuk_resmi),
+      json_komutu("isleri_degistir", isleri_degistir),
 
       // The shell's own: window, dialogs, links.
       json_komutu("pencere_basligi", pencere_basligi),

@@ -29,6 +29,41 @@ int yerel_yil(std::int64_t ms) {
 
 namespace {
 
+bool rakam(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the run of digits at `i`.
+std::size_t rakam_dizisi(std::string_view m, std::size_t i) {
+  std::size_t n = 0;
+  while (i + n < m.size() && rakam(m[i + n])) ++n;
+  return n;
+}
+
+std::string yaz(int yil, std::int64_t sira);
+
+}  // namespace
+
+std::optional<std::string> okunan_is_no(std::string_view m) {
+  auto yil_mi = [&](std::size_t i) { return i + 4 <= m.size() && m.substr(i, 2) == "20" && rakam(m[i + 2]) && rakam(m[i + 3]); };
+  auto numara = [&](std::size_t yil, std::size_t sira, std::size_t uzunluk) {
+    return yaz(std::stoi(std::string(m.substr(yil, 4))), std::stoll(std::string(m.substr(sira, uzunluk))));
+  };
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if ((i > 0 && rakam(m[i - 1])) || !yil_mi(i)) continue;
+    std::size_t j = i + 4;
+    if (j < m.size() && !rakam(m[j])) ++j;
+    std::size_t n = rakam_dizisi(m, j);
+    if (n >= 4 && n <= 6) return numara(i, j, n);
+  }
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if ((i > 0 && rakam(m[i - 1])) || !yil_mi(i)) continue;
+    std::size_t n = rakam_dizisi(m, i + 4);
+    if (n >= 8 && n <= 10) return numara(i, i + 4, n - 4);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
 std::int64_t sayac_degeri(const json& sayac, int yil) {
   auto it = sayac.find(std::to_string(yil));
   if (it == sayac.end() || !it->is_number()) return 0;

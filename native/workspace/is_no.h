@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ inline constexpr const char* kIsNoSayaci = "kolvex-is-no";
 
 // Year 20xx, a hyphen, 4 to 6 digits.
 bool is_no_gecerli(std::string_view no);
+// The job number a text reads as, by the scanner's patterns: a year 20xx (at the start or after a
+// non-digit), an optional non-digit and 4 to 6 digits not followed by a digit ("2026-0042",
+// "20260042"); else the job barcode's digits, 20xx, 4 to 6 digits and the sheet's 4 digits.
+std::optional<std::string> okunan_is_no(std::string_view metin);
 // The year of a time (milliseconds since the epoch) in local time.
 int yerel_yil(std::int64_t ms);
 

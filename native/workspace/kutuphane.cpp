@@ -7,6 +7,7 @@
 #include "imposition/geometri.h"
 #include "store/kaynak_depo.h"
 #include "workspace/gecmis_deposu.h"
+#include "workspace/is_listesi.h"
 #include "workspace/is_no.h"
 #include "workspace/kayit.h"
 #include "workspace/pdf_okuma.h"
@@ -88,6 +89,34 @@ std::optional<json> kayitli_is(sqlite3* db, std::string_view id, const Satir& s)
   return is;
 }
 
+// The job a listing shows: its light record when that holds the source, else the full record
+// merged with the light one; nothing for a full record without a source.
+std::optional<json> listedeki_is(std::string_view id, const json* h, const std::function<std::optional<json>()>& tam,
+                                 const std::optional<std::string>& no, std::int64_t surum) {
+  json is;
+  if (h && h->contains("kaynak") && (*h)["kaynak"].is_object()) {
+    is = hafiften_is(*h);
+  } else {
+    auto kayit = tam();
+    if (!kayit || !kayit->is_object() || !kayit->contains("source")) return std::nullopt;
+    is = kayitlari_birlestir(std::move(*kayit), h);
+  }
+  if (no) is["no"] = *no;
+  is["id"] = id;
+  is["surum"] = surum;
+  isi_normallestir(is);
+  return is;
+}
+
+// The job's row of the jobs list written again from its stored records.
+void listeyi_guncelle(sqlite3* db, std::string_view id) {
+  auto s = satir(db, id);
+  if (!s) return;
+  auto h = hafif(db, id);
+  auto is = listedeki_is(id, h ? &*h : nullptr, [&] { return std::optional(s->kayit); }, s->no, s->surum);
+  if (is) liste_satirini_yaz(db, id, *is);
+}
+
 constexpr const char* kDegerSql = "SELECT deger FROM degerler WHERE anahtar = ?";
 
 json sayac_oku(sqlite3* db) {
@@ -164,30 +193,29 @@ common::Sonuc<std::vector<json>> Kutuphane::listJobs() {
     for (Ifade s(db, "SELECT id, no, surum FROM jobs"); s.adim();) {
       std::string id = s.metin(0);
       auto h = hafifler.find(id);
-      json is;
-      if (h != hafifler.end() && h->second.contains("kaynak") && h->second["kaynak"].is_object()) {
-        is = hafiften_is(h->second);
-      } else {
+      bool tamOkundu = false;
+      auto tamKayit = [&]() -> std::optional<json> {
         tam.sifirla();
         tam.bagla(1, id);
-        if (!tam.adim()) continue;
-        json kayit = json_oku(tam.metin(0));
-        if (!kayit.is_object() || !kayit.contains("source")) continue;  // an unreadable record is skipped
-        is = kayitlari_birlestir(std::move(kayit), h != hafifler.end() ? &h->second : nullptr);
-        yazilacak.push_back(is);
-      }
-      if (!s.bos_mu(1)) is["no"] = s.metin(1);
-      is["id"] = id;
-      is["surum"] = s.sayi(2);
-      isi_normallestir(is);
-      liste.push_back(std::move(is));
+        if (!tam.adim()) return std::nullopt;
+        tamOkundu = true;
+        return json_oku(tam.metin(0));
+      };
+      auto no = s.bos_mu(1) ? std::nullopt : std::optional(s.metin(1));
+      auto is = listedeki_is(id, h != hafifler.end() ? &h->second : nullptr, tamKayit, no, s.sayi(2));
+      if (!is) continue;  // an unreadable record is skipped
+      if (tamOkundu) yazilacak.push_back(*is);
+      liste.push_back(std::move(*is));
     }
     return liste;
   }));
   if (!isler) return isler;
   if (!yazilacak.empty()) {
     (void)vt_.islem(Tur::Yazma, [&](sqlite3* db) {
-      for (const json& is : yazilacak) hafif_yaz(db, is_kimligi(is), hafif_kayit(is, son_degisiklik(is)));
+      for (const json& is : yazilacak) {
+        hafif_yaz(db, is_kimligi(is), hafif_kayit(is, son_degisiklik(is)));
+        listeyi_guncelle(db, is_kimligi(is));
+      }
     });
   }
   std::stable_sort(isler->begin(), isler->end(),
@@ -240,6 +268,7 @@ common::Sonuc<json> Kutuphane::tam_yaz(const json& is, std::int64_t an, Temel te
         .calistir();
     auto h = hafif(db, id);
     if (!h || zaman(*h, "updated") <= an) hafif_yaz(db, id, hafif_kayit(kayit, an));
+    listeyi_guncelle(db, id);
     kayit["surum"] = surum;
     *yazim = Yazim{surum, std::nullopt, {}};
     return kayit;
@@ -272,6 +301,7 @@ common::Sonuc<Yazim> Kutuphane::saveJobRecordOnly(const json& is, std::int64_t z
     if (eski->no) h["no"] = *eski->no;
     hafif_yaz(db, id, h);
     Ifade(db, "UPDATE jobs SET surum = surum + 1 WHERE id = ?").bagla(1, id).calistir();
+    listeyi_guncelle(db, id);
     return Yazim{eski->surum + 1, std::nullopt, {}};
   }));
   if (y && yok) return common::Basarisiz{*yok};
@@ -465,11 +495,48 @@ common::Sonuc<Yazim> Kutuphane::ayarlari_kaydet(std::string_view id, const json&
     (*is)["config"] = ayarlar;
     hafif_yaz(db, id, hafif_kayit(*is, zaman));
     Ifade(db, "UPDATE jobs SET surum = surum + 1 WHERE id = ?").bagla(1, id).calistir();
+    listeyi_guncelle(db, id);
     gecmisi_yaz(db, id, pencere);
     return Yazim{s->surum + 1, std::nullopt, {}};
   }));
   if (y && yok) return common::Basarisiz{"İşin kaydı bulunamadı."};
   return y;
+}
+
+common::Sonuc<std::vector<json>> Kutuphane::kayitlari_degistir(const std::vector<std::string>& idler,
+                                                                 const std::function<void(json&)>& degistir,
+                                                                 std::int64_t an) {
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    std::vector<json> degisen;
+    for (const std::string& id : idler) {
+      auto s = satir(db, id);
+      auto is = s ? kayitli_is(db, id, *s) : std::nullopt;
+      if (!is) continue;
+      degistir(*is);
+      (*is)["updated"] = an;
+      (*is)["surum"] = s->surum + 1;
+      hafif_yaz(db, id, hafif_kayit(*is, an));
+      Ifade(db, "UPDATE jobs SET surum = surum + 1 WHERE id = ?").bagla(1, id).calistir();
+      listeyi_guncelle(db, id);
+      degisen.push_back(std::move(*is));
+    }
+    return degisen;
+  }));
+}
+
+common::Sonuc<void> Kutuphane::liste_satirlarini_tamamla() {
+  // A job's row leaves with the job, so equal counts mean every job has its row.
+  constexpr const char* eksikler = "SELECT id FROM jobs WHERE id NOT IN (SELECT id FROM is_listesi)";
+  auto var = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) {
+    Ifade s(db, "SELECT (SELECT count(*) FROM jobs) <> (SELECT count(*) FROM is_listesi)");
+    return s.adim() && s.sayi(0) != 0;
+  }));
+  if (!var || !*var) return var ? common::Sonuc<void>() : common::Basarisiz{var.hata()};
+  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
+    std::vector<std::string> idler;
+    for (Ifade s(db, eksikler); s.adim();) idler.push_back(s.metin(0));
+    for (const std::string& id : idler) listeyi_guncelle(db, id);
+  }));
 }
 
 constexpr const char* kGecersizAnahtar = "Geçersiz kayıt anahtarı.";
@@ -506,6 +573,7 @@ common::Sonuc<void> Kutuphane::numarala(std::vector<json>& isler) {
         s->bagla(1, isler[i]["no"].get<std::string>()).bagla(2, is_kimligi(isler[i]));
         s->calistir();
       }
+      listeyi_guncelle(db, is_kimligi(isler[i]));
     }
   }));
 }

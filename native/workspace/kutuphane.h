@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -101,6 +102,14 @@ class Kutuphane {
   // job information changed) is no conflict.
   common::Sonuc<Yazim> ayarlari_kaydet(std::string_view id, const json& ayarlar, const json& onceki,
                                        const GecmisPenceresi& pencere, std::int64_t zaman, Temel temel);
+
+  // Several jobs changed at once by `degistir` (their name, pin, delivered state, information) in
+  // one transaction: each job's light record is rewritten with `updated` = `zaman` and its revision
+  // raised. Returns the changed jobs as a listing shows them; ids without a job are passed over.
+  common::Sonuc<std::vector<json>> kayitlari_degistir(const std::vector<std::string>& idler,
+                                                      const std::function<void(json&)>& degistir, std::int64_t zaman);
+  // The jobs list's rows of jobs stored before the list kept them (is_listesi.h) are written.
+  common::Sonuc<void> liste_satirlarini_tamamla();
 
   // Stored "kolvex-…" entries: any JSON value.
   common::Sonuc<std::optional<json>> deger_oku(std::string_view anahtar);

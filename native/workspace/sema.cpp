@@ -71,6 +71,29 @@ constexpr std::array kGocler = {
          eklenme INTEGER NOT NULL,
          bytes BLOB NOT NULL
        ) WITHOUT ROWID;)",
+    // 4: the jobs list's row of each job (is_listesi.h), filled for the jobs already stored by
+    // the first list query, and the first page's thumbnail apart from it, so a scan of the rows
+    // stays within a few pages.
+    R"(CREATE TABLE is_listesi (
+         id TEXT PRIMARY KEY REFERENCES jobs (id) ON DELETE CASCADE,
+         ad TEXT NOT NULL,
+         no TEXT NOT NULL,
+         musteri TEXT NOT NULL,
+         referans TEXT NOT NULL,
+         arama TEXT NOT NULL,
+         olusma INTEGER NOT NULL,
+         duzenleme INTEGER NOT NULL,
+         sabit INTEGER NOT NULL,
+         teslim TEXT NOT NULL,
+         teslim_edildi INTEGER,
+         boyut INTEGER NOT NULL,
+         sayfa INTEGER NOT NULL,
+         duzen TEXT NOT NULL
+       );
+       CREATE TABLE is_kucuk_resmi (
+         id TEXT PRIMARY KEY REFERENCES jobs (id) ON DELETE CASCADE,
+         adres TEXT NOT NULL
+       );)",
 };
 
 int surum(sqlite3* db) {

@@ -32,7 +32,7 @@ async function isiAc(ad) {
   program.yanitla({ tur: 'ac', yollar: [join(dosyalar, ad)] });
   await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
   await sayfa.getByRole('tab', { name: 'İşler' }).click();
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
+  await sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr').filter({ hasText: ad }).dblclick();
   await sayfa.getByRole('button', { name: 'PDF dışa aktar' }).waitFor();
 }
 
@@ -47,7 +47,7 @@ before(async () => {
   tarayici = await tarayiciAc();
   sayfa = await (await tarayici.newContext()).newPage();
   await sayfa.goto(program.adres);
-  await sayfa.getByRole('list', { name: 'İşler' }).waitFor({ state: 'attached' });
+  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
   await isiAc('Broşür.pdf');
 });
 after(async () => {

@@ -21,9 +21,9 @@ const ac = async () => {
   sayfa = await baglam.newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('list', { name: 'İşler' }).waitFor({ state: 'attached' });
+  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
 };
-const isSatirlari = () => sayfa.getByRole('list', { name: 'İşler' }).locator('li');
+const isSatirlari = () => sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr');
 const bildirim = () => sayfa.getByRole('alert').locator('p').allTextContents();
 
 before(async () => {
@@ -45,8 +45,9 @@ test('two picked PDFs ask how to add them and become two numbered jobs', async (
   await soru.getByRole('button', { name: '1. dosyayı aşağı taşı' }).click();
   assert.deepEqual(await soru.locator('li span').allTextContents(), ['Kartvizit.pdf', 'Broşür.pdf']);
   await soru.getByRole('button', { name: 'Ayrı işler ekle' }).click();
-  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi li').length === 2);
-  assert.deepEqual(await isSatirlari().locator('.is-adi').allTextContents(), ['Kartvizit.pdf', 'Broşür.pdf']);
+  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi tbody tr').length === 2);
+  // The later added job is the newer change, so it comes first.
+  assert.deepEqual(await isSatirlari().locator('.is-adi').allTextContents(), ['Broşür.pdf', 'Kartvizit.pdf']);
   assert.deepEqual((await isSatirlari().locator('.is-no').allTextContents()).sort(), [`${yil}-0001`, `${yil}-0002`]);
 });
 
@@ -63,7 +64,7 @@ test('a dropped PDF is uploaded and added; a broken one only leaves its message'
       [ad, [...baytlar]],
     );
   await birak('Afiş.pdf', basitPdf(1));
-  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi li').length === 3);
+  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi tbody tr').length === 3);
   assert.equal(await isSatirlari().first().locator('.is-adi').textContent(), 'Afiş.pdf');
 
   await birak('bozuk.pdf', Buffer.from('bu bir PDF değil'));
@@ -92,9 +93,9 @@ test('jobs open in tabs that the keyboard cycles and closes', async () => {
 test('a job open in two windows warns in both', async () => {
   const ikinci = await baglam.newPage();
   await ikinci.goto(program.adres);
-  await ikinci.getByRole('list', { name: 'İşler' }).locator('li').first().waitFor();
+  await ikinci.getByRole('grid', { name: 'İşler' }).locator('tbody tr').first().waitFor();
   const ac = async (s) => {
-    await s.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Broşür.pdf' }).dblclick();
+    await s.getByRole('grid', { name: 'İşler' }).locator('tbody tr').filter({ hasText: 'Broşür.pdf' }).dblclick();
     await s.getByRole('tab', { name: /Broşür\.pdf/ }).waitFor();
   };
   await ac(sayfa);
@@ -108,7 +109,7 @@ test('a job open in two windows warns in both', async () => {
   await ikinci.close();
   // The warning is the job's: it leaves with the job's tab.
   await sayfa.keyboard.press('Control+w');
-  await sayfa.getByRole('list', { name: 'İşler' }).waitFor();
+  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor();
   assert.equal(await sayfa.getByRole('alert').count(), 0);
 });
 
@@ -135,7 +136,7 @@ test('the page warns before leaving while an add runs', async () => {
 });
 
 test('a job is duplicated with a new number and deleted after confirmation', async () => {
-  await isSatirlari().filter({ hasText: 'Kartvizit.pdf' }).focus();
+  await isSatirlari().filter({ hasText: 'Kartvizit.pdf' }).locator('td').last().click({ position: { x: 1, y: 1 } });
   // The page cannot wait on leaving, so it warns while the copy is still being written.
   const yazarkenUyarir = await sayfa.evaluate(() => {
     document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'd', ctrlKey: true, bubbles: true }));

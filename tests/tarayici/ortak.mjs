@@ -173,7 +173,7 @@ export async function isliPencereAc(program, tarayici, yol) {
   const ad = basename(yol);
   // The tabs open when the program last ran come back; the list is on the home tab.
   await sayfa.getByRole('tab', { name: 'İşler' }).click();
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad }).dblclick();
+  await sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr').filter({ hasText: ad }).dblclick();
   await sayfa.getByRole('tab', { name: ad }).waitFor();
   return sayfa;
 }
@@ -200,7 +200,7 @@ export async function kayitliIsiAc(program, tarayici, ad) {
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
   const sekme = sayfa.getByRole('tab', { name: ad });
-  const satir = sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: ad });
+  const satir = sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr').filter({ hasText: ad });
   await sekme.or(satir).first().waitFor();
   if (await sekme.count()) await sekme.click();
   else await satir.dblclick();

@@ -63,7 +63,7 @@ test('a job added while the settings page shows turns the home screen to the lis
   writeFileSync(yol, basitPdf(1));
   program.yanitla({ tur: 'ac', yollar: [yol] });
   await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Ayarlarda.pdf' }).waitFor();
+  await sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr').filter({ hasText: 'Ayarlarda.pdf' }).waitFor();
 });
 
 test('a new label job shows that it is empty and what comes next, with nothing to export', async () => {
@@ -81,7 +81,7 @@ test('a new label job shows that it is empty and what comes next, with nothing t
   assert.equal(await sayfa.getByRole('alert').count(), 0);
   assert.equal(await sayfa.getByText('İşte en az bir sayfa bulunmalı.').count(), 0);
   await sayfa.keyboard.press('Control+w');
-  await sayfa.getByRole('list', { name: 'İşler' }).waitFor();
+  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor();
   assert.equal(await sayfa.getByRole('alert').count(), 0);
 });
 

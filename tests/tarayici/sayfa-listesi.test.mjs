@@ -193,7 +193,7 @@ describe('cards', () => {
     await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
     // The tabs of the earlier windows come back; the list is on the home tab.
     await sayfa.getByRole('tab', { name: 'İşler' }).click();
-    const satir = sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: 'Kartlar.pdf' });
+    const satir = sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr').filter({ hasText: 'Kartlar.pdf' });
     await satir.waitFor();
     const { isler } = await program.komut('isleri_listele');
     const { id } = isler.find((i) => i.name === 'Kartlar.pdf');

@@ -3,6 +3,7 @@
 // A native test reads the names of `Komutlar` from this file and compares them with the command
 // table both ways: write one command a line, its name first, two spaces in.
 import type { IsKaydi } from '../workspace/isAkisi';
+import type { Gorunum, IsBilgisi, IsDegisikligi, ListeCevabi, Sira, Suzgec } from '../workspace/listeTurleri';
 import type { Ayarlar, GecmisDurumu, Islem } from '../workspace/duzenleyici';
 import type { Secenek } from '../imposition/alanlar/secenekler';
 import type { SayfaAyarBilgisi } from '../imposition/sayfaAyarlari';
@@ -369,6 +370,15 @@ export interface Komutlar {
   resim_olcusu_uygula: Komut<
     { id: string; sayfalar: number[]; w: string; h: string } & Birimli,
     { is: IsKaydi; durum: DuzenleyiciDurumu; ileti: string }
+  >;
+
+  // The jobs list: its query, its stored choices, thumbnails, changes of several jobs.
+  is_listesi: Komut<{ arama?: string; suzgec?: Suzgec; sira?: Sira; simdi?: number; bas?: number; adet?: number }, ListeCevabi>;
+  is_listesi_ayari: Komut<{ sira?: Sira; gorunum?: Gorunum; ipucuKapali?: boolean }, null>;
+  is_kucuk_resmi: Komut<{ id: string }, { adres: string } | null>;
+  isleri_degistir: Komut<
+    { idler: string[]; sabit?: boolean; teslimEdildi?: boolean; teslim?: string; ad?: string; info?: IsBilgisi; simdi?: number },
+    { isler: IsDegisikligi[]; bildirim: string }
   >;
 
   // The shell's own: window, dialogs, links.
