@@ -46,7 +46,7 @@ async function duzenlemedenResme(program, tarayici, dosya, kip) {
   program.yanitla({ tur: 'ac', yollar: [dosya] });
   await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
   await sayfa.getByRole('tab', { name: 'İşler' }).click();
-  await sayfa.getByRole('list', { name: 'İşler' }).locator('li').filter({ hasText: basename(dosya) }).dblclick();
+  await sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr').filter({ hasText: basename(dosya) }).dblclick();
   await sayfa.getByRole('tab', { name: basename(dosya) }).waitFor();
   await kipSec(sayfa, kip);
   await bolumAc(sayfa, 'Sayfa içeriği');

@@ -38,7 +38,7 @@ before(async () => {
   sayfa = await (await tarayici.newContext()).newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('list', { name: 'İşler' }).waitFor({ state: 'attached' });
+  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
 });
 after(async () => {
   await tarayici?.close();

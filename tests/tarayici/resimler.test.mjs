@@ -35,7 +35,7 @@ const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-resimler-'));
 writeFileSync(join(dosyalar, 'Logo.png'), png(40, 20));
 
 let program, tarayici, sayfa;
-const isAdlari = () => sayfa.getByRole('list', { name: 'İşler' }).locator('li .is-adi').allTextContents();
+const isAdlari = () => sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr .is-adi').allTextContents();
 
 before(async () => {
   program = await programiBaslat();
@@ -43,7 +43,7 @@ before(async () => {
   sayfa = await (await tarayici.newContext()).newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('list', { name: 'İşler' }).waitFor({ state: 'attached' });
+  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
 });
 after(async () => {
   await tarayici?.close();
@@ -53,7 +53,7 @@ after(async () => {
 test('a picked PNG and a dropped TIFF become jobs of one page each', async () => {
   program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Logo.png')] });
   await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
-  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi li').length === 1);
+  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi tbody tr').length === 1);
   assert.deepEqual(await isAdlari(), ['Logo.pdf']);
 
   await sayfa.evaluate((baytlar) => {
@@ -63,7 +63,7 @@ test('a picked PNG and a dropped TIFF become jobs of one page each', async () =>
       window.dispatchEvent(new DragEvent(tur, { dataTransfer: aktarim, bubbles: true, cancelable: true }));
     }
   }, [...tiff(4, 2)]);
-  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi li').length === 2);
+  await sayfa.waitForFunction(() => document.querySelectorAll('.is-listesi tbody tr').length === 2);
   assert.deepEqual(await isAdlari(), ['Tarama.pdf', 'Logo.pdf']);
 
 });
@@ -76,5 +76,5 @@ test('an image that cannot be read leaves its line and no job', async () => {
   assert.deepEqual(await sayfa.getByRole('alert').locator('p').allTextContents(), [
     'bozuk.png: Resim dosyası bozuk ya da eksik.',
   ]);
-  assert.equal(await sayfa.getByRole('list', { name: 'İşler' }).locator('li').count(), 2);
+  assert.equal(await sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr').count(), 2);
 });
