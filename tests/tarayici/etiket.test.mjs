@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { bolumAc, kayitliAyarlar, pngYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { bolumAc, evEkraniAc, kayitliAyarlar, pngYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 // A baseline JPEG header of w × h pixels with JFIF at 100 dpi: the converter passes JPEG data
 // through, so a header is all it reads.
@@ -35,10 +35,7 @@ let program, tarayici, sayfa;
 before(async () => {
   program = await programiBaslat();
   tarayici = await tarayiciAc();
-  sayfa = await (await tarayici.newContext()).newPage();
-  await sayfa.goto(program.adres);
-  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
+  sayfa = await evEkraniAc(program, tarayici);
 });
 after(async () => {
   await tarayici?.close();

@@ -163,6 +163,15 @@ export function pdfYap(nesneler) {
   return Buffer.from(metin, 'latin1');
 }
 
+// A fresh window on the program, its home screen's jobs list in place.
+export async function evEkraniAc(program, tarayici) {
+  const sayfa = await (await tarayici.newContext()).newPage();
+  await sayfa.goto(program.adres);
+  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
+  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
+  return sayfa;
+}
+
 // A fresh window on the program with the PDF at `yol` added as a job and opened in its tab.
 export async function isliPencereAc(program, tarayici, yol) {
   const sayfa = await (await tarayici.newContext()).newPage();

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { pngYap as png, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { evEkraniAc, pngYap as png, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 // An uncompressed little-endian RGB TIFF of w × h green pixels.
 function tiff(w, h) {
@@ -40,10 +40,7 @@ const isAdlari = () => sayfa.getByRole('grid', { name: 'İşler' }).locator('tbo
 before(async () => {
   program = await programiBaslat();
   tarayici = await tarayiciAc();
-  sayfa = await (await tarayici.newContext()).newPage();
-  await sayfa.goto(program.adres);
-  await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
+  sayfa = await evEkraniAc(program, tarayici);
 });
 after(async () => {
   await tarayici?.close();
