@@ -2,13 +2,14 @@
 #             server's address when there is no display)
 # make test   set up what is missing, build, run every test, then the native tests and the fuzz
 #             targets under the sanitizers (test-asan)
+# make format lays the C++ sources out by .clang-format
 # make bench  also installs the peers the benchmarks compare with, then writes docs/benchmarks.md
 BUILD ?= build
 ASAN ?= $(BUILD)-asan
 JOBS ?= $(shell nproc)
 FUZZ_SURE ?= 20
 
-.PHONY: all deps build run test test-native test-ui test-tarayici test-masaustu test-asan bench fuzz clean
+.PHONY: all deps build run format test test-native test-ui test-tarayici test-masaustu test-asan bench fuzz clean
 
 all: build
 
@@ -26,6 +27,9 @@ run: build
 
 test: build
 	$(MAKE) --no-print-directory test-native test-ui test-tarayici test-masaustu test-asan
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -32,21 +32,29 @@ int main(int argc, char** argv) {
   for (long i = 0; i < sayfa; ++i) {
     const std::uint32_t no = 4 + 3 * i;
     kids += std::to_string(no) + " 0 R ";
-    y.nesne(no, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 420 595] /Resources << /Font << /F1 3 0 R >> "
-                "/XObject << /Im " + std::to_string(no + 2) + " 0 R >> >> /Contents " + std::to_string(no + 1) + " 0 R >>");
-    std::string icerik = "q 200 0 0 200 110 300 cm /Im Do Q\nBT /F1 36 Tf 60 520 Td (Sayfa " + std::to_string(i + 1) + ") Tj ET\n";
+    y.nesne(no,
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 420 595] /Resources << /Font << /F1 3 0 R >> "
+            "/XObject << /Im " +
+                std::to_string(no + 2) + " 0 R >> >> /Contents " + std::to_string(no + 1) + " 0 R >>");
+    std::string icerik =
+        "q 200 0 0 200 110 300 cm /Im Do Q\nBT /F1 36 Tf 60 520 Td (Sayfa " + std::to_string(i + 1) + ") Tj ET\n";
     for (int k = 0; k < 40; ++k) icerik += std::to_string(k * 10) + " " + std::to_string(k * 7) + " m 400 280 l S\n";
     y.akis(no + 1, "/Filter /FlateDecode", sikistir(icerik));
     const int kenar = buyuk ? 2048 : 128;
     if (buyuk) {
       for (char& c : veri) c = rastgele();
-      y.akis(no + 2, "/Type /XObject /Subtype /Image /Width " + std::to_string(kenar) + " /Height " +
-                         std::to_string(kenar * 2) + " /BitsPerComponent 8 /ColorSpace /DeviceGray", veri);
+      y.akis(no + 2,
+             "/Type /XObject /Subtype /Image /Width " + std::to_string(kenar) + " /Height " +
+                 std::to_string(kenar * 2) + " /BitsPerComponent 8 /ColorSpace /DeviceGray",
+             veri);
     } else {
       for (int r = 0; r < kenar; ++r)
-        for (int c = 0; c < kenar; ++c) veri[r * kenar + c] = static_cast<char>((r * 3 + c * (i % 7 + 1)) ^ (rastgele() & 15));
-      y.akis(no + 2, "/Type /XObject /Subtype /Image /Width 128 /Height 128 /BitsPerComponent 8 /ColorSpace /DeviceGray "
-                     "/Filter /FlateDecode", sikistir(veri));
+        for (int c = 0; c < kenar; ++c)
+          veri[r * kenar + c] = static_cast<char>((r * 3 + c * (i % 7 + 1)) ^ (rastgele() & 15));
+      y.akis(no + 2,
+             "/Type /XObject /Subtype /Image /Width 128 /Height 128 /BitsPerComponent 8 /ColorSpace /DeviceGray "
+             "/Filter /FlateDecode",
+             sikistir(veri));
     }
   }
   y.nesne(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(sayfa) + " >>");

@@ -37,8 +37,9 @@ constexpr int kBuyuk = 100000;
 const json kIzgara = {{"mode", "multi"}, {"cols", 2}, {"rows", 2}};
 
 void kur(const char* ad, json ayarlar) {
-  benchmark::RegisterBenchmark(ad, [a = std::move(ayarlar)](benchmark::State& s) { duzen(s, a); })
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(ad, [a = std::move(ayarlar)](benchmark::State& s) {
+    duzen(s, a);
+  })->Unit(benchmark::kMillisecond);
 }
 
 void patch_ve_duzen(benchmark::State& s) {

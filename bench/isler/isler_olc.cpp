@@ -31,8 +31,12 @@ int uret(const std::filesystem::path& klasor, int adet) {
   std::string pdf = workspace::bos_pdf();
   json geometriler = json::array();
   for (int i = 0; i < 8; ++i) geometriler.push_back({{"width", 210}, {"height", 297}, {"bleed", 3}, {"bos", false}});
-  json kaynak = {{"name", "is.pdf"},      {"pageCount", 8},          {"pageGeometries", geometriler},
-                 {"geometriSurumu", 3},   {"detectedBleed", 3},      {"firstPageMm", {{"width", 210}, {"height", 297}}},
+  json kaynak = {{"name", "is.pdf"},
+                 {"pageCount", 8},
+                 {"pageGeometries", geometriler},
+                 {"geometriSurumu", 3},
+                 {"detectedBleed", 3},
+                 {"firstPageMm", {{"width", 210}, {"height", 297}}},
                  {"boxesMm", {{"media", {{"width", 216}, {"height", 303}}}}}};
   std::int64_t simdi = workspace::simdi_ms();
   for (int i = 0; i < adet; ++i) {
@@ -45,7 +49,9 @@ int uret(const std::filesystem::path& klasor, int adet) {
                {"created", simdi - (adet - i) * 60000LL},
                {"source", kaynak},
                {"config", imposition::kaynaktan_ayarlar(kaynak)},
-               {"info", {{"customer", "Müşteri " + std::to_string(i % 40)}, {"teslim", std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1)}}},
+               {"info",
+                {{"customer", "Müşteri " + std::to_string(i % 40)},
+                 {"teslim", std::to_string(i % 28 + 1) + "." + std::to_string(i % 12 + 1)}}},
                {"pinned", i % 50 == 0}};
     auto s = k.saveNewJob(is, is["created"].get<std::int64_t>());
     if (!s) {
@@ -116,6 +122,7 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "ekle") return ekle(argv[2], argv[3]);
   if (argc == 3 && std::string(argv[1]) == "liste") return liste(argv[2]);
   if (argc >= 4 && std::string(argv[1]) == "birlestir") return birlestir(argv[2], argv + 3, argc - 3);
-  std::fprintf(stderr, "kullanım: isler_olc uret KLASÖR SAYI | ekle KLASÖR PDF | birlestir KLASÖR PDF… | liste KLASÖR\n");
+  std::fprintf(stderr,
+               "kullanım: isler_olc uret KLASÖR SAYI | ekle KLASÖR PDF | birlestir KLASÖR PDF… | liste KLASÖR\n");
   return 2;
 }

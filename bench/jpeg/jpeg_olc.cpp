@@ -34,8 +34,9 @@ std::optional<EslenmisPnm> pnm_esle(const char* yol) {
   const int fd = open(yol, O_RDONLY);
   if (fd < 0) return std::nullopt;
   struct stat st {};
-  void* p = fstat(fd, &st) == 0 ? mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
-                                : MAP_FAILED;
+  void* p = fstat(fd, &st) == 0
+                ? mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+                : MAP_FAILED;
   close(fd);
   if (p == MAP_FAILED) return std::nullopt;
   const std::string_view dosya(static_cast<const char*>(p), static_cast<std::size_t>(st.st_size));
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     std::printf("%.2f\n", deneme::psnr(a->piksel, b->piksel));
     return 0;
   }
-  std::fprintf(stderr, "kullanım: jpeg_olc foto|yazi W H dosya.ppm | yaz girdi.ppm kalite cikti.jpg | psnr a.ppm b.ppm\n");
+  std::fprintf(stderr,
+               "kullanım: jpeg_olc foto|yazi W H dosya.ppm | yaz girdi.ppm kalite cikti.jpg | psnr a.ppm b.ppm\n");
   return 2;
 }

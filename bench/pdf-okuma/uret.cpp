@@ -49,14 +49,17 @@ int main(int argc, char** argv) {
   const int sayi = std::atoi(argv[3]);
   if (tur == "sayfalar") {
     const std::uint32_t yazi = 3 + (sayi + 99) / 100 + 2 * sayi;  // after the tree and the pages
-    belge(y, sayi, "<< /Font << /F1 " + std::to_string(yazi) + " 0 R >> >>", [&](int i, std::uint32_t no, std::uint32_t ebeveyn) {
-      y.nesne(no, "<< /Type /Page /Parent " + std::to_string(ebeveyn) + " 0 R /Contents " + std::to_string(no + 1) +
-                      " 0 R /CropBox [10 10 585 832] /Rotate " + std::to_string((i % 4) * 90) + " >>");
-      std::string icerik = "BT /F1 24 Tf 72 760 Td (Sayfa " + std::to_string(i + 1) + ") Tj ET\n";
-      for (int k = 0; k < 40; ++k) icerik += std::to_string(k * 10) + " " + std::to_string(k * 7) + " m 500 700 l S\n";
-      y.akis(no + 1, "/Filter /FlateDecode", sikistir(icerik));
-      return 2;
-    });
+    belge(y, sayi, "<< /Font << /F1 " + std::to_string(yazi) + " 0 R >> >>",
+          [&](int i, std::uint32_t no, std::uint32_t ebeveyn) {
+            y.nesne(no, "<< /Type /Page /Parent " + std::to_string(ebeveyn) + " 0 R /Contents " +
+                            std::to_string(no + 1) + " 0 R /CropBox [10 10 585 832] /Rotate " +
+                            std::to_string((i % 4) * 90) + " >>");
+            std::string icerik = "BT /F1 24 Tf 72 760 Td (Sayfa " + std::to_string(i + 1) + ") Tj ET\n";
+            for (int k = 0; k < 40; ++k)
+              icerik += std::to_string(k * 10) + " " + std::to_string(k * 7) + " m 500 700 l S\n";
+            y.akis(no + 1, "/Filter /FlateDecode", sikistir(icerik));
+            return 2;
+          });
     y.nesne(yazi, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     y.bitir(1);
   } else if (tur == "resimler") {
@@ -70,7 +73,8 @@ int main(int argc, char** argv) {
       const std::string icerik = "q 595 0 0 842 0 0 cm /Im0 Do Q";
       y.akis(no + 1, "", icerik);
       veri[i % resim] ^= 1;  // no two images alike
-      y.akis(no + 2, "/Type /XObject /Subtype /Image /Width 1024 /Height 1024 /ColorSpace /DeviceCMYK /BitsPerComponent 8",
+      y.akis(no + 2,
+             "/Type /XObject /Subtype /Image /Width 1024 /Height 1024 /ColorSpace /DeviceCMYK /BitsPerComponent 8",
              veri);
       return 3;
     });

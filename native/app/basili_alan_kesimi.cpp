@@ -39,8 +39,10 @@ common::Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::ve
   std::map<int, const BasiliOlcu*> olcu;
   std::vector<std::string> nedenler;
   for (const BasiliOlcu& o : olculer) {
-    if (o.neden) nedenler.push_back(*o.neden);
-    else olcu.emplace(o.sayfa, &o);
+    if (o.neden)
+      nedenler.push_back(*o.neden);
+    else
+      olcu.emplace(o.sayfa, &o);
   }
   if (olcu.empty()) return common::Basarisiz{"Basılı alan ölçülemedi: " + birlestir(nedenler, ", ") + "."};
 
@@ -64,8 +66,17 @@ common::Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::ve
       if (o.is_object())
         for (const char* k : {"width", "height", "crop"}) o.erase(k);
     KesimOnerisi k;
-    k.yama = {{"crop", "custom"}, {"cropLeft", l}, {"cropTop", t}, {"cropRight", r}, {"cropBottom", b},
-              {"w", w}, {"h", h}, {"artW", w}, {"artH", h}, {"trimSlots", false}, {"copyOverrides", overrides}};
+    k.yama = {{"crop", "custom"},
+              {"cropLeft", l},
+              {"cropTop", t},
+              {"cropRight", r},
+              {"cropBottom", b},
+              {"w", w},
+              {"h", h},
+              {"artW", w},
+              {"artH", h},
+              {"trimSlots", false},
+              {"copyOverrides", overrides}};
     const std::string boyut = common::formatLength(w, birim) + " × " + common::uzunluk_yazisi(h, birim);
     k.ileti = (olcu.size() > 1 ? std::to_string(olcu.size()) + " sayfanın basılı alanı ölçüldü; hepsini kapsayan"
                                : std::string("Basılı alan")) +
@@ -83,10 +94,14 @@ common::Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::ve
       const std::string a = std::to_string(i);
       if (static_cast<int>(i) == konumlar[0] || overrides.contains(a)) continue;
       if (auto g = imposition::pageGeometry(ayar, static_cast<int>(i)); !g || g->bos) continue;
-      json o = {{"width", ayarlar.value("w", 0.0)}, {"height", ayarlar.value("h", 0.0)}, {"bleed", ayarlar.value("bleed", 0.0)}};
+      json o = {{"width", ayarlar.value("w", 0.0)},
+                {"height", ayarlar.value("h", 0.0)},
+                {"bleed", ayarlar.value("bleed", 0.0)}};
       if (elle)
-        o["crop"] = {{"l", ayarlar.value("cropLeft", 0.0)}, {"t", ayarlar.value("cropTop", 0.0)},
-                     {"r", ayarlar.value("cropRight", 0.0)}, {"b", ayarlar.value("cropBottom", 0.0)}};
+        o["crop"] = {{"l", ayarlar.value("cropLeft", 0.0)},
+                     {"t", ayarlar.value("cropTop", 0.0)},
+                     {"r", ayarlar.value("cropRight", 0.0)},
+                     {"b", ayarlar.value("cropBottom", 0.0)}};
       overrides[a] = std::move(o);
     }
   }
@@ -95,8 +110,11 @@ common::Sonuc<KesimOnerisi> basili_alana_gore(const json& ayarlar, const std::ve
     auto it = olcu.find(sayfa_no(order, konum));
     if (it == olcu.end()) continue;
     const BasiliOlcu& o = *it->second;
-    overrides[std::to_string(konum)] = {{"width", o.w}, {"height", o.h}, {"bleed", 0},
-                                        {"crop", {{"l", o.l}, {"t", o.t}, {"r", o.r}, {"b", o.b}}}, {"fit", false}};
+    overrides[std::to_string(konum)] = {{"width", o.w},
+                                        {"height", o.h},
+                                        {"bleed", 0},
+                                        {"crop", {{"l", o.l}, {"t", o.t}, {"r", o.r}, {"b", o.b}}},
+                                        {"fit", false}};
     if (parcalar.size() < kEnCokSayfa)
       parcalar.push_back(std::to_string(o.sayfa) + ". sayfa " + common::formatLength(o.w, birim) + "×" +
                          common::formatLength(o.h, birim));

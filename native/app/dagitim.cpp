@@ -9,9 +9,7 @@ using nlohmann::json;
 
 namespace {
 
-Cevap json_cevabi(const json& j) {
-  return Cevap{200, "application/json", std::make_shared<std::string>(j.dump())};
-}
+Cevap json_cevabi(const json& j) { return Cevap{200, "application/json", std::make_shared<std::string>(j.dump())}; }
 
 std::string cozme_hatasi(std::string_view ad, std::string_view neden) {
   return "invalid args for command `" + std::string(ad) + "`: " + std::string(neden);

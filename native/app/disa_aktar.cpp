@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_okuma.h"
-#include "store/pdf_iletisi.h"
-#include "imposition/ayarlar.h"
 #include "compose/disa_aktarim.h"
+#include "imposition/ayarlar.h"
 #include "imposition/kaynak_geometrisi.h"
 #include "imposition/tercihler.h"
+#include "store/pdf_iletisi.h"
 
 namespace kolvex::app {
 
@@ -55,15 +55,22 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   std::optional<bool> pdfx4;
   bool yanlis = a.size() % 2;
   for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
-    if (a[i] == "--ayar") ayar = fs::path(a[i + 1]);
-    else if (a[i] == "--kaynak") kaynak = fs::path(a[i + 1]);
-    else if (a[i] == "--hedef") hedef = fs::path(a[i + 1]);
-    else if (a[i] == "--an") yanlis |= !(an = tam_sayi(a[i + 1]));
-    else if (a[i] == "--pdfx4") pdfx4 = a[i + 1] != "0";
-    else yanlis = true;
+    if (a[i] == "--ayar")
+      ayar = fs::path(a[i + 1]);
+    else if (a[i] == "--kaynak")
+      kaynak = fs::path(a[i + 1]);
+    else if (a[i] == "--hedef")
+      hedef = fs::path(a[i + 1]);
+    else if (a[i] == "--an")
+      yanlis |= !(an = tam_sayi(a[i + 1]));
+    else if (a[i] == "--pdfx4")
+      pdfx4 = a[i + 1] != "0";
+    else
+      yanlis = true;
   }
   if (yanlis || !ayar || !kaynak || !hedef) {
-    std::cerr << "Kullanım: kolvex disa-aktar --ayar AYAR.json --kaynak KAYNAK.pdf --hedef HEDEF.pdf [--an MS] [--pdfx4 0|1]\n";
+    std::cerr << "Kullanım: kolvex disa-aktar --ayar AYAR.json --kaynak KAYNAK.pdf --hedef HEDEF.pdf [--an MS] "
+                 "[--pdfx4 0|1]\n";
     return 2;
   }
   std::ifstream f(*ayar);
@@ -95,9 +102,9 @@ int disa_aktar(const std::vector<std::string_view>& a) {
   g.ad = hedef->stem().string();
   g.pdfx4 = pdfx4.value_or(tercih.value("pdfx4", true));
   g.boyutKucult = tercih.value("boyutKucult", true);
-  g.an = an.value_or(std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count());
+  g.an = an.value_or(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count());
   KomutHedefi h(*hedef);
   auto s = compose::disa_aktar(g, h);
   if (!s) {

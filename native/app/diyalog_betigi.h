@@ -1,7 +1,7 @@
 // Scripted dialog answers for browser tests (`--deneme-diyalog FILE`). The file holds a JSON array
 // of answers taken in order, one per dialog: {"tur": "kaydet"|"klasor", "yol": "…"},
-// {"tur": "ac", "yollar": ["…", …]} or {"tur": …, "iptal": true}; {"tur": "onay", "yanit": true|false}; {"tur": "mesaj"}. The file is
-// read anew at each dialog, so a test may append answers while the program runs. Every dialog
+// {"tur": "ac", "yollar": ["…", …]} or {"tur": …, "iptal": true}; {"tur": "onay", "yanit": true|false}; {"tur":
+// "mesaj"}. The file is read anew at each dialog, so a test may append answers while the program runs. Every dialog
 // asked is appended to the test log with its proposed name. Never active without the option.
 #pragma once
 

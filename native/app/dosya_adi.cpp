@@ -11,7 +11,8 @@ namespace {
 constexpr std::size_t kEnCokKarakter = 80;
 
 bool yasak(char32_t k) {
-  return k < 0x20 || (k >= 0x7F && k <= 0x9F) || std::u32string_view(U"\\/:*?\"<>|").find(k) != std::u32string_view::npos;
+  return k < 0x20 || (k >= 0x7F && k <= 0x9F) ||
+         std::u32string_view(U"\\/:*?\"<>|").find(k) != std::u32string_view::npos;
 }
 
 bool bosluk(char32_t k) {

@@ -43,7 +43,8 @@ constexpr std::array<std::pair<std::string_view, vdp::TabloIslemTuru>, 7> kTablo
 
 int tam(const Argumanlar& a, const char* ad) {
   auto v = a.sayi_secimli(ad);
-  if (!v || std::floor(*v) != *v || std::fabs(*v) > 1e9) throw ArgumanHatasi(std::string("field `") + ad + "`: expected an integer");
+  if (!v || std::floor(*v) != *v || std::fabs(*v) > 1e9)
+    throw ArgumanHatasi(std::string("field `") + ad + "`: expected an integer");
   return static_cast<int>(*v);
 }
 
@@ -112,38 +113,27 @@ DuzenIslemi DuzenIslemi::oku(const Argumanlar& a, IslemTuru tur) {
   DuzenIslemi s;
   s.tur = tur;
   switch (tur) {
-    case IslemTuru::yama:
-      s.yama = &a.nesne("yama");
-      break;
+    case IslemTuru::yama: s.yama = &a.nesne("yama"); break;
     case IslemTuru::kip:
       s.ad = a.metin("kip");
       if (!imposition::kip_oku(s.ad)) throw ArgumanHatasi("field `kip`: expected a layout mode");
       s.yama = a.nesne_secimli("ek");
       break;
-    case IslemTuru::is_tipi:
-      s.ad = a.metin("tip");
-      break;
+    case IslemTuru::is_tipi: s.ad = a.metin("tip"); break;
     case IslemTuru::is_yonu:
       if (auto y = a.sayi_secimli("yon")) {
         if (*y != 0 && *y != 90) throw ArgumanHatasi("field `yon`: expected 0 or 90");
         s.yon = static_cast<int>(*y);
       }
       break;
-    case IslemTuru::sayfa_listesi:
-      sayfa_listesi_oku(a, s);
-      break;
+    case IslemTuru::sayfa_listesi: sayfa_listesi_oku(a, s); break;
     case IslemTuru::adet:
       s.konum = tam(a, "konum");
       s.deger = a.sayi("deger");
       break;
-    case IslemTuru::hepsine:
-      s.ad = a.metin("metin");
-      break;
-    case IslemTuru::adedi_ac:
-      break;
-    case IslemTuru::vdp_tablo:
-      tablo_islemi_oku(a, s);
-      break;
+    case IslemTuru::hepsine: s.ad = a.metin("metin"); break;
+    case IslemTuru::adedi_ac: break;
+    case IslemTuru::vdp_tablo: tablo_islemi_oku(a, s); break;
   }
   return s;
 }
@@ -165,10 +155,8 @@ imposition::YamaSonucu islemi_uygula(const json& ayarlar, const DuzenIslemi& i, 
       if (ayarlar.value("etiketIsi", json(false)) == json(true))
         return labels::etiket_dizimi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
       return imposition::is_tipi_sec(ayarlar, i.ad, o.tercihler, o.kaynak, o.birim);
-    case IslemTuru::is_yonu:
-      return is_yonu_uygula(ayarlar, i.yon, o.birim);
-    case IslemTuru::sayfa_listesi:
-      return sayfa_listesi_uygula(ayarlar, i);
+    case IslemTuru::is_yonu: return is_yonu_uygula(ayarlar, i.yon, o.birim);
+    case IslemTuru::sayfa_listesi: return sayfa_listesi_uygula(ayarlar, i);
     case IslemTuru::adet: return imposition::adet_ayarla(ayarlar, i.konum, i.deger, o.birim);
     case IslemTuru::hepsine: return imposition::hepsine(ayarlar, i.ad, o.birim);
     case IslemTuru::adedi_ac: return imposition::adedi_listeye_ac(ayarlar);

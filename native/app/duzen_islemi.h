@@ -20,8 +20,8 @@ enum class IslemTuru { yama, kip, is_tipi, is_yonu, sayfa_listesi, adet, hepsine
 struct DuzenIslemi {
   IslemTuru tur = IslemTuru::yama;
   const nlohmann::json* yama = nullptr;  // yama: the patch; kip: the card's settings (`ek`), or none
-  std::string ad;                        // kip: the mode; is_tipi: the type; sayfa_listesi: the operation; hepsine: the text
-  std::optional<int> yon;                // is_yonu: 0 or 90; none turns the job a quarter
+  std::string ad;          // kip: the mode; is_tipi: the type; sayfa_listesi: the operation; hepsine: the text
+  std::optional<int> yon;  // is_yonu: 0 or 90; none turns the job a quarter
   int nereden = 0, nereye = 0, konum = 0, ilk = 0, adet = 0;
   bool alta = false;
   double deger = 0;  // adet: the quantity
@@ -30,7 +30,8 @@ struct DuzenIslemi {
 
   // The fields of `tur` read from `a` (throws ArgumanHatasi).
   static DuzenIslemi oku(const Argumanlar& a, IslemTuru tur);
-  // {"tur": "yama" | "kip" | "is_tipi" | "is_yonu" | "sayfa_listesi" | "adet" | "hepsine" | "adedi_ac" | "vdp_tablo", …}
+  // {"tur": "yama" | "kip" | "is_tipi" | "is_yonu" | "sayfa_listesi" | "adet" | "hepsine" | "adedi_ac" | "vdp_tablo",
+  // …}
   static DuzenIslemi oku(const Argumanlar& a);
 };
 

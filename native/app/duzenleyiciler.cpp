@@ -157,7 +157,8 @@ common::Sonuc<json> Duzenleyiciler::ac(workspace::Kutuphane& k, const std::strin
 common::Sonuc<json> Duzenleyiciler::duzenle(workspace::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
                                             const std::optional<workspace::KutuGirdisi>& kutu,
                                             std::optional<common::Birim> birim) {
-  return degistir_(k, id, [&](const json& a, const IslemOrtami& o) { return islemi_uygula(a, islem, o); }, kutu, birim);
+  return degistir_(
+      k, id, [&](const json& a, const IslemOrtami& o) { return islemi_uygula(a, islem, o); }, kutu, birim);
 }
 
 common::Sonuc<json> Duzenleyiciler::degistir(workspace::Kutuphane& k, const std::string& id,

@@ -37,7 +37,7 @@ struct AcikDuzenleyici {
   std::optional<workspace::Gecmis> gecmis;
   nlohmann::json kaynak;
   std::int64_t surum = 0;
-  nlohmann::json kayitli;                   // the settings as last stored
+  nlohmann::json kayitli;                    // the settings as last stored
   std::optional<KayitHatasi> kaydedilemedi;  // while the settings in force are not stored
 };
 
@@ -49,8 +49,8 @@ class Duzenleyiciler {
   explicit Duzenleyiciler(AyarDinleyici yeniAyarlar = {}) : yeniAyarlar_(std::move(yeniAyarlar)) {}
 
   // Every answer is the editor's state: {ayarlar (with pageGeometries), gecmis {imlec, uzunluk},
-  // surum, degisti, bildirimler, cakisma? {ileti}, kaydedilemedi? {neden, ileti}}. `birim` is the request's display unit; without
-  // one the stored preference's.
+  // surum, degisti, bildirimler, cakisma? {ileti}, kaydedilemedi? {neden, ileti}}. `birim` is the request's display
+  // unit; without one the stored preference's.
   common::Sonuc<nlohmann::json> ac(workspace::Kutuphane& k, const std::string& id);
   common::Sonuc<nlohmann::json> duzenle(workspace::Kutuphane& k, const std::string& id, const DuzenIslemi& islem,
                                         const std::optional<workspace::KutuGirdisi>& kutu,
@@ -78,8 +78,8 @@ class Duzenleyiciler {
   // With the editor locked: out of the map for good.
   void birak(const std::string& id, AcikDuzenleyici& e);
 
-  common::Sonuc<nlohmann::json> yaz(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e, workspace::Gecmis yeni,
-                            std::vector<std::string> bildirimler);
+  common::Sonuc<nlohmann::json> yaz(workspace::Kutuphane& k, const std::string& id, AcikDuzenleyici& e,
+                                    workspace::Gecmis yeni, std::vector<std::string> bildirimler);
 
   AyarDinleyici yeniAyarlar_;
   std::mutex kilit_;

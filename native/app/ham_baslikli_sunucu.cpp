@@ -42,7 +42,8 @@ class KaydedenAkis final : public httplib::Stream {
     if (bas_ < son_) return true;
     if (baslikBitti_ || kayit_.empty()) return hazir(soket_, POLLIN, kOkumaSuresiMs);
     auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(baslikSonu_ - std::chrono::steady_clock::now());
-    return kalan.count() > 0 && hazir(soket_, POLLIN, static_cast<int>(std::min<std::int64_t>(kalan.count(), kOkumaSuresiMs)));
+    return kalan.count() > 0 &&
+           hazir(soket_, POLLIN, static_cast<int>(std::min<std::int64_t>(kalan.count(), kOkumaSuresiMs)));
   }
   bool is_writable() const override { return hazir(soket_, POLLOUT, kYazmaSuresiMs); }
 

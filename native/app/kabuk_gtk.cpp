@@ -3,9 +3,9 @@
 // other commands keep running.
 #include "app/kabuk.h"
 
-#include <cctype>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
+#include <cctype>
 
 #include <atomic>
 #include <cctype>
@@ -68,11 +68,12 @@ void ana_dongude_birak(F is) {
 
 class GtkPencere final : public Pencere, public Diyaloglar {
  public:
-  GtkPencere(Uygulama& u, GtkWindow* pencere, WebKitWebView* gorunum)
-      : u_(u), pencere_(pencere), gorunum_(gorunum) {}
+  GtkPencere(Uygulama& u, GtkWindow* pencere, WebKitWebView* gorunum) : u_(u), pencere_(pencere), gorunum_(gorunum) {}
 
   void baslik(const std::string& metin) override {
-    ana_dongude_birak([this, metin] { if (!yok_) gtk_window_set_title(pencere_, metin.c_str()); });
+    ana_dongude_birak([this, metin] {
+      if (!yok_) gtk_window_set_title(pencere_, metin.c_str());
+    });
   }
 
   void ilerleme(std::optional<unsigned> yuzde) override {
@@ -106,11 +107,14 @@ class GtkPencere final : public Pencere, public Diyaloglar {
   }
 
   void yakinlik(double oran) override {
-    ana_dongude_birak([this, oran] { if (!yok_) webkit_web_view_set_zoom_level(gorunum_, oran); });
+    ana_dongude_birak([this, oran] {
+      if (!yok_) webkit_web_view_set_zoom_level(gorunum_, oran);
+    });
   }
 
   void baglanti_ac(const std::string& adres) override {
-    ana_dongude_birak([this, adres] { gtk_show_uri_on_window(yok_ ? nullptr : pencere_, adres.c_str(), GDK_CURRENT_TIME, nullptr); });
+    ana_dongude_birak(
+        [this, adres] { gtk_show_uri_on_window(yok_ ? nullptr : pencere_, adres.c_str(), GDK_CURRENT_TIME, nullptr); });
   }
 
   // A close request while the page guards it goes to the page as an event, unless no page
@@ -136,7 +140,8 @@ class GtkPencere final : public Pencere, public Diyaloglar {
     return ana_dongude([&]() -> common::Sonuc<std::vector<fs::path>> {
       std::vector<fs::path> yollar;
       if (yok_) return yollar;
-      GtkFileChooserNative* d = gtk_file_chooser_native_new(baslik.c_str(), pencere_, GTK_FILE_CHOOSER_ACTION_OPEN, "Aç", "Vazgeç");
+      GtkFileChooserNative* d =
+          gtk_file_chooser_native_new(baslik.c_str(), pencere_, GTK_FILE_CHOOSER_ACTION_OPEN, "Aç", "Vazgeç");
       auto* secim = GTK_FILE_CHOOSER(d);
       gtk_file_chooser_set_select_multiple(secim, TRUE);
       suzgec_ekle(secim, suzgec);
@@ -160,7 +165,8 @@ class GtkPencere final : public Pencere, public Diyaloglar {
   }
 
   common::Sonuc<bool> onayla(const std::string& baslik, const std::string& metin) override {
-    return ana_dongude([&] { return kutu(GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO, baslik, metin) == GTK_RESPONSE_YES; });
+    return ana_dongude(
+        [&] { return kutu(GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO, baslik, metin) == GTK_RESPONSE_YES; });
   }
 
  private:
@@ -280,21 +286,22 @@ common::Sonuc<void> masaustu_calistir(Uygulama& u, Sunucu& sunucu, const std::st
   g_signal_connect(gorunum, "decide-policy", G_CALLBACK(karar_ver), &kendiAdres);
   // Files dragged over the window arrive as a URI list before the web view turns them into the
   // page's drop: their paths are kept so the page can have them read from disk.
-  g_signal_connect(gorunum, "drag-data-received",
-                   G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* veri, guint, guint, gpointer u) {
-                     gchar** uriler = gtk_selection_data_get_uris(veri);
-                     if (!uriler) return;
-                     std::vector<fs::path> yollar;
-                     for (gchar** uri = uriler; *uri; ++uri) {
-                       if (gchar* yol = g_filename_from_uri(*uri, nullptr, nullptr)) {
-                         yollar.emplace_back(yol);
-                         g_free(yol);
-                       }
-                     }
-                     g_strfreev(uriler);
-                     if (auto birakilan = static_cast<Uygulama*>(u)->birakilanDosyalar.kilitle()) **birakilan = std::move(yollar);
-                   }),
-                   &u);
+  g_signal_connect(
+      gorunum, "drag-data-received",
+      G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* veri, guint, guint, gpointer u) {
+        gchar** uriler = gtk_selection_data_get_uris(veri);
+        if (!uriler) return;
+        std::vector<fs::path> yollar;
+        for (gchar** uri = uriler; *uri; ++uri) {
+          if (gchar* yol = g_filename_from_uri(*uri, nullptr, nullptr)) {
+            yollar.emplace_back(yol);
+            g_free(yol);
+          }
+        }
+        g_strfreev(uriler);
+        if (auto birakilan = static_cast<Uygulama*>(u)->birakilanDosyalar.kilitle()) **birakilan = std::move(yollar);
+      }),
+      &u);
   g_signal_connect(pencere, "focus-in-event", G_CALLBACK(+[](GtkWidget* w, GdkEvent*, gpointer) -> gboolean {
                      gtk_window_set_urgency_hint(GTK_WINDOW(w), FALSE);
                      return FALSE;

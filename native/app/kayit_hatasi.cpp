@@ -8,7 +8,8 @@ bool icerir(const std::string& metin, const char* parca) { return metin.find(par
 
 constexpr const char* kKaybolur = " Bu işin son değişiklikleri program kapanınca kaybolur.";
 constexpr const char* kDosyayaAl =
-    " Ayrıca \"Düzeni kaydet\" ile dosyaya alabilirsin: aynı PDF’e \"Düzen dosyası aç\" ile açınca Excel verisi, adetler ve "
+    " Ayrıca \"Düzeni kaydet\" ile dosyaya alabilirsin: aynı PDF’e \"Düzen dosyası aç\" ile açınca Excel verisi, "
+    "adetler ve "
     "sayfa sırası dahil geri gelir (değişken veri görselleri dosyaya girmez).";
 
 }  // namespace

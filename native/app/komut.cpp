@@ -164,14 +164,15 @@ std::string HamIstek::yuzdeli(std::string_view ad) const {
 }
 
 Komut bos_komut(std::string_view ad, KomutSonucu (*isle)(Uygulama&), Calisma calisma) {
-  return Komut{ad, Govde::Json, calisma, {}, kJsonGovdeSiniri, kBuyukGovde,
-               [isle](Uygulama& u, Istek&) { return isle(u); }};
+  return Komut{
+      ad, Govde::Json, calisma, {}, kJsonGovdeSiniri, kBuyukGovde, [isle](Uygulama& u, Istek&) { return isle(u); }};
 }
 
-Komut ham_komut(std::string_view ad, std::string_view jsonIleMesaj, std::size_t enCokGovde,
-                std::string_view buyukMesaj, KomutSonucu (*isle)(Uygulama&, const HamIstek&)) {
-  return Komut{ad, Govde::Ham, Calisma::Gorev, jsonIleMesaj, enCokGovde, buyukMesaj,
-               [isle](Uygulama& u, Istek& istek) { return isle(u, std::get<HamIstek>(istek)); }};
+Komut ham_komut(std::string_view ad, std::string_view jsonIleMesaj, std::size_t enCokGovde, std::string_view buyukMesaj,
+                KomutSonucu (*isle)(Uygulama&, const HamIstek&)) {
+  return Komut{ad, Govde::Ham, Calisma::Gorev, jsonIleMesaj, enCokGovde, buyukMesaj, [isle](Uygulama& u, Istek& istek) {
+                 return isle(u, std::get<HamIstek>(istek));
+               }};
 }
 
 const Komut* komut_bul(std::string_view ad) {

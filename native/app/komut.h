@@ -114,21 +114,21 @@ inline constexpr std::string_view kBuyukGovde = "İstek çok büyük.";
 // runs as a task unless the row says otherwise.
 template <class A>
 Komut json_komutu(std::string_view ad, KomutSonucu (*isle)(Uygulama&, const A&), Calisma calisma = Calisma::Gorev) {
-  return Komut{ad, Govde::Json, calisma, {}, kJsonGovdeSiniri, kBuyukGovde,
-               [isle](Uygulama& u, Istek& istek) -> KomutSonucu {
-                 const auto& j = std::get<nlohmann::json>(istek);
-                 static const nlohmann::json bos = nlohmann::json::object();
-                 A a = A::oku(Argumanlar(j.is_null() ? bos : j));
-                 return isle(u, a);
-               }};
+  return Komut{
+      ad, Govde::Json, calisma, {}, kJsonGovdeSiniri, kBuyukGovde, [isle](Uygulama& u, Istek& istek) -> KomutSonucu {
+        const auto& j = std::get<nlohmann::json>(istek);
+        static const nlohmann::json bos = nlohmann::json::object();
+        A a = A::oku(Argumanlar(j.is_null() ? bos : j));
+        return isle(u, a);
+      }};
 }
 
 // A JSON command without arguments.
 Komut bos_komut(std::string_view ad, KomutSonucu (*isle)(Uygulama&), Calisma calisma = Calisma::Gorev);
 
 // A raw command.
-Komut ham_komut(std::string_view ad, std::string_view jsonIleMesaj, std::size_t enCokGovde,
-                std::string_view buyukMesaj, KomutSonucu (*isle)(Uygulama&, const HamIstek&));
+Komut ham_komut(std::string_view ad, std::string_view jsonIleMesaj, std::size_t enCokGovde, std::string_view buyukMesaj,
+                KomutSonucu (*isle)(Uygulama&, const HamIstek&));
 
 // The whole table; each area of the program adds its rows in komut_tablosu.cpp.
 const std::vector<Komut>& komut_tablosu();

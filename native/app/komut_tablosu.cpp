@@ -4,20 +4,20 @@
 #include "app/komutlar_depo.h"
 #include "app/komutlar_disa.h"
 #include "app/komutlar_duzen.h"
-#include "app/komutlar_isaret.h"
 #include "app/komutlar_duzen_dosyasi.h"
 #include "app/komutlar_duzenleyici.h"
-#include "app/komutlar_hakkinda.h"
-#include "app/komutlar_iskelet.h"
-#include "app/komutlar_is_listesi.h"
-#include "app/komutlar_isler.h"
 #include "app/komutlar_etiket.h"
-#include "app/komutlar_sayfa_ekle.h"
+#include "app/komutlar_hakkinda.h"
+#include "app/komutlar_is_listesi.h"
+#include "app/komutlar_isaret.h"
+#include "app/komutlar_iskelet.h"
+#include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
 #include "app/komutlar_olcum.h"
 #include "app/komutlar_onizleme.h"
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
+#include "app/komutlar_sayfa_ekle.h"
 #include "app/komutlar_tercihler.h"
 #include "app/komutlar_vdp.h"
 #include "store/kaynak_depo.h"
@@ -112,8 +112,7 @@ const std::vector<Komut>& komut_tablosu() {
       // and the values of one record.
       ham_komut("veri_dosyasi_oku", "Dosya okunamadı.", vdp::sinir::kDosyaBaytlari, veri_dosyasi_buyuk(),
                 veri_dosyasi_oku),
-      ham_komut("veri_ice_aktar", "Dosya okunamadı.", vdp::sinir::kDosyaBaytlari, veri_dosyasi_buyuk(),
-                veri_ice_aktar),
+      ham_komut("veri_ice_aktar", "Dosya okunamadı.", vdp::sinir::kDosyaBaytlari, veri_dosyasi_buyuk(), veri_ice_aktar),
       json_komutu("kayit_degerleri", kayit_degerleri),
 
       // The job library: records, images, stored entries.

@@ -5,12 +5,12 @@
 #include "app/dosya_adi.h"
 #include "app/duzenleyiciler.h"
 #include "app/komutlar_kayit.h"
-#include "store/pdf_iletisi.h"
 #include "app/uygulama.h"
 #include "common/base64.h"
 #include "common/utf8.h"
 #include "compose/disa_aktarim.h"
 #include "store/kaynak_depo.h"
+#include "store/pdf_iletisi.h"
 
 namespace kolvex::app {
 
@@ -80,10 +80,10 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   g.boyutKucult = a.boyutKucult;
   g.profilSecili = a.profilSecili;
   g.profil = a.profil;
-  g.an = a.an ? static_cast<std::int64_t>(*a.an)
-              : std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::system_clock::now().time_since_epoch())
-                    .count();
+  g.an =
+      a.an ? static_cast<std::int64_t>(*a.an)
+           : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                 .count();
   PencereHedefi hedef(u);
   auto ilerleme = [&](double oran, const std::string& metin) {
     u.olaylar.yayinla(kIlerlemeOlayi, {{"oran", oran}, {"metin", metin}});
@@ -108,7 +108,11 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
   }
   json dosyalar = json::array();
   for (const auto& d : s->dosyalar) dosyalar.push_back(common::utf8_onar(d.filename().string()));
-  return Yanit{json{{"saved", s->kaydedildi}, {"ileti", s->ileti}, {"rapor", s->rapor}, {"notlar", s->notlar}, {"dosyalar", dosyalar},
+  return Yanit{json{{"saved", s->kaydedildi},
+                    {"ileti", s->ileti},
+                    {"rapor", s->rapor},
+                    {"notlar", s->notlar},
+                    {"dosyalar", dosyalar},
                     {"bayt", s->bayt}}};
 }
 

@@ -15,8 +15,8 @@
 namespace kolvex::app {
 
 struct DisaAktarArg {
-  std::string kimlik;                    // the job: its source in the Source store, its settings those of its editor
-  std::string ad;                        // the job name
+  std::string kimlik;  // the job: its source in the Source store, its settings those of its editor
+  std::string ad;      // the job name
   int prova = 0;
   std::optional<double> splitEvery;
   bool pdfx4 = true, boyutKucult = true, profilSecili = false;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/komutlar_isaret.h"
-#include "app/yuz_basligi.h"
 #include "app/uygulama.h"
+#include "app/yuz_basligi.h"
 #include "imposition/ayar.h"
 #include "imposition/ayarlar.h"
 #include "imposition/bolme.h"
@@ -68,8 +68,13 @@ std::optional<common::Birim> birim_secimli(const Argumanlar& a) {
 common::Birim birim_oku(const Argumanlar& a) { return birim_secimli(a).value_or(common::Birim::mm); }
 
 DuzenKurArg DuzenKurArg::oku(const Argumanlar& a) {
-  DuzenKurArg s{&a.nesne("ayarlar"), a.u64("kusak"), birim_oku(a), a.u64_secimli("yuzBaslangic").value_or(0),
-                a.u64_secimli("yuzSayisi").value_or(SIZE_MAX), std::nullopt, 0};
+  DuzenKurArg s{&a.nesne("ayarlar"),
+                a.u64("kusak"),
+                birim_oku(a),
+                a.u64_secimli("yuzBaslangic").value_or(0),
+                a.u64_secimli("yuzSayisi").value_or(SIZE_MAX),
+                std::nullopt,
+                0};
   s.basliklar = a.mantik_secimli("basliklar").value_or(false);
   if (const json* y = a.nesne_secimli("yazilan")) {
     Argumanlar yazilan(*y);
@@ -84,7 +89,8 @@ KomutSonucu duzen_secenekleri(Uygulama&) { return Yanit{imposition::secenek_etik
 KomutSonucu birim_tablosu(Uygulama&) {
   json tablo = json::array();
   for (const auto& b : common::unitTable())
-    tablo.push_back({{"anahtar", b.anahtar}, {"kisa", b.kisa}, {"uzun", b.uzun}, {"mmBasina", b.mmBasina}, {"ondalik", b.ondalik}});
+    tablo.push_back(
+        {{"anahtar", b.anahtar}, {"kisa", b.kisa}, {"uzun", b.uzun}, {"mmBasina", b.mmBasina}, {"ondalik", b.ondalik}});
   return Yanit{tablo};
 }
 
@@ -158,7 +164,8 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
   if (ay.mode == imposition::Kip::multi) {
     json oneriler = json::array();
     for (const auto& o : imposition::fitSuggestions(ay, y ? &*y : nullptr, y ? std::string() : y.hata(), yazilan))
-      oneriler.push_back({{"kisa", o.kisa}, {"uzun", o.uzun}, {"baslik", o.baslik}, {"yama", o.yama}, {"etkin", o.etkin}});
+      oneriler.push_back(
+          {{"kisa", o.kisa}, {"uzun", o.uzun}, {"baslik", o.baslik}, {"yama", o.yama}, {"etkin", o.etkin}});
     cevap["oneriler"] = oneriler;
     cevap["aralikIpucu"] = imposition::aralik_ipucu(ay, a.birim);
   }
@@ -170,13 +177,15 @@ KomutSonucu duzen_kur(Uygulama&, const DuzenKurArg& a) {
     if (karisik) {
       yedek.yuz_ekle(0, false, ay.sw, ay.sh);
       yedek.yuzu_kapat();
-      cevap["uyari"] = "Yanlış montaj basılmaması için önizleme ve PDF çıkışı durduruldu. Düzeni veya tabaka ölçüsünü düzelt.";
+      cevap["uyari"] =
+          "Yanlış montaj basılmaması için önizleme ve PDF çıkışı durduruldu. Düzeni veya tabaka ölçüsünü düzelt.";
     } else {
       imposition::Ayar benzersiz = ay;
       benzersiz.pattern = imposition::Montaj::unique;
       if (auto z = imposition::duzen_kur(benzersiz, a.birim)) yedek = std::move(*z);
       cevap["uyari"] =
-          "Bu yüzden ekranda geçici olarak “Benzersiz · Satır yönünde” yerleşim gösteriliyor. Hücre listesini düzeltince "
+          "Bu yüzden ekranda geçici olarak “Benzersiz · Satır yönünde” yerleşim gösteriliyor. Hücre listesini "
+          "düzeltince "
           "kendi düzenine döner.";
     }
     yuzleri_yaz(cevap, yedek, a);
@@ -220,7 +229,8 @@ KomutSonucu duzen_bilgisi(Uygulama&, const BilgiArg& a) {
       {"sabitYuzIpucu", imposition::sabit_yuz_ipucu(ay)},
       {"ipuclari", imposition::cok_ipuclari(ay)}};
   auto en = imposition::bestFit(ay);
-  cevap["enIyi"] = en ? json{{"cols", en->cols}, {"rows", en->rows}, {"rotation", en->rotation}} : json{{"hata", en.hata()}};
+  cevap["enIyi"] =
+      en ? json{{"cols", en->cols}, {"rows", en->rows}, {"rotation", en->rotation}} : json{{"hata", en.hata()}};
   auto enCok = imposition::mostCommonSize(ay);
   cevap["enCokGorulen"] = enCok ? json{{"width", enCok->first}, {"height", enCok->second}} : json(nullptr);
   auto genis = imposition::expandQuantities(ay);
@@ -244,7 +254,10 @@ KomutSonucu bolme_bilgisi(Uygulama&, const BolmeArg& a) {
   if (!y) return Yanit{json{{"hata", y.hata()}}};
   imposition::Bolunme b = imposition::disa_aktarim_bolunmesi(*a.ayarlar, *y);
   std::size_t formalar = imposition::forma_gruplari(*y).size();
-  json cevap = {{"tur", b.tur}, {"dosyaSayisi", b.parcalar.size()}, {"formaSayisi", formalar}, {"tabakaSayisi", y->tabaka_sayisi()}};
+  json cevap = {{"tur", b.tur},
+                {"dosyaSayisi", b.parcalar.size()},
+                {"formaSayisi", formalar},
+                {"tabakaSayisi", y->tabaka_sayisi()}};
   cevap["ipucu"] =
       b.tur == "forma" ? imposition::forma_bolme_notu(formalar) : imposition::bolme_ipucu(b.parcalar.size(), a.ad);
   if (formalar > 1) cevap["formaIpucu"] = imposition::forma_ipucu(formalar, a.ad);
@@ -255,13 +268,18 @@ KomutSonucu kayma_hesapla(Uygulama&, const KaymaArg& a) {
   double yaprak = a.mikron ? *a.mikron / 1000 : imposition::yaprak_kalinligi(a.gramaj.value_or(80), a.kagit);
   imposition::KaymaHesabi k =
       imposition::kayma_hesapla(imposition::kayma_sayfa_sayisi(imposition::ayar_oku(*a.ayarlar)), yaprak, a.birim);
-  return Yanit{json{{"tabaka", k.tabaka}, {"yaprak", k.yaprak}, {"tabakaBasina", k.tabakaBasina}, {"toplam", k.toplam}, {"satir", k.satir}}};
+  return Yanit{json{{"tabaka", k.tabaka},
+                    {"yaprak", k.yaprak},
+                    {"tabakaBasina", k.tabakaBasina},
+                    {"toplam", k.toplam},
+                    {"satir", k.satir}}};
 }
 
 KomutSonucu sirt_cizgileri(Uygulama&, const SirtArg& a) {
   json spine = ya_da_bos(a.spine);
   if (a.capa) {
-    if (*a.capa != "left" && *a.capa != "right" && *a.capa != "center") throw ArgumanHatasi("field `capa`: expected an anchor");
+    if (*a.capa != "left" && *a.capa != "right" && *a.capa != "center")
+      throw ArgumanHatasi("field `capa`: expected an anchor");
     spine = imposition::sirt_konumu_degistir(spine, a.kapakEni, *a.capa);
   }
   json cevap = {{"spine", spine}, {"ipuclari", imposition::sirt_ipuclari(spine, a.kapakEni, a.birim)}};
@@ -343,7 +361,8 @@ KomutSonucu sayfa_ayar_bilgisi(Uygulama&, const SayfaAyarArg& a) {
 
 KomutSonucu sayfa_ebadi_yamasi(Uygulama&, const SayfaEbadiArg& a) {
   if (auto m = imposition::validateSettings(*a.ayarlar); !m.empty()) return common::Basarisiz{m.front()};
-  if (a.konum >= a.ayarlar->value("order", json::array()).size()) throw ArgumanHatasi("field `konum`: no such page position");
+  if (a.konum >= a.ayarlar->value("order", json::array()).size())
+    throw ArgumanHatasi("field `konum`: no such page position");
   auto y = imposition::sayfa_ebadi_yamasi(*a.ayarlar, static_cast<int>(a.konum), *a.degisen);
   if (!y) return common::Basarisiz{y.hata()};
   return Yanit{json{{"yama", *y}}};

@@ -33,7 +33,8 @@ struct IstekIslemi {
 template <IslemTuru T>
 struct IslemArg : IstekIslemi {
   static IslemArg oku(const Argumanlar& a) {
-    return {{&a.nesne("ayarlar"), DuzenIslemi::oku(a, T), a.nesne_secimli("tercihler"), a.nesne_secimli("kaynak"), birim_oku(a)}};
+    return {{&a.nesne("ayarlar"), DuzenIslemi::oku(a, T), a.nesne_secimli("tercihler"), a.nesne_secimli("kaynak"),
+             birim_oku(a)}};
   }
 };
 struct DuzenKurArg {
@@ -68,7 +69,9 @@ struct BicimleArg {
   std::vector<double> degerler;
   common::Birim birim;
   bool ince;
-  static BicimleArg oku(const Argumanlar& a) { return {a.sayilar("degerler"), birim_oku(a), a.mantik_secimli("ince").value_or(false)}; }
+  static BicimleArg oku(const Argumanlar& a) {
+    return {a.sayilar("degerler"), birim_oku(a), a.mantik_secimli("ince").value_or(false)};
+  }
 };
 struct UzunlukOkuArg {
   std::string metin;
@@ -87,7 +90,12 @@ struct AdimArg {
   double yon;
   bool kaba;
   static AdimArg oku(const Argumanlar& a) {
-    return {a.sayi("mevcut"), a.sayi("enAz"), a.sayi("enCok"), a.sayi("adim"), a.sayi_secimli("yazilan"), a.sayi("yon"),
+    return {a.sayi("mevcut"),
+            a.sayi("enAz"),
+            a.sayi("enCok"),
+            a.sayi("adim"),
+            a.sayi_secimli("yazilan"),
+            a.sayi("yon"),
             a.mantik_secimli("kaba").value_or(false)};
   }
 };

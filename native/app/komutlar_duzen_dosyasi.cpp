@@ -53,7 +53,8 @@ KomutSonucu duzen_dosyasi_kaydet(Uygulama& u, const DuzenDosyasiArg& a) {
     return Yanit{nullptr};
   });
   if (!is) return is;
-  auto hedef = u.diyaloglar->kaydet(onerilen_ad(workspace::duzen_dosyasi_adi(ad), "duzen.json"), DosyaSuzgeci{"JSON", {"json"}});
+  auto hedef =
+      u.diyaloglar->kaydet(onerilen_ad(workspace::duzen_dosyasi_adi(ad), "duzen.json"), DosyaSuzgeci{"JSON", {"json"}});
   if (!hedef) return common::Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
   if (!*hedef) return Yanit{json("")};
   return kutuphanede(u, [&](workspace::Kutuphane& k) -> KomutSonucu {
@@ -94,7 +95,8 @@ KomutSonucu duzen_dosyasi_ac(Uygulama& u, const DuzenDosyasiArg& a) {
         a.birim);
     if (!durum) return common::Basarisiz{durum.hata()};
     if (!reddedildi.empty()) return common::Basarisiz{reddedildi};
-    return Yanit{json{{"bildirim", ayni ? workspace::kDuzenAyniPdf : workspace::kDuzenBaskaPdf}, {"durum", std::move(*durum)}}};
+    return Yanit{
+        json{{"bildirim", ayni ? workspace::kDuzenAyniPdf : workspace::kDuzenBaskaPdf}, {"durum", std::move(*durum)}}};
   });
 }
 

@@ -33,8 +33,8 @@ EtiketArg EtiketArg::oku(const Argumanlar& a) { return {a.metin("id"), birim_sec
 
 KomutSonucu etiket_dosyalari_ekle(Uygulama& u, const EtiketArg& a) {
   if (!store::gecerli_kimlik(a.id)) return common::Basarisiz{store::kGecersizKimlik};
-  auto yollar = u.diyaloglar->dosyalari_ac("Dosya ekle (PDF / resim)",
-                                          DosyaSuzgeci{"PDF ve resimler", {"pdf", "png", "jpg", "jpeg", "tif", "tiff"}});
+  auto yollar = u.diyaloglar->dosyalari_ac(
+      "Dosya ekle (PDF / resim)", DosyaSuzgeci{"PDF ve resimler", {"pdf", "png", "jpg", "jpeg", "tif", "tiff"}});
   if (!yollar) return common::Basarisiz{"Dosya seçilemiyor: " + yollar.hata()};
   if (yollar->empty()) return Yanit{nullptr};
   std::vector<workspace::EtiketDosyasi> dosyalar;

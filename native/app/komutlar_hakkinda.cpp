@@ -3,8 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
-#include <jconfig.h>
 #include <httplib.h>
+#include <jconfig.h>
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 #include <unicode/uversion.h>
@@ -51,8 +51,9 @@ KomutSonucu acik_kaynak_bilesenleri(Uygulama&) {
       {"HarfBuzz", hb_version_string(), "MIT", "harfbuzz.txt"},
       {"ICU", icu_surumu(), "Unicode (ICU)", "icu.txt"},
       {"libjpeg-turbo", KOLVEX_METIN(LIBJPEG_TURBO_VERSION), "IJG, BSD-3-Clause, Zlib", "libjpeg-turbo.txt"},
-      {"JSON for Modern C++", noktali(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR, NLOHMANN_JSON_VERSION_PATCH),
-       "MIT", "nlohmann-json.txt"},
+      {"JSON for Modern C++",
+       noktali(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR, NLOHMANN_JSON_VERSION_PATCH), "MIT",
+       "nlohmann-json.txt"},
       {"OpenSSL (libcrypto)", OpenSSL_version(OPENSSL_VERSION_STRING), "Apache-2.0", "openssl.txt"},
       {"SQLite", sqlite3_libversion(), "Public Domain", "sqlite.txt"},
       {"WebKitGTK", pencere ? (*pencere)->webkit_surumu() : "", "BSD-2-Clause, LGPL-2.1-or-later", "webkitgtk.txt"},

@@ -37,7 +37,8 @@ IsleriDegistirArg IsleriDegistirArg::oku(const Argumanlar& a) {
   if (const json* info = a.nesne_secimli("info")) {
     Argumanlar b(*info);
     json bilgi = json::object();
-    for (const char* k : {"customer", "reference", "notes", "kagit", "makine", "teslim"}) bilgi[k] = b.metin_secimli(k).value_or("");
+    for (const char* k : {"customer", "reference", "notes", "kagit", "makine", "teslim"})
+      bilgi[k] = b.metin_secimli(k).value_or("");
     d.info = std::move(bilgi);
   }
   if (d.ad) {

@@ -39,8 +39,8 @@ json isaret_ipuclari(const json& ayarlar, const imposition::YuzListesi* l, commo
   if (l && !l->yuzler.empty()) {
     const imposition::Yuz& ilk = l->yuzler[0];
     if (auto b = compose::is_barkodu(ia, ilk.sheet, ilk.back, gen, yuk, l->hucreleri(ilk)))
-      cevap["isBarkodu"] = *b ? json{{"icerik", (*b)->icerik}, {"notlar", (*b)->notlar}}
-                              : json{{"notlar", json::array({b->hata()})}};
+      cevap["isBarkodu"] =
+          *b ? json{{"icerik", (*b)->icerik}, {"notlar", (*b)->notlar}} : json{{"notlar", json::array({b->hata()})}};
   }
   return cevap;
 }
@@ -60,12 +60,14 @@ KomutSonucu kunye_yerlestir(Uygulama&, const KunyeYeriArg& a) {
   if (l)
     onYuzler = std::max<int>(1, static_cast<int>(std::count_if(l->yuzler.begin(), l->yuzler.end(),
                                                                [](const imposition::Yuz& y) { return !y.back; })));
-  const auto an = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  const auto an =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
   const std::string metin = imposition::kunye_metni(ia, {0, onYuzler, false, an.count()});
   const double metinGen = (*yazi)->genislik_mm(metin, slug["size"].get<double>());
 
   if (a.islem == "ac") return Yanit{json{{"slug", imposition::kunye_ac(slug, gen, yuk, metinGen)}}};
-  if (a.islem == "kose" && a.kose && (*a.kose == "Sol alt" || *a.kose == "Sağ alt" || *a.kose == "Sol üst" || *a.kose == "Sağ üst"))
+  if (a.islem == "kose" && a.kose &&
+      (*a.kose == "Sol alt" || *a.kose == "Sağ alt" || *a.kose == "Sol üst" || *a.kose == "Sağ üst"))
     return Yanit{json{{"slug", imposition::kunye_koseye(slug, *a.kose, gen, yuk, metinGen)}}};
   if (a.islem == "kenar" && a.kenar && (*a.kenar == "long" || *a.kenar == "short")) {
     std::optional<imposition::Alan> serit;

@@ -22,7 +22,6 @@ using workspace::Kutuphane;
 
 namespace {
 
-
 std::string kirp(std::string s) {
   auto bosluk = [](unsigned char c) { return std::isspace(c) != 0; };
   while (!s.empty() && bosluk(static_cast<unsigned char>(s.back()))) s.pop_back();
@@ -82,7 +81,8 @@ IsEkleArg IsEkleArg::oku(const Argumanlar& a) {
     if (d.contains("secim")) {
       s.dosyalar.push_back({EklenecekArg::Tur::Secim, o.metin("secim"), {}, {}});
     } else if (d.contains("yuklenen")) {
-      s.dosyalar.push_back({EklenecekArg::Tur::Yuklenen, o.metin("yuklenen"), o.metin("ad"), o.metin_secimli("tur").value_or("")});
+      s.dosyalar.push_back(
+          {EklenecekArg::Tur::Yuklenen, o.metin("yuklenen"), o.metin("ad"), o.metin_secimli("tur").value_or("")});
     } else {
       s.dosyalar.push_back({EklenecekArg::Tur::Is, o.metin("is"), o.metin_secimli("ad").value_or(""), {}});
     }
@@ -99,7 +99,8 @@ KomutSonucu isleri_listele(Uygulama& u) {
 }
 
 KomutSonucu is_kaydet(Uygulama& u, const IsArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return yazim_yaniti(k.saveJob(*a.is, zaman_ya_da_simdi(a.zaman), temel(a.surum))); });
+  return kutuphanede(
+      u, [&](Kutuphane& k) { return yazim_yaniti(k.saveJob(*a.is, zaman_ya_da_simdi(a.zaman), temel(a.surum))); });
 }
 
 KomutSonucu is_kaydini_kaydet(Uygulama& u, const IsArg& a) {
@@ -135,7 +136,8 @@ KomutSonucu pdf_nerede(Uygulama& u, const IdArg& a) {
 }
 
 KomutSonucu is_kopyala(Uygulama& u, const IsKopyalaArg& a) {
-  return kutuphanede(u, [&](Kutuphane& k) { return is_yaniti(k.copyJob(a.kaynak, *a.is, zaman_ya_da_simdi(a.zaman))); });
+  return kutuphanede(u,
+                     [&](Kutuphane& k) { return is_yaniti(k.copyJob(a.kaynak, *a.is, zaman_ya_da_simdi(a.zaman))); });
 }
 
 KomutSonucu is_kaldir(Uygulama& u, const IdArg& a) {
@@ -260,7 +262,8 @@ KomutSonucu dosya_turleri(Uygulama& u, const DosyaTurleriArg& a) {
 }
 
 KomutSonucu dosya_sec(Uygulama& u) {
-  auto yollar = u.diyaloglar->dosyalari_ac("İş ekle", DosyaSuzgeci{"PDF ve resimler", {"pdf", "png", "jpg", "jpeg", "tif", "tiff"}});
+  auto yollar = u.diyaloglar->dosyalari_ac(
+      "İş ekle", DosyaSuzgeci{"PDF ve resimler", {"pdf", "png", "jpg", "jpeg", "tif", "tiff"}});
   if (!yollar) return common::Basarisiz{"Dosya seçilemiyor: " + yollar.hata()};
   auto secilen = u.secilenDosyalar.kilitle();
   if (!secilen) return common::Basarisiz{secilen.hata()};
@@ -285,19 +288,20 @@ KomutSonucu is_ekle(Uygulama& u, const IsEkleArg& a) {
           dosyalar.push_back({T::Yol, it->second.filename().string(), it->second, {}, {}});
           break;
         }
-        case EklenecekArg::Tur::Yuklenen:
-          dosyalar.push_back({T::Depoda, d.ad, {}, d.deger, d.mime});
-          break;
-        case EklenecekArg::Tur::Is:
-          dosyalar.push_back({T::Is, d.ad, {}, d.deger, {}});
-          break;
+        case EklenecekArg::Tur::Yuklenen: dosyalar.push_back({T::Depoda, d.ad, {}, d.deger, d.mime}); break;
+        case EklenecekArg::Tur::Is: dosyalar.push_back({T::Is, d.ad, {}, d.deger, {}}); break;
       }
     }
   }
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto dinleyici = [&](const workspace::EklemeIlerlemesi& i) {
-      json olay = {{"ad", i.ad},           {"sira", i.sira},   {"adet", i.adet}, {"bitenBayt", i.bitenBayt},
-                   {"toplamBayt", i.toplamBayt}, {"asama", i.asama}, {"metin", i.metin}};
+      json olay = {{"ad", i.ad},
+                   {"sira", i.sira},
+                   {"adet", i.adet},
+                   {"bitenBayt", i.bitenBayt},
+                   {"toplamBayt", i.toplamBayt},
+                   {"asama", i.asama},
+                   {"metin", i.metin}};
       if (a.islem) olay["islem"] = *a.islem;
       u.olaylar.yayinla("is_ekleme", std::move(olay));
     };

@@ -63,7 +63,9 @@ struct EskiIslerArg {
   std::uint32_t gun;
   std::vector<std::string> acikSekmeler;
   std::optional<std::uint64_t> simdi;
-  static EskiIslerArg oku(const Argumanlar& a) { return {a.u32("gun"), a.metinler("acikSekmeler"), a.u64_secimli("simdi")}; }
+  static EskiIslerArg oku(const Argumanlar& a) {
+    return {a.u32("gun"), a.metinler("acikSekmeler"), a.u64_secimli("simdi")};
+  }
 };
 // One file of an add: {"secim": token} from the picker, {"yuklenen": key, "ad", "tur"?} for a
 // dropped file already uploaded, {"is": id} for a stored job.

@@ -18,8 +18,7 @@ std::optional<fs::path> yan_dosya(const fs::path& son, std::string_view ek, std:
   for (char c : ek) ekGecerli = ekGecerli && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-');
   if (!ekGecerli || (uzanti != "pdf" && uzanti != "dxf" && uzanti != "plt")) return std::nullopt;
   if (!son.has_parent_path() || !son.has_stem()) return std::nullopt;
-  return son.parent_path() /
-         safe_name(son.stem().string() + "_" + std::string(ek) + "." + std::string(uzanti));
+  return son.parent_path() / safe_name(son.stem().string() + "_" + std::string(ek) + "." + std::string(uzanti));
 }
 
 std::string onerilen_ad(std::string_view ad, std::string_view bosken) {

@@ -62,8 +62,8 @@ common::Sonuc<json> olc(Uygulama& u, const std::filesystem::path& yol, const Bas
         const double mw = (m.x1 - m.x0) * kPtMm, mh = (m.y1 - m.y0) * kPtMm;
         const double l = onda(cx + (*alan)->x0), t = onda(cy + (*alan)->y0);
         const double w = onda((*alan)->gen()), h = onda((*alan)->yuk());
-        sonuclar.push_back({{"sayfa", n}, {"l", l}, {"t", t}, {"w", w}, {"h", h},
-                            {"r", onda(mw - l - w)}, {"b", onda(mh - t - h)}});
+        sonuclar.push_back(
+            {{"sayfa", n}, {"l", l}, {"t", t}, {"w", w}, {"h", h}, {"r", onda(mw - l - w)}, {"b", onda(mh - t - h)}});
       }
     }
     if ((i + 1) % kIlerlemeAdimi == 0 || i + 1 == a.sayfalar.size())
@@ -126,7 +126,8 @@ KomutSonucu basili_alana_gore_kes(Uygulama& u, const BasiliKesimArg& a) {
   std::vector<int> konumlar;
   if (a.konumlar) {
     for (double k : *a.konumlar)
-      if (k >= 0 && k == std::floor(k) && k < static_cast<double>(order.size())) konumlar.push_back(static_cast<int>(k));
+      if (k >= 0 && k == std::floor(k) && k < static_cast<double>(order.size()))
+        konumlar.push_back(static_cast<int>(k));
   } else {
     for (std::size_t i = 0; i < order.size(); ++i) konumlar.push_back(static_cast<int>(i));
   }

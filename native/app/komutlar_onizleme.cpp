@@ -26,9 +26,9 @@ common::Sonuc<std::filesystem::path> is_kaynagi(Uygulama& u, const std::string& 
 KomutSonucu onizleme_iste(Uygulama& u, const OnizlemeArg& a) {
   auto yol = is_kaynagi(u, a.kimlik);
   if (!yol) return common::Basarisiz{yol.hata()};
-  const bool kabul = u.onizleme->iste({a.kimlik, *yol, *a.ayarlar, a.yuz,
-                                       static_cast<int>(std::clamp<std::uint64_t>(a.detay, 1, kEnBuyukDetay)),
-                                       a.oncelik, a.nesil});
+  const bool kabul =
+      u.onizleme->iste({a.kimlik, *yol, *a.ayarlar, a.yuz,
+                        static_cast<int>(std::clamp<std::uint64_t>(a.detay, 1, kEnBuyukDetay)), a.oncelik, a.nesil});
   return Yanit{nlohmann::json{{"kabul", kabul}}};
 }
 

@@ -11,8 +11,12 @@ struct OnizlemeArg {
   const nlohmann::json* ayarlar;
   std::uint64_t yuz, detay, oncelik, nesil;
   static OnizlemeArg oku(const Argumanlar& a) {
-    return {a.metin("kimlik"),  &a.nesne("ayarlar"), a.u64("yuz"), a.u64_secimli("detay").value_or(1400),
-            a.u64_secimli("oncelik").value_or(0), a.u64("nesil")};
+    return {a.metin("kimlik"),
+            &a.nesne("ayarlar"),
+            a.u64("yuz"),
+            a.u64_secimli("detay").value_or(1400),
+            a.u64_secimli("oncelik").value_or(0),
+            a.u64("nesil")};
   }
 };
 struct OnizlemeIdArg {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/komutlar_kayit.h"
 #include "app/komutlar_isler.h"
+#include "app/komutlar_kayit.h"
 #include "common/yerine_yaz.h"
 #include "imposition/tercihler.h"
 #include "workspace/kagitlar.h"
@@ -23,7 +23,8 @@ using nlohmann::json;
 using workspace::Kutuphane;
 
 std::int64_t simdi() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 common::Birim birim(Kutuphane& k) {
@@ -86,7 +87,8 @@ KomutSonucu tercihleri_degistir(Uygulama& u, const DegisenArg& a) {
 
 KomutSonucu varsayilanlara_don(Uygulama& u) {
   return kutuphanede(u, [&](Kutuphane& k) {
-    return tercih_duyur(u, workspace::savePreferences(k, imposition::resetLayoutDefaults(workspace::readPreferences(k))));
+    return tercih_duyur(u,
+                        workspace::savePreferences(k, imposition::resetLayoutDefaults(workspace::readPreferences(k))));
   });
 }
 
@@ -143,7 +145,8 @@ KomutSonucu kagit_kaydet(Uygulama& u, const KagitArg& a) {
     std::vector<workspace::Kagit> digerleri = workspace::builtinPaperSizes();
     for (std::size_t i = 0; i < kayitli.size(); ++i)
       if (!a.sira || i != *a.sira) digerleri.push_back(kayitli[i]);
-    if (auto ileti = workspace::checkPaperSize(yeni, digerleri, birim(k)); !ileti.empty()) return common::Basarisiz{ileti};
+    if (auto ileti = workspace::checkPaperSize(yeni, digerleri, birim(k)); !ileti.empty())
+      return common::Basarisiz{ileti};
     auto bas = yeni.name.find_first_not_of(' '), son = yeni.name.find_last_not_of(' ');
     yeni.name = yeni.name.substr(bas, son - bas + 1);
     if (a.sira)
@@ -200,8 +203,10 @@ KomutSonucu renk_profili_ekle(Uygulama& u) {
         std::ostringstream s;
         s << f.rdbuf();
         auto p = workspace::addColourProfile(k, yol.filename().string(), s.str(), simdi());
-        if (p) ++eklenen;
-        else ileti = p.hata();
+        if (p)
+          ++eklenen;
+        else
+          ileti = p.hata();
       }
       if (!ileti.empty()) hatalar += (hatalar.empty() ? "" : " · ") + yol.filename().string() + ": " + ileti;
     }
@@ -221,7 +226,8 @@ KomutSonucu renk_profili_sil(Uygulama& u, const AdArg& a) {
 // The backup written through the save dialog; the empty text when the person cancels.
 KomutSonucu yedek_al(Uygulama& u) {
   const std::int64_t an = simdi();
-  auto hedef = u.diyaloglar->kaydet(onerilen_ad(workspace::yedek_adi(an), "kolvex.json"), DosyaSuzgeci{"JSON", {"json"}});
+  auto hedef =
+      u.diyaloglar->kaydet(onerilen_ad(workspace::yedek_adi(an), "kolvex.json"), DosyaSuzgeci{"JSON", {"json"}});
   if (!hedef) return common::Basarisiz{"Kayıt yeri kullanılamıyor: " + hedef.hata()};
   if (!*hedef) return Yanit{json("")};
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {

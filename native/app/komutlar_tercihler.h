@@ -26,7 +26,9 @@ struct AdArg {
 struct SablonDuzenleArg {
   std::string eski, yeni;
   const nlohmann::json* degisiklikler;
-  static SablonDuzenleArg oku(const Argumanlar& a) { return {a.metin("eski"), a.metin("yeni"), &a.nesne("degisiklikler")}; }
+  static SablonDuzenleArg oku(const Argumanlar& a) {
+    return {a.metin("eski"), a.metin("yeni"), &a.nesne("degisiklikler")};
+  }
 };
 // The template named `ad` for the job's settings `ayarlar`.
 struct SablonAyarArg {

@@ -18,8 +18,8 @@ using nlohmann::json;
 namespace {
 
 // The dialog's choices as the page names them.
-constexpr std::array<std::pair<std::string_view, char>, 5> kAyraclar = {{
-    {"virgul", ','}, {"noktali_virgul", ';'}, {"tab", '\t'}, {"bosluk", ' '}, {"dikey_cizgi", '|'}}};
+constexpr std::array<std::pair<std::string_view, char>, 5> kAyraclar = {
+    {{"virgul", ','}, {"noktali_virgul", ';'}, {"tab", '\t'}, {"bosluk", ' '}, {"dikey_cizgi", '|'}}};
 constexpr std::array<std::pair<std::string_view, char>, 3> kNitelikler = {{{"cift", '"'}, {"tek", '\''}, {"yok", 0}}};
 
 template <std::size_t N>
@@ -53,8 +53,11 @@ common::Sonuc<vdp::VeriOkumasi> oku(Uygulama& u, const HamIstek& istek) {
 }
 
 json okuma_json(const vdp::VeriOkumasi& o) {
-  json j = {{"tur", o.kitap ? "kitap" : "metin"}, {"baslik", o.baslik}, {"columns", o.tablo.columns},
-            {"rows", o.tablo.rows}, {"notlar", o.notlar}};
+  json j = {{"tur", o.kitap ? "kitap" : "metin"},
+            {"baslik", o.baslik},
+            {"columns", o.tablo.columns},
+            {"rows", o.tablo.rows},
+            {"notlar", o.notlar}};
   if (o.kitap) {
     j["sayfalar"] = o.sayfalar;
     j["sayfa"] = o.sayfa;
@@ -76,7 +79,8 @@ std::string_view veri_dosyasi_buyuk() {
 KayitDegerleriArg KayitDegerleriArg::oku(const Argumanlar& a) {
   auto tam = [&](const char* ad, std::optional<double> d) -> std::optional<std::int64_t> {
     if (!d) return std::nullopt;
-    if (std::floor(*d) != *d || *d < 0 || *d > 1e15) throw ArgumanHatasi(std::string("field `") + ad + "`: expected a count");
+    if (std::floor(*d) != *d || *d < 0 || *d > 1e15)
+      throw ArgumanHatasi(std::string("field `") + ad + "`: expected a count");
     return static_cast<std::int64_t>(*d);
   };
   return {&a.nesne("vdp"), *tam("kopya", a.sayi("kopya")), tam("toplamKayit", a.sayi_secimli("toplamKayit"))};

@@ -88,7 +88,8 @@ void sinyalde_durdur(Sunucu& sunucu, sigset_t kume) {
 int main(int argc, char** argv) {
   std::vector<std::string_view> argumanlar(argv + 1, argv + argc);
   if (!argumanlar.empty() && argumanlar[0] == "pdf-bilgi") return pdf_bilgi({argumanlar.begin() + 1, argumanlar.end()});
-  if (!argumanlar.empty() && argumanlar[0] == "disa-aktar") return disa_aktar({argumanlar.begin() + 1, argumanlar.end()});
+  if (!argumanlar.empty() && argumanlar[0] == "disa-aktar")
+    return disa_aktar({argumanlar.begin() + 1, argumanlar.end()});
   auto secenek = secenekleri_oku(argumanlar);
   if (!secenek) {
     std::cerr << "Kullanım: kolvex [--sunucu] [--port N] [--veri KLASÖR]\n";

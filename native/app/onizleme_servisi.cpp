@@ -57,7 +57,8 @@ void Servis::duyur(const YuzIstegi& istek, const std::string& id, const Resim& r
   json o = olay(istek);
   o["id"] = id;
   o.update(r.bilgi);
-  const auto an = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  const auto an =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
   auto kunye = yuz_kunyesi(istek.ayarlar, r.kunyeYuzu, an.count());
   o["slug"] = kunye ? std::move(*kunye) : json(nullptr);
   if (!kunye) o["warnings"].push_back(kunye.hata());
@@ -71,7 +72,7 @@ void Servis::hata_duyur(const YuzIstegi& istek, const std::string& hata) {
 }
 
 common::Sonuc<std::pair<std::string, std::shared_ptr<Resim>>> Servis::ciz(const YuzIstegi& i, const std::string& a,
-                                                                  render::Iptal& iptal) {
+                                                                          render::Iptal& iptal) {
   auto sonuc = yuz_resmi(i.kaynak, i.ayarlar, i.yuz, i.detay, iptal);
   if (!sonuc) return common::Basarisiz{sonuc.hata()};
   auto r = std::make_shared<Resim>(Resim{std::move(sonuc->jpeg), std::move(sonuc->bilgi), std::move(sonuc->kunyeYuzu)});

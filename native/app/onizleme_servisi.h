@@ -84,7 +84,7 @@ class Servis {
   void hata_duyur(const YuzIstegi& istek, const std::string& hata);
   // Draws the face and caches the picture under a new id, found again by the request key `a`.
   common::Sonuc<std::pair<std::string, std::shared_ptr<Resim>>> ciz(const YuzIstegi& i, const std::string& a,
-                                                           render::Iptal& iptal);
+                                                                    render::Iptal& iptal);
 
   Olaylar& olaylar_;
   std::mutex kilit_;
@@ -92,8 +92,8 @@ class Servis {
   std::unordered_map<std::string, Gorunen> gorunen_;    // job → its main view's last face
   std::unordered_map<std::string, Yolda> yolda_;        // request key → drawing ahead
   std::uint64_t ondenSayaci_ = 0;
-  render::LruOnbellek<std::string, Resim> onbellek_;     // by id
-  render::CizimKuyrugu kuyruk_;  // last: its threads stop before the rest goes
+  render::LruOnbellek<std::string, Resim> onbellek_;  // by id
+  render::CizimKuyrugu kuyruk_;                       // last: its threads stop before the rest goes
 };
 
 }  // namespace kolvex::app

@@ -5,17 +5,17 @@
 #include <optional>
 
 #include "app/yuz_basligi.h"
-#include "imposition/ayar.h"
 #include "compose/dizgi.h"
+#include "compose/yazi_tipi.h"
+#include "imposition/ayar.h"
 #include "imposition/duzen.h"
 #include "imposition/hucre_yerlesimi.h"
 #include "imposition/isaretler/katlama.h"
 #include "imposition/isaretler/kesim_isaretleri.h"
-#include "imposition/motor.h"
 #include "imposition/isaretler/kunye.h"
 #include "imposition/isaretler/serit.h"
 #include "imposition/isaretler/sirt_isaretleri.h"
-#include "compose/yazi_tipi.h"
+#include "imposition/motor.h"
 #include "pdf/resim.h"
 #include "render/basili_alan.h"
 #include "store/pdf_iletisi.h"
@@ -84,7 +84,9 @@ json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::
     c["page"] = h.page;
     c["rotation"] = h.rotation;
     if (yuvalar)
-      c["slot"] = yuz.back ? imposition::arka_yuvasi(a.backFlip == imposition::Cevirme::vertical, yuvalar->cols, yuvalar->rows, h.cell) : h.cell;
+      c["slot"] = yuz.back ? imposition::arka_yuvasi(a.backFlip == imposition::Cevirme::vertical, yuvalar->cols,
+                                                     yuvalar->rows, h.cell)
+                           : h.cell;
     if (h.copy >= 0) c["record"] = h.copy + 1;
     if (!h.bos()) c["label"] = hucre_etiketi(h, a.order.size(), a.vdpAcik);
     if (!h.bos()) c["position"] = h.listIndex >= 0 ? h.listIndex : h.orderIndex;
@@ -98,8 +100,10 @@ json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::
     if (bu < kEnAzTasma) continue;
     const imposition::Yanlar pay = izgara ? imposition::kirpma_paylari(a, yuzHucreleri, hi, yuz.height, false)
                                           : imposition::Yanlar{bu * kMmPt, bu * kMmPt, bu * kMmPt, bu * kMmPt};
-    constexpr std::pair<render::Kenar, const char*> kenarlar[] = {
-        {render::Kenar::Sol, "sol"}, {render::Kenar::Sag, "sağ"}, {render::Kenar::Ust, "üst"}, {render::Kenar::Alt, "alt"}};
+    constexpr std::pair<render::Kenar, const char*> kenarlar[] = {{render::Kenar::Sol, "sol"},
+                                                                  {render::Kenar::Sag, "sağ"},
+                                                                  {render::Kenar::Ust, "üst"},
+                                                                  {render::Kenar::Alt, "alt"}};
     for (const auto& [k, ad] : kenarlar) {
       if (!render::tasma_bos_mu(g, pikselMm, {t, bu}, k)) continue;
       render::KutuMm bant = t;
@@ -112,7 +116,7 @@ json geometri(const imposition::Ayar& a, const json& ayarlar, const imposition::
       json j = kutu(bant);
       j["page"] = h.page;
       j["side"] = ad;
-      const double kenarPayi = k == render::Kenar::Sol ? pay.sol
+      const double kenarPayi = k == render::Kenar::Sol   ? pay.sol
                                : k == render::Kenar::Sag ? pay.sag
                                : k == render::Kenar::Ust ? pay.ust
                                                          : pay.alt;

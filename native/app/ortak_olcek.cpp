@@ -70,9 +70,10 @@ common::Sonuc<OlcekOnerisi> tek_olcek(const nlohmann::json& ayarlar, const std::
             " belirledi: " + (k.olculdu ? "basılı alanı " : "BASILI ALAN ÖLÇÜLEMEDİ, sayfa kutusu ") + boyut(k.w, k.h) +
             " → " + boyut(k.bw, k.bh) + "’lik kutuya oturdu.";
   if (k.kenar)
-    o.ileti += " DİKKAT: " + std::to_string(k.sayfa) +
-               ". sayfada mürekkep kenardan kenara gidiyor (zemin, çerçeve ya da kenara yakın bir öğe), bu yüzden ölçek "
-               "küçük çıktı. O sayfaya bak; kenardaki öğe kalkarsa ölçek büyür.";
+    o.ileti +=
+        " DİKKAT: " + std::to_string(k.sayfa) +
+        ". sayfada mürekkep kenardan kenara gidiyor (zemin, çerçeve ya da kenara yakın bir öğe), bu yüzden ölçek "
+        "küçük çıktı. O sayfaya bak; kenardaki öğe kalkarsa ölçek büyür.";
   if (bos > 0) o.ileti += " " + std::to_string(bos) + " sayfa boş göründü, ölçüme katılmadı.";
   return o;
 }

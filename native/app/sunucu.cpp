@@ -134,7 +134,8 @@ struct Sunucu::Ic {
     }
     std::vector<std::pair<std::string, std::string>> basliklar;
     for (const auto& [ad2, deger] : req.headers) {
-      if (ad2.size() > 2 && (ad2[0] == 'x' || ad2[0] == 'X') && ad2[1] == '-') basliklar.emplace_back(kucuk_harf(ad2), deger);
+      if (ad2.size() > 2 && (ad2[0] == 'x' || ad2[0] == 'X') && ad2[1] == '-')
+        basliklar.emplace_back(kucuk_harf(ad2), deger);
     }
     Cevap c = komutu_calistir(uygulama, *k, json, std::move(govde), std::move(basliklar));
     yaz(res, c);
@@ -178,7 +179,7 @@ Sunucu::Sunucu(Uygulama& uygulama, std::string anahtar) : ic_(new Ic{uygulama, s
   http.set_tcp_nodelay(true);
   http.set_pre_routing_handler([this](const auto& req, auto& res) { return ic_->kapi(req, res); });
   http.Post(R"(/komut/[^/]*)", [this](const httplib::Request& req, httplib::Response& res,
-                                       const httplib::ContentReader& okuyucu) { ic_->komut(req, res, okuyucu); });
+                                      const httplib::ContentReader& okuyucu) { ic_->komut(req, res, okuyucu); });
   http.Get("/olaylar", [this](const auto& req, auto& res) { ic_->olaylar(req, res); });
   http.Get(R"(/.*)", [this](const auto& req, auto& res) { ic_->varlik(req, res); });
 }

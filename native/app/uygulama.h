@@ -50,7 +50,7 @@ struct Uygulama {
   common::IsHavuzu engelleyenler{0, 64};  // long file and PDF work
   std::unique_ptr<Servis> onizleme;       // face pictures; after olaylar, which it reports to
   Diyaloglar* diyaloglar = nullptr;
-  Pencere* pencere = nullptr;    // none in the headless server
+  Pencere* pencere = nullptr;                             // none in the headless server
   std::function<void(const std::string&)> denemeGunlugu;  // --deneme-gunluk; empty otherwise
 
   common::Sonuc<std::filesystem::path> veri() const;

@@ -16,11 +16,11 @@ namespace kolvex::common {
 class Dosya {
  public:
   enum class Kip {
-    Oku,           // read only
-    YazVar,        // write, the file must exist
-    EkleVar,       // append, the file must exist
-    YazSifirdan,   // write, created or truncated
-    YazYeni,       // write, must not exist yet
+    Oku,          // read only
+    YazVar,       // write, the file must exist
+    EkleVar,      // append, the file must exist
+    YazSifirdan,  // write, created or truncated
+    YazYeni,      // write, must not exist yet
   };
 
   static Sonuc<Dosya, std::error_code> ac(const std::filesystem::path& yol, Kip kip);

@@ -14,9 +14,12 @@ bool metin_cok_derin(std::string_view metin) {
   bool dizgide = false, kacis = false;
   for (char c : metin) {
     if (dizgide) {
-      if (kacis) kacis = false;
-      else if (c == '\\') kacis = true;
-      else if (c == '"') dizgide = false;
+      if (kacis)
+        kacis = false;
+      else if (c == '\\')
+        kacis = true;
+      else if (c == '"')
+        dizgide = false;
     } else if (c == '"') {
       dizgide = true;
     } else if (c == '[' || c == '{') {

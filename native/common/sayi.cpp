@@ -110,7 +110,8 @@ std::string tr_sayi(double x, int enCokKesir, int enAzKesir, bool gruplu) {
   std::string tam = metin.substr(0, nokta);
   std::string kesir = nokta == std::string::npos ? "" : metin.substr(nokta + 1);
   while (kesir.size() > static_cast<std::size_t>(enAzKesir) && !kesir.empty() && kesir.back() == '0') kesir.pop_back();
-  if (tam.find_first_not_of('0') == std::string::npos && kesir.find_first_not_of('0') == std::string::npos) eksi = false;
+  if (tam.find_first_not_of('0') == std::string::npos && kesir.find_first_not_of('0') == std::string::npos)
+    eksi = false;
   std::string sonuc = eksi ? "-" : "";
   for (std::size_t i = 0; i < tam.size(); ++i) {
     if (gruplu && i > 0 && (tam.size() - i) % 3 == 0) sonuc += '.';

@@ -14,7 +14,7 @@ struct Basarisiz {
 };
 template <class E>
 Basarisiz(E) -> Basarisiz<E>;
-Basarisiz(const char*) -> Basarisiz<std::string>;
+Basarisiz(const char*)->Basarisiz<std::string>;
 
 template <class T, class E = std::string>
 class [[nodiscard]] Sonuc {

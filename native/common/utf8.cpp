@@ -68,7 +68,6 @@ std::string utf8_onar(std::string_view bayt) {
   return cikti;
 }
 
-
 std::u32string utf8_coz(std::string_view metin) {
   std::u32string sonuc;
   sonuc.reserve(metin.size());

@@ -41,10 +41,8 @@ std::string uzunluk_kesirli(double mm, Birim b, int enCokKesir) {
 
 double toDisplayUnit(double mm, Birim b) {
   switch (b) {
-    case Birim::mm:
-      return mm;
-    case Birim::inc:
-      return ondalik_yuvarla(mm / 25.4, 3);
+    case Birim::mm: return mm;
+    case Birim::inc: return ondalik_yuvarla(mm / 25.4, 3);
     case Birim::cm: {
       bool tekOndalik = std::fmod(std::fabs(js_yuvarla(mm * 100)), 10) == 0;
       return ondalik_yuvarla(mm / 10, tekOndalik ? 2 : 3);

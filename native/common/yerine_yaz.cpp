@@ -34,7 +34,8 @@ bool adsiz_desteklenmiyor(const std::error_code& h) {
 
 Sonuc<void, std::error_code> bagla(int fd, const fs::path& ad) {
   std::string kendi = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, kendi.c_str(), AT_FDCWD, ad.c_str(), AT_SYMLINK_FOLLOW) != 0) return Basarisiz{sistem_hatasi(errno)};
+  if (::linkat(AT_FDCWD, kendi.c_str(), AT_FDCWD, ad.c_str(), AT_SYMLINK_FOLLOW) != 0)
+    return Basarisiz{sistem_hatasi(errno)};
   return {};
 }
 

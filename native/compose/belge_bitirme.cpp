@@ -60,8 +60,8 @@ std::string cikti_amaclari(Bitirme& b) {
 
 }  // namespace
 
-std::string kimlik_tohumu(const std::optional<std::string>& pdfx, std::int64_t an, const std::vector<std::size_t>& yuzler,
-                          bool kesim) {
+std::string kimlik_tohumu(const std::optional<std::string>& pdfx, std::int64_t an,
+                          const std::vector<std::size_t>& yuzler, bool kesim) {
   std::string y;
   for (std::size_t i = 0; i < yuzler.size(); ++i) y += (i ? "," : "") + std::to_string(yuzler[i]);
   return (pdfx ? *pdfx : std::string()) + "|" + std::to_string(an) + "|" + y + "|" + (kesim ? "kesim" : "baski");
@@ -79,8 +79,8 @@ common::Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b) {
   if (b.pdfx) {
     const std::string baslik = b.pdfx->empty() ? std::string("Kolvex") : *b.pdfx;
     const std::string tarih = pdf::metin_dizesi(pdf_tarihi(b.an));
-    bilgi += " /Title " + pdf::metin_dizesi(baslik) + " /Producer (Kolvex) /CreationDate " + tarih +
-             " /ModDate " + tarih + " /Trapped /False /GTS_PDFXVersion (PDF/X-4)";
+    bilgi += " /Title " + pdf::metin_dizesi(baslik) + " /Producer (Kolvex) /CreationDate " + tarih + " /ModDate " +
+             tarih + " /Trapped /False /GTS_PDFXVersion (PDF/X-4)";
     pdf::Ref xmp = b.belge.ayir();
     b.belge.akis_yaz(xmp, " /Type /Metadata /Subtype /XML", xmp_paketi(baslik, b.an, kimlik, ornek_kimligi(tohum)));
     katalog += common::ileti(" /Metadata {} 0 R", xmp.no);

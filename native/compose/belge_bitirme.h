@@ -34,8 +34,8 @@ struct Bitirme {
 };
 
 // The identification seed: title, time stamp, faces and kind joined by "|".
-std::string kimlik_tohumu(const std::optional<std::string>& pdfx, std::int64_t an, const std::vector<std::size_t>& yuzler,
-                          bool kesim);
+std::string kimlik_tohumu(const std::optional<std::string>& pdfx, std::int64_t an,
+                          const std::vector<std::size_t>& yuzler, bool kesim);
 
 common::Sonuc<std::string, pdf::Hata> belgeyi_bitir(Bitirme b);
 

@@ -32,7 +32,8 @@ common::Sonuc<ProfilBilgisi> cmyk_profili(const CiktiAmaci& p) {
 std::string cikti_kosulu(std::string_view ad) {
   std::string sade;  // lower case, no blanks
   for (char c : kirp(std::string(ad)))
-    if (!std::isspace(static_cast<unsigned char>(c))) sade += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      sade += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (sade.empty()) return "Custom";
   if (sade.find("isocoatedv2") != std::string::npos) return "FOGRA39";
   if (sade.find("psocoatedv3") != std::string::npos) return "FOGRA51";

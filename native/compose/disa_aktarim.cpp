@@ -46,7 +46,7 @@ std::string taban_ad(std::string ad) {
 struct Plan {
   std::string tur;  // "prova", "forma", "bolum" or "" (one file)
   std::vector<CiktiDosyasi> dosyalar;
-  int tabaka = 0;   // proof: sheets in it
+  int tabaka = 0;  // proof: sheets in it
 };
 
 Plan plan_kur(const DisaAktarimGirdisi& g, const imposition::YuzListesi& l, const std::string& ad) {
@@ -322,8 +322,8 @@ common::Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdis
     for (std::size_t i = 0; i < n; ++i) {
       if (kaydedildi[i]) continue;
       if (ilerleme && n > 1)
-        ilerleme(oran(), etiket(plan.tur, true) + " " + std::to_string(i + 1) + " / " + std::to_string(n) +
-                             " hazırlanıyor…");
+        ilerleme(oran(),
+                 etiket(plan.tur, true) + " " + std::to_string(i + 1) + " / " + std::to_string(n) + " hazırlanıyor…");
       auto son = Saat::now();
       DizgiSecenekleri s = secenek;
       s.ilerleme = [&, i](std::size_t biten, std::size_t toplam) {
@@ -349,7 +349,8 @@ common::Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdis
   sonuc.notlar = notlar.liste();
   std::size_t yuzSayisi = toplamYuz;
   if (plan.tur == "prova") {
-    sonuc.ileti = "Prova hazır: " + std::to_string(yuzSayisi) + " yüz (ilk " + std::to_string(plan.tabaka) + " tabaka).";
+    sonuc.ileti =
+        "Prova hazır: " + std::to_string(yuzSayisi) + " yüz (ilk " + std::to_string(plan.tabaka) + " tabaka).";
   } else if (n == 1) {
     sonuc.ileti = std::to_string(yuzSayisi) + " yüzlü PDF hazır.";
   } else {

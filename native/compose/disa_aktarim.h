@@ -22,10 +22,10 @@ namespace kolvex::compose {
 namespace fs = std::filesystem;
 
 struct DisaAktarimGirdisi {
-  fs::path kaynak;     // the source PDF
-  json ayarlar;        // the job's layout settings, with `pageGeometries`
-  std::string ad;      // the job name; ".pdf" at its end is dropped
-  int prova = 0;       // a proof of the first n sheets; 0 for the whole job
+  fs::path kaynak;                   // the source PDF
+  json ayarlar;                      // the job's layout settings, with `pageGeometries`
+  std::string ad;                    // the job name; ".pdf" at its end is dropped
+  int prova = 0;                     // a proof of the first n sheets; 0 for the whole job
   std::optional<double> splitEvery;  // the interval chosen in the dialog (else the settings')
   bool pdfx4 = true;                 // preference `pdfx4`
   bool boyutKucult = false;          // preference `boyutKucult`

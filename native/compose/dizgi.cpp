@@ -44,9 +44,8 @@ struct YuzSayfasi {
   std::optional<Dikdortgen> kesim;
 };
 
-common::Sonuc<YuzSayfasi, DizgiHatasi> yuz_sayfasi(const imposition::Ayar& a,
-                                                   const imposition::YuzListesi& l, const imposition::Yuz& y,
-                                                   DizgiKaynagi& k, bool karisik) {
+common::Sonuc<YuzSayfasi, DizgiHatasi> yuz_sayfasi(const imposition::Ayar& a, const imposition::YuzListesi& l,
+                                                   const imposition::Yuz& y, DizgiKaynagi& k, bool karisik) {
   YuzSayfasi ys{y.width, y.height, {l.hucreleri(y).begin(), l.hucreleri(y).end()}, std::nullopt};
   if (a.mode != imposition::Kip::none || !a.sourceSize) return ys;
   auto hucre =

@@ -42,16 +42,16 @@ class Notlar {
 
 // One drawn cell, for the stages that work on what was placed (cut-line extraction).
 struct Yerlesim {
-  int sayfa = 0;        // source page from 1
-  pdf::Matris matris;   // source page space → face
+  int sayfa = 0;       // source page from 1
+  pdf::Matris matris;  // source page space → face
   pdf::Dikdortgen kirpma;
   double yuzYuksekligi = 0;  // pt
 };
 
 struct DizgiSecenekleri {
-  std::optional<std::int64_t> an;      // milliseconds; now when absent
-  bool kesimDosyasi = false;           // the cut file: no sheet numbers, PDF/X or automatic bleed
-  std::optional<std::string> pdfx;     // the PDF/X-4 title: write the identification
+  std::optional<std::int64_t> an;   // milliseconds; now when absent
+  bool kesimDosyasi = false;        // the cut file: no sheet numbers, PDF/X or automatic bleed
+  std::optional<std::string> pdfx;  // the PDF/X-4 title: write the identification
   std::optional<CiktiAmaci> ciktiAmaci;
   std::vector<Yerlesim>* yerlesimler = nullptr;
   // Previews: a layout that leaves the sheet margin is drawn anyway (what lies outside the sheet

@@ -33,9 +33,9 @@ struct DuzWidget {
 };
 
 struct SayfaBilgisi {
-  imposition::SayfaKutulari kutular;  // degenerate boxes dropped
-  int donus = 0;          // /Rotate as 0, 90, 180 or 270
-  bool bos = false;       // the content draws nothing
+  imposition::SayfaKutulari kutular;       // degenerate boxes dropped
+  int donus = 0;                           // /Rotate as 0, 90, 180 or 270
+  bool bos = false;                        // the content draws nothing
   std::optional<Metinli> kaynaklar, grup;  // /Resources and /Group, own or inherited
   std::vector<std::uint32_t> icerik;       // the content streams
   std::vector<DuzWidget> widgetlar;

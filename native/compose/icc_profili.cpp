@@ -76,7 +76,11 @@ common::Sonuc<ProfilBilgisi> readIccProfile(std::string_view b) {
   ProfilBilgisi p;
   p.renkUzayi = sozcuk(b.substr(16, 4), {{"CMYK", "CMYK"}, {"RGB ", "RGB"}, {"GRAY", "Gri"}, {"Lab ", "Lab"}}, "Diğer");
   p.sinif = sozcuk(b.substr(12, 4),
-                   {{"prtr", "baskı"}, {"mntr", "ekran"}, {"scnr", "tarayıcı"}, {"spac", "renk uzayı"}, {"link", "bağlantı"},
+                   {{"prtr", "baskı"},
+                    {"mntr", "ekran"},
+                    {"scnr", "tarayıcı"},
+                    {"spac", "renk uzayı"},
+                    {"link", "bağlantı"},
                     {"abst", "soyut"}},
                    "");
   p.surum = std::to_string(std::uint8_t(b[8])) + "." + std::to_string(std::uint8_t(b[9]) >> 4);

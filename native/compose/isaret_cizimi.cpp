@@ -23,7 +23,8 @@ IsaretCizici::IsaretCizici(const json& ayarlar, const imposition::YuzListesi& li
                            const DizgiSecenekleri& s)
     : a_(imposition::isaret_ayari_oku(ayarlar)), belge_(belge), notlar_(notlar), s_(s) {
   an_ = s.an.value_or(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count());
   onYuzler_ = static_cast<int>(
       std::count_if(liste.yuzler.begin(), liste.yuzler.end(), [](const imposition::Yuz& y) { return !y.back; }));
   tabakaSayisi_ = liste.tabaka_sayisi();
@@ -93,7 +94,9 @@ void IsaretCizici::kenar_isaretleri(pdf::Icerik& ic) {
   serit_ = serit->kutu;
   ic.kaydet();
   for (const auto& d : serit->alanlar)
-    ic.dolgu_rengi(d.renk).dikdortgen({X(d.alan.x), Y(d.alan.y + d.alan.h), X(d.alan.x + d.alan.w), Y(d.alan.y)}).doldur();
+    ic.dolgu_rengi(d.renk)
+        .dikdortgen({X(d.alan.x), Y(d.alan.y + d.alan.h), X(d.alan.x + d.alan.w), Y(d.alan.y)})
+        .doldur();
   ic.geri();
 }
 
@@ -137,7 +140,8 @@ common::Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic)
       const Yazi::Dizim d = (*y)->diz(kunyesi->metin);
       // Turned clockwise on the page: in PDF space (y up) that is the negative angle.
       const pdf::Matris donus = pdf::Matris::dik_donus(-kunyesi->donus);
-      ic.kaydet().donustur(donus.sonra(pdf::Matris::oteleme(X(kunyesi->x), Y(kunyesi->y))))
+      ic.kaydet()
+          .donustur(donus.sonra(pdf::Matris::oteleme(X(kunyesi->x), Y(kunyesi->y))))
           .dolgu_rengi(kSiyah)
           .yazi("KVYazi", kunyesi->punto, 0, 0, d.kodlar)
           .geri();

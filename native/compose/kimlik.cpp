@@ -56,13 +56,20 @@ std::string xml_metni(std::string_view s) {
   std::string x;
   for (char c : s) {
     unsigned char u = static_cast<unsigned char>(c);
-    if (c == '&') x += "&amp;";
-    else if (c == '<') x += "&lt;";
-    else if (c == '>') x += "&gt;";
-    else if (c == '"') x += "&quot;";
-    else if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
-    else if (u == 0x7F) continue;
-    else x += c;
+    if (c == '&')
+      x += "&amp;";
+    else if (c == '<')
+      x += "&lt;";
+    else if (c == '>')
+      x += "&gt;";
+    else if (c == '"')
+      x += "&quot;";
+    else if (u < 0x20 && c != '\t' && c != '\n' && c != '\r')
+      continue;
+    else if (u == 0x7F)
+      continue;
+    else
+      x += c;
   }
   return x;
 }
@@ -82,15 +89,29 @@ std::string xmp_paketi(std::string_view baslik, std::int64_t an, std::string_vie
       "    xmlns:pdfx=\"http://ns.adobe.com/pdfx/1.3/\"\n"
       "    xmlns:pdfxid=\"http://www.npes.org/pdfx/ns/id/\">\n"
       "   <dc:format>application/pdf</dc:format>\n"
-      "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + xml_metni(baslik) + "</rdf:li></rdf:Alt></dc:title>\n"
-      "   <xmp:CreateDate>" + tarih + "</xmp:CreateDate>\n"
-      "   <xmp:ModifyDate>" + tarih + "</xmp:ModifyDate>\n"
-      "   <xmp:MetadataDate>" + tarih + "</xmp:MetadataDate>\n"
+      "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
+      xml_metni(baslik) +
+      "</rdf:li></rdf:Alt></dc:title>\n"
+      "   <xmp:CreateDate>" +
+      tarih +
+      "</xmp:CreateDate>\n"
+      "   <xmp:ModifyDate>" +
+      tarih +
+      "</xmp:ModifyDate>\n"
+      "   <xmp:MetadataDate>" +
+      tarih +
+      "</xmp:MetadataDate>\n"
       "   <xmp:CreatorTool>Kolvex</xmp:CreatorTool>\n"
-      "   <pdf:Producer>" + xml_metni("Kolvex") + "</pdf:Producer>\n"
+      "   <pdf:Producer>" +
+      xml_metni("Kolvex") +
+      "</pdf:Producer>\n"
       "   <pdf:Trapped>False</pdf:Trapped>\n"
-      "   <xmpMM:DocumentID>" + uuid_bicimi(belgeKimligi) + "</xmpMM:DocumentID>\n"
-      "   <xmpMM:InstanceID>" + uuid_bicimi(ornekKimligi) + "</xmpMM:InstanceID>\n"
+      "   <xmpMM:DocumentID>" +
+      uuid_bicimi(belgeKimligi) +
+      "</xmpMM:DocumentID>\n"
+      "   <xmpMM:InstanceID>" +
+      uuid_bicimi(ornekKimligi) +
+      "</xmpMM:InstanceID>\n"
       "   <xmpMM:VersionID>1</xmpMM:VersionID>\n"
       "   <xmpMM:RenditionClass>default</xmpMM:RenditionClass>\n"
       "   <pdfx:GTS_PDFXVersion>PDF/X-4</pdfx:GTS_PDFXVersion>\n"

@@ -41,8 +41,8 @@ common::Sonuc<std::unique_ptr<Yazi>> Yazi::ac() {
   const std::string_view b = dejavu_sans();
   if (FT_Error e = FT_Init_FreeType(&ic->ft))
     return common::Basarisiz{std::string(FT_Error_String(e) ? FT_Error_String(e) : "FreeType açılamadı")};
-  if (FT_Error e = FT_New_Memory_Face(ic->ft, reinterpret_cast<const FT_Byte*>(b.data()), static_cast<FT_Long>(b.size()), 0,
-                                      &ic->yuz)) {
+  if (FT_Error e = FT_New_Memory_Face(ic->ft, reinterpret_cast<const FT_Byte*>(b.data()),
+                                      static_cast<FT_Long>(b.size()), 0, &ic->yuz)) {
     const char* s = FT_Error_String(e);
     return common::Basarisiz{std::string(s ? s : "yazı tipi dosyası okunamadı")};
   }
@@ -59,7 +59,8 @@ Yazi::Dizim Yazi::sekillendir(std::string_view utf8, bool kaydet) {
   hb_buffer_add_utf8(tampon, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
   hb_buffer_guess_segment_properties(tampon);
   // Glyphs stand at their own advances: what is measured is what the font's widths draw.
-  static const hb_feature_t kapali[] = {{HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}};
+  static const hb_feature_t kapali[] = {{HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
+                                        {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}};
   hb_shape(ic_->hbYazi, tampon, kapali, 2);
   unsigned n = 0;
   hb_glyph_info_t* glif = hb_buffer_get_glyph_infos(tampon, &n);
@@ -174,7 +175,8 @@ common::Sonuc<void> Yazi::yaz(pdf::Belge& belge, pdf::Ref ref) const {
   for (std::size_t i = 0; i < esler.size(); i += 100) {
     const std::size_t son = std::min(esler.size(), i + 100);
     cmap += common::ileti("{} beginbfchar\n", son - i);
-    for (std::size_t j = i; j < son; ++j) cmap += "<" + onaltilik(esler[j].first, 4) + "> <" + utf16(esler[j].second) + ">\n";
+    for (std::size_t j = i; j < son; ++j)
+      cmap += "<" + onaltilik(esler[j].first, 4) + "> <" + utf16(esler[j].second) + ">\n";
     cmap += "endbfchar\n";
   }
   cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";

@@ -50,7 +50,6 @@ std::optional<Kenarlar> kenarlar(const json& j) {
   return Kenarlar{sayi(j, "l", 0), sayi(j, "t", 0), sayi(j, "r", 0), sayi(j, "b", 0)};
 }
 
-
 }  // namespace
 
 Ayar ayar_oku(const json& j) {

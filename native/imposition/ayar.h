@@ -85,9 +85,9 @@ struct Ayar {
   int signature{};
   double creep{};
   bool sourceSize{};
-  std::vector<int> order;                        // source page numbers, 0 for a blank
-  std::vector<double> quantities;                // per position, NaN where none is set
-  bool adetVar = false;                          // some quantity is set
+  std::vector<int> order;          // source page numbers, 0 for a blank
+  std::vector<double> quantities;  // per position, NaN where none is set
+  bool adetVar = false;            // some quantity is set
   std::unordered_map<int, KopyaAyari> copyOverrides;
   std::vector<SayfaGeometrisi> pageGeometries;  // with pageOverrides laid over
   bool vdpAcik = false;

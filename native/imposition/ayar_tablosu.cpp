@@ -12,8 +12,8 @@ namespace kolvex::imposition {
 namespace {
 
 constexpr Secenek kKipler[] = {{"none", 0}, {"single", 1}, {"multi", 2}, {"booklet", 3}, {"crossfold", 4}};
-constexpr Secenek kMontajlar[] = {{"unique", 0}, {"repeat", 1},    {"rows", 2},      {"columns", 3},
-                                  {"mixed", 4},  {"cut", 5}, {"cut-column", 6}, {"cut-row", 7}};
+constexpr Secenek kMontajlar[] = {{"unique", 0}, {"repeat", 1}, {"rows", 2},       {"columns", 3},
+                                  {"mixed", 4},  {"cut", 5},    {"cut-column", 6}, {"cut-row", 7}};
 constexpr Secenek kKonumlar[] = {{"top-left", 0},    {"top", 1},    {"top-right", 2},
                                  {"left", 3},        {"center", 4}, {"right", 5},
                                  {"bottom-left", 6}, {"bottom", 7}, {"bottom-right", 8}};
@@ -71,8 +71,8 @@ std::string_view serit(const json& j) {
   const json* hiza = var(j, "stripAlign");
   const json* pay = var(j, "stripMargin");
   bool gecerli = secimde("stripEdge", var(j, "stripEdge")) && (!uzunluk || secimde("stripLength", uzunluk)) &&
-                 (!hiza || secimde("stripAlign", hiza)) && sonlu(pay) && deger(pay) >= 0 &&
-                 sonlu(var(j, "stripX")) && sonlu(var(j, "stripY"));
+                 (!hiza || secimde("stripAlign", hiza)) && sonlu(pay) && deger(pay) >= 0 && sonlu(var(j, "stripX")) &&
+                 sonlu(var(j, "stripY"));
   return gecerli ? std::string_view() : "CMYK şeridi konumu geçersiz.";
 }
 
@@ -126,19 +126,37 @@ json bos_liste() { return json::array(); }
 
 // Shorthands for the rows below.
 constexpr AyarAnahtari bosluk(std::string_view ad, Erisim alan, Bulunma b = Bulunma::zorunlu) {
-  return {.ad = ad, .tur = Tur::sayi, .varsayilan = 0.0, .alan = alan, .bulunma = b,
+  return {.ad = ad,
+          .tur = Tur::sayi,
+          .varsayilan = 0.0,
+          .alan = alan,
+          .bulunma = b,
           .enAz = b == Bulunma::zorunlu ? 0 : -std::numeric_limits<double>::infinity(),
-          .enCok = b == Bulunma::zorunlu ? 2000 : std::numeric_limits<double>::infinity(), .ileti = kBoslukIletisi};
+          .enCok = b == Bulunma::zorunlu ? 2000 : std::numeric_limits<double>::infinity(),
+          .ileti = kBoslukIletisi};
 }
 constexpr AyarAnahtari olcu(std::string_view ad, Erisim alan, bool sanat) {
-  return {.ad = ad, .tur = Tur::sayi, .varsayilan = 0.0, .alan = alan,
-          .bulunma = sanat ? Bulunma::istege : Bulunma::zorunlu, .enAz = 0, .enCok = 2000, .enAzHaric = !sanat,
-          .uzunluk = true, .ileti = kOlcuIletisi};
+  return {.ad = ad,
+          .tur = Tur::sayi,
+          .varsayilan = 0.0,
+          .alan = alan,
+          .bulunma = sanat ? Bulunma::istege : Bulunma::zorunlu,
+          .enAz = 0,
+          .enCok = 2000,
+          .enAzHaric = !sanat,
+          .uzunluk = true,
+          .ileti = kOlcuIletisi};
 }
 constexpr AyarAnahtari secim(std::string_view ad, std::span<const Secenek> s, std::string_view v, Erisim alan,
                              std::string_view ileti, bool yeniIste = true) {
-  return {.ad = ad, .tur = Tur::secim, .varsayilan = v, .yeniIste = yeniIste, .secenekler = s, .alan = alan,
-          .bulunma = Bulunma::istege, .ileti = ileti};
+  return {.ad = ad,
+          .tur = Tur::secim,
+          .varsayilan = v,
+          .yeniIste = yeniIste,
+          .secenekler = s,
+          .alan = alan,
+          .bulunma = Bulunma::istege,
+          .ileti = ileti};
 }
 constexpr AyarAnahtari mantik(std::string_view ad, bool v, Erisim alan = {}, bool yeniIste = true) {
   return {.ad = ad, .tur = Tur::mantik, .varsayilan = v, .yeniIste = yeniIste, .alan = alan};
@@ -154,14 +172,36 @@ constexpr AyarAnahtari kendi(std::string_view ad, Tur tur, std::string_view (*de
 constexpr auto kSatirlar = std::to_array<AyarAnahtari>({
     kendi("eyeMarks", Tur::liste, goz_isaretleri),
     kendi("strip", Tur::mantik, serit, false),
-    {.ad = "fixedFront", .tur = Tur::tamsayi, .varsayilan = 0.0, .yeniIste = false, .alan = erisim<&Ayar::fixedFront>(),
-     .bulunma = Bulunma::istege, .enAz = 0, .ileti = "Sabit ön yüz sayfası geçersiz: tam sayı olmalı (0 = kapalı)."},
-    {.ad = "fixedBack", .tur = Tur::tamsayi, .varsayilan = 0.0, .yeniIste = false, .alan = erisim<&Ayar::fixedBack>(),
-     .bulunma = Bulunma::istege, .enAz = 0, .ileti = "Sabit arka yüz sayfası geçersiz: tam sayı olmalı (0 = kapalı)."},
-    {.ad = "mode", .tur = Tur::secim, .varsayilan = "none", .secenekler = kKipler, .alan = erisim<&Ayar::mode>(),
-     .bulunma = Bulunma::zorunlu, .ileti = "Geçersiz düzen türü."},
-    {.ad = "pattern", .tur = Tur::secim, .varsayilan = "unique", .secenekler = kMontajlar,
-     .alan = erisim<&Ayar::pattern>(), .bulunma = Bulunma::zorunlu, .ileti = "Geçersiz montaj türü."},
+    {.ad = "fixedFront",
+     .tur = Tur::tamsayi,
+     .varsayilan = 0.0,
+     .yeniIste = false,
+     .alan = erisim<&Ayar::fixedFront>(),
+     .bulunma = Bulunma::istege,
+     .enAz = 0,
+     .ileti = "Sabit ön yüz sayfası geçersiz: tam sayı olmalı (0 = kapalı)."},
+    {.ad = "fixedBack",
+     .tur = Tur::tamsayi,
+     .varsayilan = 0.0,
+     .yeniIste = false,
+     .alan = erisim<&Ayar::fixedBack>(),
+     .bulunma = Bulunma::istege,
+     .enAz = 0,
+     .ileti = "Sabit arka yüz sayfası geçersiz: tam sayı olmalı (0 = kapalı)."},
+    {.ad = "mode",
+     .tur = Tur::secim,
+     .varsayilan = "none",
+     .secenekler = kKipler,
+     .alan = erisim<&Ayar::mode>(),
+     .bulunma = Bulunma::zorunlu,
+     .ileti = "Geçersiz düzen türü."},
+    {.ad = "pattern",
+     .tur = Tur::secim,
+     .varsayilan = "unique",
+     .secenekler = kMontajlar,
+     .alan = erisim<&Ayar::pattern>(),
+     .bulunma = Bulunma::zorunlu,
+     .ileti = "Geçersiz montaj türü."},
     secim("position", kKonumlar, "center", erisim<&Ayar::position>(), "Geçersiz yerleşim konumu."),
     secim("contentPosition", kKonumlar, "center", erisim<&Ayar::contentPosition>(), "Geçersiz içerik konumu."),
     secim("mirror", kAynalar, "none", erisim<&Ayar::mirror>(), "Geçersiz ters çevirme ayarı."),
@@ -170,19 +210,41 @@ constexpr auto kSatirlar = std::to_array<AyarAnahtari>({
     secim("mixedFlow", kKarmaDizilisler, "rows", erisim<&Ayar::mixedFlow>(), "Geçersiz karışık ebat dizilişi.", false),
     secim("mixedAlign", kKarmaHizalar, "center", erisim<&Ayar::mixedAlign>(), "Geçersiz karışık ebat hizalaması.",
           false),
-    {.ad = "rotation", .tur = Tur::tamsayi, .varsayilan = 0.0, .alan = erisim<&Ayar::rotation>(),
-     .bulunma = Bulunma::istege, .kat = 90, .ileti = "Dönüş 90°’nin katı olmalı."},
-    {.ad = "contentRotation", .tur = Tur::tamsayi, .varsayilan = 0.0, .alan = erisim<&Ayar::contentRotation>(),
-     .bulunma = Bulunma::istege, .kat = 90, .ileti = "İçerik dönüşü 90°’nin katı olmalı."},
+    {.ad = "rotation",
+     .tur = Tur::tamsayi,
+     .varsayilan = 0.0,
+     .alan = erisim<&Ayar::rotation>(),
+     .bulunma = Bulunma::istege,
+     .kat = 90,
+     .ileti = "Dönüş 90°’nin katı olmalı."},
+    {.ad = "contentRotation",
+     .tur = Tur::tamsayi,
+     .varsayilan = 0.0,
+     .alan = erisim<&Ayar::contentRotation>(),
+     .bulunma = Bulunma::istege,
+     .kat = 90,
+     .ileti = "İçerik dönüşü 90°’nin katı olmalı."},
     kendi("rotations", Tur::nesne, donusler, bos_nesne),
     bosluk("gx", erisim<&Ayar::gx>()),
     bosluk("gy", erisim<&Ayar::gy>()),
     bosluk("bleed", erisim<&Ayar::bleed>()),
     bosluk("margin", erisim<&Ayar::margin>()),
-    {.ad = "markLength", .tur = Tur::sayi, .varsayilan = 3.0, .alan = erisim<&Ayar::markLength>(),
-     .bulunma = Bulunma::zorunlu, .enAz = 0, .enCok = 2000, .ileti = kBoslukIletisi},
-    {.ad = "markOffset", .tur = Tur::sayi, .varsayilan = 1.0, .alan = erisim<&Ayar::markOffset>(),
-     .bulunma = Bulunma::zorunlu, .enAz = 0, .enCok = 2000, .ileti = kBoslukIletisi},
+    {.ad = "markLength",
+     .tur = Tur::sayi,
+     .varsayilan = 3.0,
+     .alan = erisim<&Ayar::markLength>(),
+     .bulunma = Bulunma::zorunlu,
+     .enAz = 0,
+     .enCok = 2000,
+     .ileti = kBoslukIletisi},
+    {.ad = "markOffset",
+     .tur = Tur::sayi,
+     .varsayilan = 1.0,
+     .alan = erisim<&Ayar::markOffset>(),
+     .bulunma = Bulunma::zorunlu,
+     .enAz = 0,
+     .enCok = 2000,
+     .ileti = kBoslukIletisi},
     bosluk("cropLeft", erisim<&Ayar::cropLeft>()),
     bosluk("cropRight", erisim<&Ayar::cropRight>()),
     bosluk("cropTop", erisim<&Ayar::cropTop>()),
@@ -195,14 +257,26 @@ constexpr auto kSatirlar = std::to_array<AyarAnahtari>({
     bosluk("contentX", erisim<&Ayar::contentX>(), Bulunma::istege),
     bosluk("contentY", erisim<&Ayar::contentY>(), Bulunma::istege),
     {.ad = "signature", .tur = Tur::tamsayi, .varsayilan = 0.0, .alan = erisim<&Ayar::signature>(), .denetim = forma},
-    {.ad = "crop", .tur = Tur::secim, .varsayilan = "media", .secenekler = kKirpmalar, .alan = erisim<&Ayar::crop>(),
-     .bulunma = Bulunma::zorunlu, .ileti = "Geçersiz kırpma kutusu."},
+    {.ad = "crop",
+     .tur = Tur::secim,
+     .varsayilan = "media",
+     .secenekler = kKirpmalar,
+     .alan = erisim<&Ayar::crop>(),
+     .bulunma = Bulunma::zorunlu,
+     .ileti = "Geçersiz kırpma kutusu."},
     secim("otoTasma", kOtoTasmalar, "kapali", erisim<&Ayar::otoTasma>(), "Otomatik taşma ayarı geçersiz.", false),
     {.ad = "etiketIsi", .tur = Tur::mantik, .bulunma = Bulunma::istege, .ileti = "Etiket işi ayarı geçersiz."},
     kendi("kesim", Tur::nesne, kose),
-    {.ad = "scalePercent", .tur = Tur::sayi, .varsayilan = 100.0, .alan = erisim<&Ayar::scalePercent>(),
-     .bulunma = Bulunma::zorunlu, .enAz = 0, .enCok = kEnBuyukOlcek, .enAzHaric = true,
-     .ileti = "Ölçek sıfırdan büyük olmalı.", .ustIleti = "Ölçek en çok %{} olabilir."},
+    {.ad = "scalePercent",
+     .tur = Tur::sayi,
+     .varsayilan = 100.0,
+     .alan = erisim<&Ayar::scalePercent>(),
+     .bulunma = Bulunma::zorunlu,
+     .enAz = 0,
+     .enCok = kEnBuyukOlcek,
+     .enAzHaric = true,
+     .ileti = "Ölçek sıfırdan büyük olmalı.",
+     .ustIleti = "Ölçek en çok %{} olabilir."},
     secim("scale", kOlcekler, "off", erisim<&Ayar::scale>(), "Geçersiz ölçekleme türü."),
     olcu("sw", erisim<&Ayar::sw>(), false),
     olcu("sh", erisim<&Ayar::sh>(), false),
@@ -210,11 +284,26 @@ constexpr auto kSatirlar = std::to_array<AyarAnahtari>({
     olcu("h", erisim<&Ayar::h>(), false),
     olcu("artW", erisim<&Ayar::artW>(), true),
     olcu("artH", erisim<&Ayar::artH>(), true),
-    {.ad = "rows", .tur = Tur::tamsayi, .varsayilan = 1.0, .alan = erisim<&Ayar::rows>(), .bulunma = Bulunma::zorunlu,
-     .enAz = 1, .enCok = 100, .ileti = "Satır ve sütun sayısı 1–100 arasında olmalı."},
-    {.ad = "cols", .tur = Tur::tamsayi, .varsayilan = 1.0, .alan = erisim<&Ayar::cols>(), .bulunma = Bulunma::zorunlu,
-     .enAz = 1, .enCok = 100, .ileti = "Satır ve sütun sayısı 1–100 arasında olmalı."},
-    {.ad = "contentInset", .tur = Tur::sayi, .varsayilan = 0.0, .alan = erisim<&Ayar::contentInset>(),
+    {.ad = "rows",
+     .tur = Tur::tamsayi,
+     .varsayilan = 1.0,
+     .alan = erisim<&Ayar::rows>(),
+     .bulunma = Bulunma::zorunlu,
+     .enAz = 1,
+     .enCok = 100,
+     .ileti = "Satır ve sütun sayısı 1–100 arasında olmalı."},
+    {.ad = "cols",
+     .tur = Tur::tamsayi,
+     .varsayilan = 1.0,
+     .alan = erisim<&Ayar::cols>(),
+     .bulunma = Bulunma::zorunlu,
+     .enAz = 1,
+     .enCok = 100,
+     .ileti = "Satır ve sütun sayısı 1–100 arasında olmalı."},
+    {.ad = "contentInset",
+     .tur = Tur::sayi,
+     .varsayilan = 0.0,
+     .alan = erisim<&Ayar::contentInset>(),
      .denetim = icerik_payi},
     kendi("splitEvery", Tur::sayi, bolme),
     {.ad = "order", .tur = Tur::liste, .varsayilan = bos_liste, .bulunma = Bulunma::zorunlu, .ileti = kSiraIletisi},
@@ -294,8 +383,7 @@ std::optional<double> okunan_deger(const AyarAnahtari& r, const json& j) {
         if (auto d = secim_degeri(r, it->get_ref<const std::string&>())) return *d;
       if (auto* v = std::get_if<std::string_view>(&r.varsayilan)) return secim_degeri(r, *v);
       break;
-    default:
-      break;
+    default: break;
   }
   return std::nullopt;
 }

@@ -21,9 +21,9 @@ enum class Tur { sayi, tamsayi, mantik, secim, metin, nesne, liste };
 
 // How the check treats a missing key (or null, the only way a stored record leaves one out).
 enum class Bulunma {
-  serbest,   // not checked here (or only by the row's own check)
-  zorunlu,   // must be there with an allowed value
-  istege,    // may be missing; when there, its value must be allowed
+  serbest,  // not checked here (or only by the row's own check)
+  zorunlu,  // must be there with an allowed value
+  istege,   // may be missing; when there, its value must be allowed
 };
 
 // A stored spelling of a choice and the enum value it reads as (the enum's underlying number).
@@ -63,18 +63,18 @@ using Varsayilan = std::variant<std::monostate, double, bool, std::string_view, 
 struct AyarAnahtari {
   std::string_view ad;
   Tur tur;
-  Varsayilan varsayilan{};       // what the reader takes when the key is missing or of another kind
-  bool yeniIste = true;          // a new job's record holds the default
+  Varsayilan varsayilan{};  // what the reader takes when the key is missing or of another kind
+  bool yeniIste = true;     // a new job's record holds the default
   std::span<const Secenek> secenekler{};
   Erisim alan{};
   Bulunma bulunma = Bulunma::serbest;
   double enAz = -std::numeric_limits<double>::infinity();
   double enCok = std::numeric_limits<double>::infinity();
-  bool enAzHaric = false;        // the lower bound itself is refused
-  double kat = 0;                // a whole number must be a multiple of this (0: any)
-  bool uzunluk = false;          // a length in mm: the message states the upper bound in the display unit
-  std::string_view ileti{};      // the message when the value is not allowed
-  std::string_view ustIleti{};   // the message above `enCok`, when it has one of its own ("{}": the bound)
+  bool enAzHaric = false;       // the lower bound itself is refused
+  double kat = 0;               // a whole number must be a multiple of this (0: any)
+  bool uzunluk = false;         // a length in mm: the message states the upper bound in the display unit
+  std::string_view ileti{};     // the message when the value is not allowed
+  std::string_view ustIleti{};  // the message above `enCok`, when it has one of its own ("{}": the bound)
   // A check of the row's own in place of the above: its message, or empty when the record passes.
   std::string_view (*denetim)(const json& ayarlar) = nullptr;
 };

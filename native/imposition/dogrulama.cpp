@@ -32,22 +32,14 @@ std::string denetle(const AyarAnahtari& r, const json& j, common::Birim birim) {
       }
       break;
     }
-    case Tur::mantik:
-      gecerli = d.is_boolean();
-      break;
-    case Tur::secim:
-      gecerli = d.is_string() && secim_degeri(r, d.get_ref<const std::string&>());
-      break;
-    case Tur::liste:
-      gecerli = d.is_array() && !d.empty();
-      break;
+    case Tur::mantik: gecerli = d.is_boolean(); break;
+    case Tur::secim: gecerli = d.is_string() && secim_degeri(r, d.get_ref<const std::string&>()); break;
+    case Tur::liste: gecerli = d.is_array() && !d.empty(); break;
     case Tur::metin:
-    case Tur::nesne:
-      break;
+    case Tur::nesne: break;
   }
   if (gecerli) return {};
-  if (r.uzunluk)
-    return common::ileti(r.ileti, common::girdi_metni(r.enCok, birim), common::birim_bilgisi(birim).kisa);
+  if (r.uzunluk) return common::ileti(r.ileti, common::girdi_metni(r.enCok, birim), common::birim_bilgisi(birim).kisa);
   return std::string(r.ileti);
 }
 
@@ -58,7 +50,8 @@ std::vector<std::string> validateSettings(const json& j, common::Birim birim) {
   std::vector<std::string> iletiler;
   for (const auto& r : ayar_anahtarlari()) {
     std::string m = r.denetim ? std::string(r.denetim(j)) : r.bulunma != Bulunma::serbest ? denetle(r, j, birim) : "";
-    if (!m.empty() && std::find(iletiler.begin(), iletiler.end(), m) == iletiler.end()) iletiler.push_back(std::move(m));
+    if (!m.empty() && std::find(iletiler.begin(), iletiler.end(), m) == iletiler.end())
+      iletiler.push_back(std::move(m));
   }
   return iletiler;
 }

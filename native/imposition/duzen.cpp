@@ -43,8 +43,7 @@ common::Sonuc<YuzListesi> duzen_kur(const Ayar& a, common::Birim birim) {
   if (auto genis = expandQuantities(a)) {
     l.kullanici = std::move(*genis);
     l.sira.resize(l.kullanici.size());
-    for (std::size_t i = 0; i < l.kullanici.size(); ++i)
-      l.sira[i] = l.kullanici[i] >= 0 ? a.order[l.kullanici[i]] : 0;
+    for (std::size_t i = 0; i < l.kullanici.size(); ++i) l.sira[i] = l.kullanici[i] >= 0 ? a.order[l.kullanici[i]] : 0;
     l.genisledi = true;
   }
   Kayitlar k = kayitlari_uygula(a, l);

@@ -12,9 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-Kutu duz(Kutu k) {
-  return {std::min(k.x0, k.x1), std::min(k.y0, k.y1), std::max(k.x0, k.x1), std::max(k.y0, k.y1)};
-}
+Kutu duz(Kutu k) { return {std::min(k.x0, k.x1), std::min(k.y0, k.y1), std::max(k.x0, k.x1), std::max(k.y0, k.y1)}; }
 
 int donus_derecesi(int rotate) {
   if (rotate % 90 != 0) return 0;
@@ -39,14 +37,10 @@ Kenarlar aralik_mm(const Kutu& dis, const Kutu& ic) {
 // The sides as the turned page shows them.
 Kenarlar cevir(Kenarlar k, int rotate) {
   switch (rotate) {
-    case 90:
-      return {k.b, k.l, k.t, k.r};
-    case 180:
-      return {k.r, k.b, k.l, k.t};
-    case 270:
-      return {k.t, k.r, k.b, k.l};
-    default:
-      return k;
+    case 90: return {k.b, k.l, k.t, k.r};
+    case 180: return {k.r, k.b, k.l, k.t};
+    case 270: return {k.t, k.r, k.b, k.l};
+    default: return k;
   }
 }
 
@@ -129,13 +123,20 @@ SayfaGeometrisi geometri_oku(const json& j) {
     const std::string& k = it.key();
     const json& v = it.value();
     double d = v.is_number() ? v.get<double>() : 0.0;
-    if (k == "width") g.width = d;
-    else if (k == "height") g.height = d;
-    else if (k == "bleed") g.bleed = d;
-    else if (k == "bos") g.bos = v.is_boolean() && v.get<bool>();
-    else if (k == "medya") g.medya = kenar_oku(v);
-    else if (k == "fit" && v.is_boolean()) g.fit = v.get<bool>() ? 1 : 0;
-    else if (k == "crop") g.crop = kenar_oku(v);
+    if (k == "width")
+      g.width = d;
+    else if (k == "height")
+      g.height = d;
+    else if (k == "bleed")
+      g.bleed = d;
+    else if (k == "bos")
+      g.bos = v.is_boolean() && v.get<bool>();
+    else if (k == "medya")
+      g.medya = kenar_oku(v);
+    else if (k == "fit" && v.is_boolean())
+      g.fit = v.get<bool>() ? 1 : 0;
+    else if (k == "crop")
+      g.crop = kenar_oku(v);
   }
   return g;
 }

@@ -129,17 +129,10 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
     }
   } else {
     switch (g.a.scale) {
-      case Olcek::fit:
-        s = std::min(icW / bw, icH / bh);
-        break;
-      case Olcek::fill:
-        s = std::max(icW / bw, icH / bh);
-        break;
-      case Olcek::manual:
-        s = g.a.scalePercent / 100;
-        break;
-      case Olcek::off:
-        break;
+      case Olcek::fit: s = std::min(icW / bw, icH / bh); break;
+      case Olcek::fill: s = std::max(icW / bw, icH / bh); break;
+      case Olcek::manual: s = g.a.scalePercent / 100; break;
+      case Olcek::off: break;
     }
   }
   c.olcek = s;
@@ -147,10 +140,11 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
   // Position: the box's centre in the cell's free inner space.
   const double sw = bw * s, sh = bh * s;
   const double cx = h.x * kMmPt + i + (icW - sw) * konum_x(g.a.contentPosition) + sw / 2 + g.a.contentX * kMmPt;
-  const double cy = (yuzYuk - h.y) * kMmPt - i - (icH - sh) * konum_y(g.a.contentPosition) - sh / 2 - g.a.contentY * kMmPt;
+  const double cy =
+      (yuzYuk - h.y) * kMmPt - i - (icH - sh) * konum_y(g.a.contentPosition) - sh / 2 - g.a.contentY * kMmPt;
   const double kx = (c.kutu.x0 + c.kutu.x1) / 2, ky = (c.kutu.y0 + c.kutu.y1) / 2;
-  Matris mt = Matris::oteleme(-kx, -ky).sonra(Matris::dik_donus(aci)).sonra(Matris::olcek(s, s)).sonra(
-      Matris::oteleme(cx, cy));
+  Matris mt =
+      Matris::oteleme(-kx, -ky).sonra(Matris::dik_donus(aci)).sonra(Matris::olcek(s, s)).sonra(Matris::oteleme(cx, cy));
   if (g.a.mirror == Ayna::horizontal) mt = mt.sonra(Matris{-1, 0, 0, 1, 2 * cx, 0});
   if (g.a.mirror == Ayna::vertical) mt = mt.sonra(Matris{1, 0, 0, -1, 0, 2 * cy});
   c.matris = mt;
@@ -159,8 +153,7 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
   return c;
 }
 
-Yanlar kirpma_paylari(const Ayar& a, std::span<const Hucre> hucreler, std::size_t i,
-                      double yuzYuk, bool karisik) {
+Yanlar kirpma_paylari(const Ayar& a, std::span<const Hucre> hucreler, std::size_t i, double yuzYuk, bool karisik) {
   const Hucre& h = hucreler[i];
   const double b = hucre_tasmasi(a, h) * kMmPt;
   Yanlar y{b, b, b, b};

@@ -37,13 +37,13 @@ struct Yanlar {
 
 // Everything needed to draw one cell.
 struct HucreCizimi {
-  pdf::Dikdortgen kutu;     // placed box, page space
-  pdf::Dikdortgen bolge;    // region embedded, page space
-  int aci = 0;              // counter-clockwise drawing angle
+  pdf::Dikdortgen kutu;   // placed box, page space
+  pdf::Dikdortgen bolge;  // region embedded, page space
+  int aci = 0;            // counter-clockwise drawing angle
   double olcek = 1;
-  pdf::Matris matris;       // page space → face, mirroring included
-  pdf::Dikdortgen kirpma;   // clip rectangle on the face
-  double tasma = 0;         // the bleed allowance b (pt)
+  pdf::Matris matris;      // page space → face, mirroring included
+  pdf::Dikdortgen kirpma;  // clip rectangle on the face
+  double tasma = 0;        // the bleed allowance b (pt)
 };
 
 // The cell on the face in PDF space (pt).
@@ -56,7 +56,7 @@ struct HucreGirdisi {
   const SayfaKutulari& kutular;  // cleaned
   int donus = 0;                 // the page's /Rotate
   bool karisik = false;
-  bool kesim = false;            // cut-file mode: no automatic bleed
+  bool kesim = false;  // cut-file mode: no automatic bleed
 };
 common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h, const std::optional<Kenarlar>& kirpma,
                                            double yuzYuk, const Yanlar& kirpmaPayi);
@@ -64,8 +64,7 @@ common::Sonuc<HucreCizimi> hucre_yerlestir(const HucreGirdisi& g, const Hucre& h
 // How far the clip rectangle of cell `i` of a face grows on each side (pt): the bleed allowance,
 // less where a neighbour is near (grid neighbours with automatic bleed; every near cell in a
 // mixed-size job and in the booklet modes).
-Yanlar kirpma_paylari(const Ayar& a, std::span<const Hucre> hucreler, std::size_t i,
-                      double yuzYuk, bool karisik);
+Yanlar kirpma_paylari(const Ayar& a, std::span<const Hucre> hucreler, std::size_t i, double yuzYuk, bool karisik);
 
 // Automatic bleed: the pieces around a cell drawn again from its page region, each in its own clip,
 // with the transformation that reflects (or stretches) the content edge into it. `komsular` are

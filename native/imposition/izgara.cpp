@@ -20,9 +20,7 @@ HucreOlcusu cellSize(const Ayar& a) {
   return o;
 }
 
-double isaret_payi(const Ayar& a, double tasma) {
-  return a.marks ? std::max(a.markOffset, tasma) + a.markLength : 0;
-}
+double isaret_payi(const Ayar& a, double tasma) { return a.marks ? std::max(a.markOffset, tasma) + a.markLength : 0; }
 
 Nokta blok_kokeni(const Ayar& a, double blokW, double blokH, double d) {
   double m = std::max(a.margin, std::min(d, std::max(0.0, (a.sw - blokW) / 2)));
@@ -57,7 +55,9 @@ int arka_yuvasi(bool dikeyCevrilir, int cols, int rows, int c) {
   return dikeyCevrilir ? (rows - 1 - r) * cols + k : r * cols + (cols - 1 - k);
 }
 
-int IzgaraYazici::arkasi(int c) const { return arka_yuvasi(a_.backFlip == Cevirme::vertical, olcu_.cols, olcu_.rows, c); }
+int IzgaraYazici::arkasi(int c) const {
+  return arka_yuvasi(a_.backFlip == Cevirme::vertical, olcu_.cols, olcu_.rows, c);
+}
 
 int IzgaraYazici::donus(int tabaka, bool arka, int c, int girdi) const {
   const Donusler& d = a_.rotations;
@@ -158,20 +158,13 @@ void izgara_diz(const Ayar& a, const Liste& l, const Kayitlar& k, bool karisik, 
   auto akis_sirasi = [&](long long A, int yuva) -> long long {
     int r = yuva / cols, kol = yuva % cols;
     switch (a.pattern) {
-      case Montaj::repeat:
-        return A;
-      case Montaj::rows:
-        return A * rows + r;
-      case Montaj::columns:
-        return A * cols + kol;
-      case Montaj::cut:
-        return yuva * X + A;
-      case Montaj::cutColumn:
-        return kol * (X * rows) + A * rows + r;
-      case Montaj::cutRow:
-        return r * (X * cols) + A * cols + kol;
-      default:
-        return A * c + yuva;
+      case Montaj::repeat: return A;
+      case Montaj::rows: return A * rows + r;
+      case Montaj::columns: return A * cols + kol;
+      case Montaj::cut: return yuva * X + A;
+      case Montaj::cutColumn: return kol * (X * rows) + A * rows + r;
+      case Montaj::cutRow: return r * (X * cols) + A * cols + kol;
+      default: return A * c + yuva;
     }
   };
   auto kayit = [&](long long akisNo) {

@@ -23,9 +23,9 @@ struct Olcu {
 
 // The usable area, the gaps and limits by flow axis, and the die cell.
 struct Akis {
-  double alan[2];   // usable length along, across
-  double bosluk[2]; // gap along, across
-  int sinir[2];     // cells per line, lines per sheet (under mixedLimit)
+  double alan[2];    // usable length along, across
+  double bosluk[2];  // gap along, across
+  int sinir[2];      // cells per line, lines per sheet (under mixedLimit)
   bool sutunlu;
   std::optional<Olcu> goz;
 
@@ -92,9 +92,9 @@ int kopya_sayisi(const Ayar& a, const Akis& k, Olcu hucre) {
 struct Yerlesen {
   int on = -1, arka = -1;  // entries (−1: empty)
   int kopya = kKopyaYok;
-  Olcu olcu;               // along, across
-  Olcu yuva;               // the slot it occupies (the die cell, or itself)
-  double u = 0, v = 0;     // slot corner in the flow
+  Olcu olcu;                // along, across
+  Olcu yuva;                // the slot it occupies (the die cell, or itself)
+  double u = 0, v = 0;      // slot corner in the flow
   int cizgi = 0, sira = 0;  // line, index in the line
   int donusOn = 0, donusArka = 0;
 };
@@ -164,7 +164,8 @@ class KarmaDizici {
     bool limit = a_.mixedLimit;
     if (cizgiler_.empty()) cizgiler_.push_back({});
     Cizgi* c = &cizgiler_.back();
-    if (c->adet > 0 && (c->uzunluk + k_.bosluk[0] + y.yuva.w > k_.alan[0] + kPay || (limit && c->adet >= k_.sinir[0]))) {
+    if (c->adet > 0 &&
+        (c->uzunluk + k_.bosluk[0] + y.yuva.w > k_.alan[0] + kPay || (limit && c->adet >= k_.sinir[0]))) {
       cizgiler_.push_back({c->v + c->kalinlik + k_.bosluk[1], 0, 0, 0});
       c = &cizgiler_.back();
     }

@@ -28,9 +28,7 @@ KaymaHesabi kayma_hesapla(int sayfa, double yaprakMm, common::Birim birim) {
   return k;
 }
 
-int kayma_sayfa_sayisi(const Ayar& a) {
-  return a.signature > 0 ? a.signature : static_cast<int>(a.order.size());
-}
+int kayma_sayfa_sayisi(const Ayar& a) { return a.signature > 0 ? a.signature : static_cast<int>(a.order.size()); }
 
 std::string kitapcik_ipucu(const Ayar& a) {
   if (a.mode == Kip::crossfold) return "8 sayfalık çapraz katlama. Üst sıra 180° döner.";

@@ -114,7 +114,8 @@ std::string sayfa_ebadi_ipucu(int konum) {
   if (konum < 0) return "Ebadını ayarlamak için soldaki listeden ya da tabakadan bir sayfa seç.";
   return "Sayfa " + std::to_string(konum + 1) +
          ": bu ölçüler yalnız bu sayfaya uygulanır. Ebadı değiştirince iş küçülmez, kroslar yeni ebadın köşelerine "
-         "gelir. Taşma işin içinden alınır: kroslar her kenardan taşma kadar içeri girer. Başka sayfaya tıklayınca onun "
+         "gelir. Taşma işin içinden alınır: kroslar her kenardan taşma kadar içeri girer. Başka sayfaya tıklayınca "
+         "onun "
          "ölçüsü gelir.";
 }
 

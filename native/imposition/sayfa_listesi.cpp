@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/sayi.h"
@@ -35,7 +35,8 @@ std::optional<int> konum_oku(const std::string& anahtar, std::string_view onek) 
   return std::stoi(std::string(sayi));
 }
 
-YamaSonucu yeniden_diz(const json& ayarlar, const std::vector<Kaynak>& yeni, std::vector<std::string> bildirimler = {}) {
+YamaSonucu yeniden_diz(const json& ayarlar, const std::vector<Kaynak>& yeni,
+                       std::vector<std::string> bildirimler = {}) {
   json sira = liste(ayarlar);
   json a = ayarlar;
   json yeniSira = json::array();
@@ -79,7 +80,8 @@ std::vector<int> adet_girdileri(const Ayar& a) {
   const SabitYuzler sy = sabit_yuzler(a);
   std::vector<int> g;
   for (int i = 0; i < n; i += kart ? 2 : 1) {
-    bool sabit = a.order[i] != 0 && ((sy.on >= 0 && a.order[i] == sy.onSayfa) || (sy.arka >= 0 && a.order[i] == sy.arkaSayfa));
+    bool sabit =
+        a.order[i] != 0 && ((sy.on >= 0 && a.order[i] == sy.onSayfa) || (sy.arka >= 0 && a.order[i] == sy.arkaSayfa));
     if (!sabit) g.push_back(i);
   }
   return g;
@@ -90,7 +92,8 @@ std::vector<int> adet_girdileri(const Ayar& a) {
 YamaSonucu adetleri_yaz(const json& ayarlar, const Ayar& a, const std::vector<int>& hedef, double deger,
                         common::Birim birim) {
   const double q = std::floor(deger);
-  json adetler = ayarlar.contains("quantities") && ayarlar["quantities"].is_object() ? ayarlar["quantities"] : json::object();
+  json adetler =
+      ayarlar.contains("quantities") && ayarlar["quantities"].is_object() ? ayarlar["quantities"] : json::object();
   if (q < 1) {
     bool baskasiBasilir = false;
     for (int i : adet_girdileri(a))
@@ -126,7 +129,9 @@ bool olcusu(const SayfaGeometrisi& g, double w, double h) {
 // (a job whose odd-sized cover was deleted is laid out at the size of its inner pages).
 json silinenlerin_ardindan(const Ayar& once, const Ayar& sonra, const std::set<int>& silinen) {
   json yama = json::object();
-  auto listede = [&](int sayfa) { return std::find(sonra.order.begin(), sonra.order.end(), sayfa) != sonra.order.end(); };
+  auto listede = [&](int sayfa) {
+    return std::find(sonra.order.begin(), sonra.order.end(), sayfa) != sonra.order.end();
+  };
   if (once.fixedFront >= 1 && !listede(once.fixedFront)) yama["fixedFront"] = 0;
   if (once.fixedBack >= 1 && !listede(once.fixedBack)) yama["fixedBack"] = 0;
 
@@ -140,8 +145,10 @@ json silinenlerin_ardindan(const Ayar& once, const Ayar& sonra, const std::set<i
     auto g = pageGeometry(sonra, i);
     if (!g || g->bos) continue;
     if (olcusu(*g, w, h)) return yama;  // a page of the art size is left
-    if (!ortak) ortak = g;
-    else if (!olcusu(*g, ortak->width, ortak->height)) return yama;
+    if (!ortak)
+      ortak = g;
+    else if (!olcusu(*g, ortak->width, ortak->height))
+      return yama;
   }
   if (ortak) yama.update({{"w", ortak->width}, {"h", ortak->height}, {"artW", ortak->width}, {"artH", ortak->height}});
   return yama;
@@ -163,7 +170,8 @@ YamaSonucu sayfa_tasi(const json& ayarlar, int nereden, int nereye) {
 
 YamaSonucu kart_tasi(const json& ayarlar, int nereden, int nereye) {
   int n = boy(ayarlar), kartlar = (n + 1) / 2;
-  if (nereden < 0 || nereden >= kartlar || nereye < 0 || nereye >= kartlar || nereden == nereye) return {ayarlar, false, {}};
+  if (nereden < 0 || nereden >= kartlar || nereye < 0 || nereye >= kartlar || nereden == nereye)
+    return {ayarlar, false, {}};
   auto k = ayni(n);
   if (n % 2) k.push_back({});  // a lone last page gets a blank back while it travels
   std::vector<Kaynak> kart(k.begin() + 2 * nereden, k.begin() + 2 * nereden + 2);
@@ -210,7 +218,8 @@ YamaSonucu kart_cogalt(const json& ayarlar, int kart) {
   Kaynak on{2 * kart, true}, arka{k[2 * kart + 1].eski, k[2 * kart + 1].eski >= 0};
   k.insert(k.begin() + 2 * kart + 2, {on, arka});
   while (k.back().eski < 0) k.pop_back();  // the padding of a lone last card, if it ended last
-  return yeniden_diz(ayarlar, k, {"Kart " + std::to_string(kart + 1) + " (ön + arka) çoğaltıldı; kopya hemen altında."});
+  return yeniden_diz(ayarlar, k,
+                     {"Kart " + std::to_string(kart + 1) + " (ön + arka) çoğaltıldı; kopya hemen altında."});
 }
 
 YamaSonucu sayfalari_sil(const json& ayarlar, const std::set<int>& konumlar) {
@@ -263,7 +272,7 @@ YamaSonucu adedi_listeye_ac(const json& ayarlar) {
   auto acilan = expandQuantities(ayar_oku(ayarlar));
   if (!acilan) return {ayarlar, false, {}};
   std::vector<Kaynak> k;
-  for (int eski : *acilan) k.push_back({eski, true});  // every copy keeps its page's rotation and override
+  for (int eski : *acilan) k.push_back({eski, true});      // every copy keeps its page's rotation and override
   while (k.size() > 1 && k.back().eski < 0) k.pop_back();  // a lone last card's blank partner
   if (static_cast<int>(k.size()) > kAcilacakEnCok) return {ayarlar, false, {}};
   auto sonuc = yeniden_diz(

@@ -100,7 +100,8 @@ std::vector<Oneri> fitSuggestions(const Ayar& a, const YuzListesi* duzen, const 
     } else {
       o.kisa = "Bu yönde sığan";
       o.uzun = (sigar ? "Montajla: " : "Bu ayar sığmıyor · bu yönde sığan: ") + izgara;
-      o.baslik = sigar ? "Bu yönde tabakaya daha çok iş sığıyor." : "Bugünkü yerleşim tabakaya sığmıyor; bu montaj aynı yönde sığar.";
+      o.baslik = sigar ? "Bu yönde tabakaya daha çok iş sığıyor."
+                       : "Bugünkü yerleşim tabakaya sığmıyor; bu montaj aynı yönde sığar.";
     }
     oneriler.push_back(o);
   }

@@ -30,10 +30,9 @@ double sol_kenar(const json& s, double kapakEni) {
 }  // namespace
 
 json sirt_ayarlari(const json& spine) {
-  json s = {{"enabled", false},  {"width", 12},         {"anchor", "center"}, {"backWidth", 150},
-            {"shift", 0},        {"center", true},      {"hinge", false},     {"hingeDistance", 6},
-            {"spineColor", "red"}, {"hingeColor", "cyan"}, {"edges", "both"},  {"length", 3},
-            {"offset", 3},       {"thickness", 0.2}};
+  json s = {{"enabled", false}, {"width", 12},    {"anchor", "center"}, {"backWidth", 150},    {"shift", 0},
+            {"center", true},   {"hinge", false}, {"hingeDistance", 6}, {"spineColor", "red"}, {"hingeColor", "cyan"},
+            {"edges", "both"},  {"length", 3},    {"offset", 3},        {"thickness", 0.2}};
   if (spine.is_object())
     for (auto it = spine.begin(); it != spine.end(); ++it) s[it.key()] = it.value();
   // The older form: `centered` false means "left" when no anchor was stored.
@@ -47,8 +46,8 @@ common::Sonuc<std::vector<SirtCizgisi>> sirt_cizgileri(const json& spine, double
   json s = sirt_ayarlari(spine);
   double w = sayi(s, "width"), sol = sol_kenar(s, kapakEni);
   double boy = sayi(s, "length"), uzak = sayi(s, "offset"), kalin = sayi(s, "thickness");
-  if (!std::isfinite(w) || !std::isfinite(sol) || !std::isfinite(boy) || !std::isfinite(uzak) || !std::isfinite(kalin) ||
-      w <= 0 || boy <= 0 || uzak < 0 || kalin <= 0)
+  if (!std::isfinite(w) || !std::isfinite(sol) || !std::isfinite(boy) || !std::isfinite(uzak) ||
+      !std::isfinite(kalin) || w <= 0 || boy <= 0 || uzak < 0 || kalin <= 0)
     return common::Basarisiz{"Sırt ölçüleri geçersiz."};
   if (!(sol > 0) || !(sol + w < kapakEni))
     return common::Basarisiz{
@@ -85,7 +84,8 @@ std::vector<std::string> sirt_ipuclari(const json& spine, double kapakEni, commo
   std::vector<std::string> ipuclari = {"Arka: " + L(sol) + " · Sırt: " + L(w) + " · Ön: " + L(kapakEni - sol - w)};
   auto cizgiler = sirt_cizgileri(spine, kapakEni);
   if (!cizgiler) return ipuclari;
-  if (s["center"] != json(false)) ipuclari.push_back("Sırt ortası: soldan " + L(sol + w / 2) + " · krosun ucunda T şeklinde.");
+  if (s["center"] != json(false))
+    ipuclari.push_back("Sırt ortası: soldan " + L(sol + w / 2) + " · krosun ucunda T şeklinde.");
   if (s["hinge"] == json(true) && cizgiler->size() >= 4) {
     std::string satir = "Soldan:";
     bool ilk = true;

@@ -15,8 +15,8 @@ namespace kolvex::imposition {
 json sirt_ayarlari(const json& spine);
 
 struct SirtCizgisi {
-  double x = 0;      // from the cover's left trim edge (mm)
-  std::string tur;   // "sirt" (spine edge), "orta" (spine centre) or "pilyaj" (hinge score)
+  double x = 0;     // from the cover's left trim edge (mm)
+  std::string tur;  // "sirt" (spine edge), "orta" (spine centre) or "pilyaj" (hinge score)
 };
 // The lines from left to right, or the message that says why the spine cannot be marked.
 common::Sonuc<std::vector<SirtCizgisi>> sirt_cizgileri(const json& spine, double kapakEni);

@@ -27,10 +27,10 @@ struct Kapsam {
 };
 
 struct Olcum {
-  double eksikX = 0, eksikY = 0;      // artwork shortfall
-  double tasmaX = 0, tasmaY = 0;      // overflow past the margins, all faces
-  double onTasma = 0;                 // the same, front faces
-  double isaretX = 0, isaretY = 0;    // crop marks beyond the face
+  double eksikX = 0, eksikY = 0;    // artwork shortfall
+  double tasmaX = 0, tasmaY = 0;    // overflow past the margins, all faces
+  double onTasma = 0;               // the same, front faces
+  double isaretX = 0, isaretY = 0;  // crop marks beyond the face
 };
 
 // Crop marks of one face: how far the generator's marks reach beyond it and, on the grid, how much
@@ -106,7 +106,8 @@ std::optional<Tani> fitDiagnosis(const Ayar& a, const YuzListesi& y, common::Bir
     t.ileti = "Ön yüz sığıyor, arka yüz taşıyor: arka yüz kaydırması işi " + eksik_metni(t.x, t.y, b) +
               " tabaka dışına itiyor.";
   } else if (tasiyor && (eksik || (a.offsetX == 0 && a.offsetY == 0))) {
-    t = eksik ? Tani{"artwork", std::max(0.0, o.eksikX), std::max(0.0, o.eksikY), ""} : Tani{"artwork", o.tasmaX, o.tasmaY, ""};
+    t = eksik ? Tani{"artwork", std::max(0.0, o.eksikX), std::max(0.0, o.eksikY), ""}
+              : Tani{"artwork", o.tasmaX, o.tasmaY, ""};
     t.ileti = "Yerleşim " + tabakaya(a, b) + " sığmıyor: " + eksik_metni(t.x, t.y, b) + " eksik.";
   } else if (tasiyor) {
     t = {"offset", o.tasmaX, o.tasmaY, "Konum kaydırması işi tabaka dışına itiyor."};
@@ -211,7 +212,8 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, common::Birim b) {
 
   if (a.offsetX != 0 || a.offsetY != 0)
     if (!sonra({{"offsetX", 0}, {"offsetY", 0}}))
-      ekle("Konum kaydırmasını sıfırla", "X " + L(a.offsetX) + ", Y " + L(a.offsetY) + " → 0", {{"offsetX", 0}, {"offsetY", 0}});
+      ekle("Konum kaydırmasını sıfırla", "X " + L(a.offsetX) + ", Y " + L(a.offsetY) + " → 0",
+           {{"offsetX", 0}, {"offsetY", 0}});
   if (a.backOffsetX != 0 || a.backOffsetY != 0)
     if (!sonra({{"backOffsetX", 0}, {"backOffsetY", 0}}))
       ekle("Arka yüz kaydırmasını sıfırla", "X " + L(a.backOffsetX) + ", Y " + L(a.backOffsetY) + " → 0",
@@ -235,21 +237,25 @@ Duzeltmeler quickFixes(const Ayar& a, const YuzListesi& y, common::Birim b) {
 
   if (tani->tur == "artwork" || isaret) {
     if (a.cols > 1)
-      if (auto v = ara("gx", true, [&](double e) { return a.gx - e / (a.cols - 1); }, bosluk_uygun))
+      if (auto v = ara(
+              "gx", true, [&](double e) { return a.gx - e / (a.cols - 1); }, bosluk_uygun))
         ekle("Yatay bıçak boşluğu " + L(*v), "şu an " + L(a.gx), {{"gx", *v}});
     if (a.rows > 1)
-      if (auto v = ara("gy", false, [&](double e) { return a.gy - e / (a.rows - 1); }, bosluk_uygun))
+      if (auto v = ara(
+              "gy", false, [&](double e) { return a.gy - e / (a.rows - 1); }, bosluk_uygun))
         ekle("Dikey bıçak boşluğu " + L(*v), "şu an " + L(a.gy), {{"gy", *v}});
   }
   if (tani->tur == "artwork") {
     double gx = a.cols > 1 && tani->x > kTolerans ? taban(a.gx - tani->x / (a.cols - 1)) : a.gx;
     double gy = a.rows > 1 && tani->y > kTolerans ? taban(a.gy - tani->y / (a.rows - 1)) : a.gy;
     json ikisi = {{"gx", gx}, {"gy", gy}};
-    if ((gx != a.gx || gy != a.gy) && (gx == a.gx || bosluk_uygun(gx)) && (gy == a.gy || bosluk_uygun(gy)) && !sonra(ikisi))
+    if ((gx != a.gx || gy != a.gy) && (gx == a.gx || bosluk_uygun(gx)) && (gy == a.gy || bosluk_uygun(gy)) &&
+        !sonra(ikisi))
       ekle("Bıçak boşlukları " + L(gx) + " / " + L(gy), "şu an " + L(a.gx) + " / " + L(a.gy), ikisi);
     if (a.margin > 0) {
       bool yatay = tani->x >= tani->y;
-      if (auto v = ara("margin", yatay, [&](double e) { return a.margin - e / 2; }, [](double) { return true; }))
+      if (auto v = ara(
+              "margin", yatay, [&](double e) { return a.margin - e / 2; }, [](double) { return true; }))
         ekle("Tabaka kenar boşluğu " + L(*v), "şu an " + L(a.margin), {{"margin", *v}});
     }
     int r = dik_aci(a.rotation);

@@ -13,7 +13,7 @@
 namespace kolvex::imposition {
 
 struct Tani {
-  std::string tur;  // "back", "artwork", "offset" or "marks"
+  std::string tur;      // "back", "artwork", "offset" or "marks"
   double x = 0, y = 0;  // how much is missing or overflows, across and along the sheet (mm)
   std::string ileti;
 };

@@ -76,8 +76,7 @@ std::optional<OtoTasmaOnerisi> oto_tasma(const json& ayarlar, const json& kaynak
   return o;
 }
 
-std::optional<EtiketTasmaOnerisi> etiket_tasma_onerisi(const json& ayarlar, const json& kaynak,
-                                                      common::Birim birim) {
+std::optional<EtiketTasmaOnerisi> etiket_tasma_onerisi(const json& ayarlar, const json& kaynak, common::Birim birim) {
   if (ayarlar.value("isTipi", json()) != "etiket" || ayar_secimi(ayarlar, "mode") == "none") return std::nullopt;
   if (ayarlar.contains("otoTasma") || sayi(kaynak, "detectedBleed") >= kTasmaPayi) return std::nullopt;
   const double tasma = sayi(ayarlar, "bleed");

@@ -13,8 +13,8 @@ namespace kolvex::imposition {
 
 // Without automatic bleed: the switch and the hints under "Kullanılacak mevcut taşma".
 struct KaynakTasmasi {
-  json acYamasi;       // switching on: the detected bleed (3 when none) and `autoBleed`
-  json kapatYamasi;    // switching off: bleed 0
+  json acYamasi;                      // switching on: the detected bleed (3 when none) and `autoBleed`
+  json kapatYamasi;                   // switching off: bleed 0
   std::vector<std::string> ipuclari;  // shown while the switch is on
 };
 KaynakTasmasi kaynak_tasmasi(const json& kaynak, common::Birim birim);

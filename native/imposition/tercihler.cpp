@@ -46,7 +46,8 @@ std::string firma_alani(const json& j, std::size_t enCok) {
   std::u32string cikti;
   for (char32_t c : girdi) {
     bool bos = c < 0x20 || c == 0x7F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == U' ' ||
-               c == U'\u00A0' || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x3000 || c == 0xFEFF;
+               c == U'\u00A0' || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x3000 ||
+               c == 0xFEFF;
     if (bos) {
       if (!cikti.empty() && cikti.back() != U' ') cikti += U' ';
     } else {
@@ -126,8 +127,8 @@ json readPreferences(const json& saklanan) {
 json resetLayoutDefaults(const json& tercihler) {
   json t = readPreferences(tercihler);
   const json varsayilan = readPreferences(json::object());
-  for (const char* k : {"cokTabaka", "isaretAcik", "isaretBoy", "isaretUzaklik", "bicakBoslugu", "kenarPayi", "kunyeAcik",
-                        "kunyeKalibi"})
+  for (const char* k : {"cokTabaka", "isaretAcik", "isaretBoy", "isaretUzaklik", "bicakBoslugu", "kenarPayi",
+                        "kunyeAcik", "kunyeKalibi"})
     t[k] = varsayilan[k];
   return t;
 }

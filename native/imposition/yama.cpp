@@ -78,7 +78,8 @@ YamaSonucu switchLayoutMode(const json& ayarlar, std::string_view kip, const jso
                             const json& kaynak, common::Birim birim) {
   const json t = readPreferences(tercihler);
   json yeni = ayarlar;
-  const std::string eskiKip = ayarlar.value("mode", json("none")).is_string() ? ayarlar.value("mode", std::string("none")) : "";
+  const std::string eskiKip =
+      ayarlar.value("mode", json("none")).is_string() ? ayarlar.value("mode", std::string("none")) : "";
   const bool yoktan = eskiKip == "none" && kip != "none";
   yeni["mode"] = std::string(kip);
 
@@ -108,7 +109,8 @@ YamaSonucu switchLayoutMode(const json& ayarlar, std::string_view kip, const jso
   }
 
   if (kip == "multi") {
-    if (yeni.value("sourceSize", json(true)) != json(false)) yeni["sw"] = t["cokTabaka"]["w"], yeni["sh"] = t["cokTabaka"]["h"];
+    if (yeni.value("sourceSize", json(true)) != json(false))
+      yeni["sw"] = t["cokTabaka"]["w"], yeni["sh"] = t["cokTabaka"]["h"];
     const bool gecerli = validateSettings(yeni, birim).empty();
     if (gecerli && isMixedSize(ayar_oku(yeni))) {
       yeni["pattern"] = "unique";
@@ -162,31 +164,44 @@ bool is_tipi_sorulur(const json& ayarlar) {
 
 json is_tipi_kartlari(const json& ayarlar) {
   bool arkaVar = ayarlar.value("order", json::array()).size() >= 2;
-  json kartvizit = {{"deger", "kartvizit"}, {"baslik", "Kartvizit ön + arka"}, {"satir", "Çift taraflı, tabakayı doldurur"}, {"etkin", arkaVar}};
+  json kartvizit = {{"deger", "kartvizit"},
+                    {"baslik", "Kartvizit ön + arka"},
+                    {"satir", "Çift taraflı, tabakayı doldurur"},
+                    {"etkin", arkaVar}};
   if (!arkaVar) kartvizit["satir"] = "PDF’te arka yüz sayfası yok";
   return {{"baslik", "Bu iş ne?"},
           {"satir", "Seç, düzeni ben kurayım. Sonra her ayarı sağ panelden değiştirebilirsin."},
-          {"kartlar",
-           json::array({kartvizit,
-                        {{"deger", "etiket"}, {"baslik", "Etiket / tek yüz"}, {"satir", "Tabakaya en çok sığan dizilim"}, {"etkin", true}},
-                        {{"deger", "kitapcik"}, {"baslik", "Kitapçık / dergi"}, {"satir", "Sırttan dikiş, sayfa sırası hazır"}, {"etkin", true}},
-                        {{"deger", "montajsiz"}, {"baslik", "Montajsız bas"}, {"satir", "Her sayfa kendi ebadında"}, {"etkin", true}}})}};
+          {"kartlar", json::array({kartvizit,
+                                   {{"deger", "etiket"},
+                                    {"baslik", "Etiket / tek yüz"},
+                                    {"satir", "Tabakaya en çok sığan dizilim"},
+                                    {"etkin", true}},
+                                   {{"deger", "kitapcik"},
+                                    {"baslik", "Kitapçık / dergi"},
+                                    {"satir", "Sırttan dikiş, sayfa sırası hazır"},
+                                    {"etkin", true}},
+                                   {{"deger", "montajsiz"},
+                                    {"baslik", "Montajsız bas"},
+                                    {"satir", "Her sayfa kendi ebadında"},
+                                    {"etkin", true}}})}};
 }
 
 YamaSonucu is_tipi_sec(const json& ayarlar, std::string_view tip, const json& tercihler, const json& kaynak,
                        common::Birim birim) {
   if (tip == "kartvizit") {
     if (ayarlar.value("order", json::array()).size() < 2) return {ayarlar, false, {}};
-    return switchLayoutMode(ayarlar, "multi",
-                            {{"duplex", true}, {"backFlip", "horizontal"}, {"pattern", "repeat"}, {"isTipi", "kartvizit"}},
-                            tercihler, kaynak, birim);
+    return switchLayoutMode(
+        ayarlar, "multi",
+        {{"duplex", true}, {"backFlip", "horizontal"}, {"pattern", "repeat"}, {"isTipi", "kartvizit"}}, tercihler,
+        kaynak, birim);
   }
   if (tip == "etiket") {
     double pay = readPreferences(tercihler)["kenarPayi"].get<double>();
     return switchLayoutMode(ayarlar, "multi", {{"duplex", false}, {"margin", pay > 0 ? pay : 5}, {"isTipi", "etiket"}},
                             tercihler, kaynak, birim);
   }
-  if (tip == "kitapcik") return switchLayoutMode(ayarlar, "booklet", {{"isTipi", "kitapcik"}}, tercihler, kaynak, birim);
+  if (tip == "kitapcik")
+    return switchLayoutMode(ayarlar, "booklet", {{"isTipi", "kitapcik"}}, tercihler, kaynak, birim);
   if (tip == "montajsiz") return applySettingsPatch(ayarlar, {{"isTipi", "montajsiz"}}, birim);
   return {ayarlar, false, {}};
 }

@@ -11,7 +11,7 @@
 namespace kolvex::imposition {
 
 struct YamaSonucu {
-  json ayarlar;      // the settings now in force (the previous ones when the change was dropped)
+  json ayarlar;  // the settings now in force (the previous ones when the change was dropped)
   bool degisti = false;
   std::vector<std::string> bildirimler;  // notices for the user, in order
 };

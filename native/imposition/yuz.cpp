@@ -56,7 +56,8 @@ json yuzler_json(const YuzListesi& l, std::size_t bas, std::size_t adet) {
     const Yuz& y = l.yuzler[i];
     json hucreler = json::array();
     for (const auto& h : l.hucreleri(y)) hucreler.push_back(hucre_json(l, h));
-    json j = {{"sheet", y.sheet}, {"back", y.back}, {"width", y.width}, {"height", y.height}, {"cells", std::move(hucreler)}};
+    json j = {
+        {"sheet", y.sheet}, {"back", y.back}, {"width", y.width}, {"height", y.height}, {"cells", std::move(hucreler)}};
     if (y.signature >= 0) j["signature"] = y.signature;
     dizi.push_back(std::move(j));
   }

@@ -30,11 +30,11 @@ struct Hucre {
   int cell = 0;
   double x = 0, y = 0, w = 0, h = 0;
   int rotation = 0;
-  int copy = kKopyaYok;                // record index, −1 for null
-  int layoutRow = -1, layoutCol = -1;  // mixed-size path
-  double creep = kYok;                 // booklet: the creep shift of this cell
+  int copy = kKopyaYok;                     // record index, −1 for null
+  int layoutRow = -1, layoutCol = -1;       // mixed-size path
+  double creep = kYok;                      // booklet: the creep shift of this cell
   double bleed = kYok, kaynakTasma = kYok;  // mixed-size and mode-"none" paths
-  int kirpma = -1;                     // grid path: the copy's crop override, in YuzListesi::kirpmalar
+  int kirpma = -1;                          // grid path: the copy's crop override, in YuzListesi::kirpmalar
   std::int8_t fit = -1;
   bool medya = false;
 
@@ -45,7 +45,7 @@ struct Yuz {
   int sheet = 0;
   bool back = false;
   double width = 0, height = 0;
-  int signature = -1;  // booklet modes only
+  int signature = -1;             // booklet modes only
   std::size_t ilk = 0, adet = 0;  // the face's cells in YuzListesi::hucreler
 };
 
@@ -53,7 +53,7 @@ struct YuzListesi {
   std::vector<Yuz> yuzler;
   std::vector<Hucre> hucreler;
   std::vector<Kenarlar> kirpmalar;  // the crop overrides cells refer to
-  bool listeIndeksli = false;  // cells carry `listIndex` (quantities or records expanded the list)
+  bool listeIndeksli = false;       // cells carry `listIndex` (quantities or records expanded the list)
 
   std::span<const Hucre> hucreleri(const Yuz& y) const { return {hucreler.data() + y.ilk, y.adet}; }
   std::span<Hucre> hucreleri(const Yuz& y) { return {hucreler.data() + y.ilk, y.adet}; }

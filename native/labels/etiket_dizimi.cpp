@@ -24,15 +24,14 @@ bool etiket_dizimi_sorulur(const json& ayarlar) {
 json etiket_dizimi_kartlari() {
   return {{"baslik", "Etiketler tabakaya nasıl dizilsin?"},
           {"satir", "Sonra her ayarı sağdaki Etiket sekmesinden değiştirebilirsin."},
-          {"kartlar",
-           json::array({{{"deger", "etiket"},
-                         {"baslik", "Izgara dizim"},
-                         {"satir", "Aynı ebatlı etiketler, tabakaya en çok sığan"},
-                         {"etkin", true}},
-                        {{"deger", "sticker"},
-                         {"baslik", "Sticker dizimi"},
-                         {"satir", "Resimden bıçak izi, sıkı dizim"},
-                         {"etkin", true}}})}};
+          {"kartlar", json::array({{{"deger", "etiket"},
+                                    {"baslik", "Izgara dizim"},
+                                    {"satir", "Aynı ebatlı etiketler, tabakaya en çok sığan"},
+                                    {"etkin", true}},
+                                   {{"deger", "sticker"},
+                                    {"baslik", "Sticker dizimi"},
+                                    {"satir", "Resimden bıçak izi, sıkı dizim"},
+                                    {"etkin", true}}})}};
 }
 
 imposition::YamaSonucu etiket_dizimi_sec(const json& ayarlar, std::string_view tip, const json& tercihler,

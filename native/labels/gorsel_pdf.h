@@ -18,8 +18,8 @@ struct Gorsel {
   std::uint32_t genislik = 0, yukseklik = 0;
   std::string renkUzayi;  // "/DeviceGray", "/DeviceRGB", "/DeviceCMYK" or an array
   int bit = 8;
-  std::string filtre;     // "/DCTDecode" or "/FlateDecode"
-  std::string ekler;      // further entries, e.g. "/Decode [1 0]"
+  std::string filtre;  // "/DCTDecode" or "/FlateDecode"
+  std::string ekler;   // further entries, e.g. "/Decode [1 0]"
   std::string veri;
 };
 

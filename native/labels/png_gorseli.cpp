@@ -94,8 +94,8 @@ common::Sonuc<MaskeliGorsel> png_gorseli(std::string_view bayt) {
   bool tamam = bilgi && coz(p, bilgi, &o);
   png_destroy_read_struct(&p, bilgi ? &bilgi : nullptr, nullptr);
   if (o.cokBuyuk) {
-    return common::Basarisiz{common::ileti("PNG çok büyük ({} × {} piksel); en çok 100 megapiksel.", o.genislik,
-                                           o.yukseklik)};
+    return common::Basarisiz{
+        common::ileti("PNG çok büyük ({} × {} piksel); en çok 100 megapiksel.", o.genislik, o.yukseklik)};
   }
   if (!tamam) return common::Basarisiz{kResimBozuk};
   if (o.bilesen == 2 || o.bilesen == 4) {

@@ -31,8 +31,7 @@ std::uint32_t be(std::string_view b, std::size_t konum, int bayt) { return *Okuy
 bool basliyor(std::string_view b, std::string_view onek) { return b.substr(0, onek.size()) == onek; }
 
 // Which resolution of those found wins: the first of the given order whose both values are valid.
-void cozunurluk_sec(ResimBilgisi& b,
-                    std::initializer_list<std::pair<const char*, std::optional<Cozunurluk>>> adaylar) {
+void cozunurluk_sec(ResimBilgisi& b, std::initializer_list<std::pair<const char*, std::optional<Cozunurluk>>> adaylar) {
   for (const auto& [ad, c] : adaylar) {
     if (c && gecerli_dpi(c->x, c->y)) {
       b.hamDpiX = c->x;
@@ -65,11 +64,31 @@ common::Sonuc<ResimBilgisi> png_oku(std::string_view bayt) {
   };
   bool uygun = false;
   switch (tip) {
-    case 0: uygun = izinli({1, 2, 4, 8, 16}); b.renk = "gri"; b.bilesen = 1; break;
-    case 2: uygun = izinli({8, 16}); b.renk = "rgb"; b.bilesen = 3; break;
-    case 3: uygun = izinli({1, 2, 4, 8}); b.renk = "palet"; b.bilesen = 1; break;
-    case 4: uygun = izinli({8, 16}); b.renk = "gri"; b.bilesen = 2; break;
-    case 6: uygun = izinli({8, 16}); b.renk = "rgb"; b.bilesen = 4; break;
+    case 0:
+      uygun = izinli({1, 2, 4, 8, 16});
+      b.renk = "gri";
+      b.bilesen = 1;
+      break;
+    case 2:
+      uygun = izinli({8, 16});
+      b.renk = "rgb";
+      b.bilesen = 3;
+      break;
+    case 3:
+      uygun = izinli({1, 2, 4, 8});
+      b.renk = "palet";
+      b.bilesen = 1;
+      break;
+    case 4:
+      uygun = izinli({8, 16});
+      b.renk = "gri";
+      b.bilesen = 2;
+      break;
+    case 6:
+      uygun = izinli({8, 16});
+      b.renk = "rgb";
+      b.bilesen = 4;
+      break;
     default: break;
   }
   if (!uygun || b.hamGenislik == 0 || b.hamYukseklik == 0) return common::Basarisiz{kResimBozuk};
@@ -96,9 +115,7 @@ common::Sonuc<ResimBilgisi> png_oku(std::string_view bayt) {
   return b;
 }
 
-bool sof_mu(int m) {
-  return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
-}
+bool sof_mu(int m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
 common::Sonuc<ResimBilgisi> jpeg_oku(std::string_view bayt) {
   ResimBilgisi b;

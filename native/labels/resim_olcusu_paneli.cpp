@@ -50,7 +50,8 @@ json resim_olcusu_paneli(const json& ayarlar, common::Birim birim) {
     const json& g = geometriler[n - 1];
     const json px = k->value("px", json::array());
     if (!g.is_object() || px.size() != 2 || !px[0].is_number() || !px[1].is_number()) continue;
-    double w = common::ondalik_yuvarla(g.value("width", 0.0), 2), h = common::ondalik_yuvarla(g.value("height", 0.0), 2);
+    double w = common::ondalik_yuvarla(g.value("width", 0.0), 2),
+           h = common::ondalik_yuvarla(g.value("height", 0.0), 2);
     if (!(w > 0 && h > 0)) continue;
     long dpi = std::lround(std::min(px[0].get<double>() / w, px[1].get<double>() / h) * 25.4);
     bool tahmin = k->value("dpiTahmini", false);
@@ -79,13 +80,13 @@ json resim_olcusu_paneli(const json& ayarlar, common::Birim birim) {
   }
   json hazirlar = json::array();
   for (auto [w, h] : {std::pair{90.0, 50.0}, {85.0, 55.0}, {50.0, 90.0}})
-    hazirlar.push_back(
-        {{"w", common::girdi_metni(w, birim)}, {"h", common::girdi_metni(h, birim)}, {"etiket", olcu_yazisi(w, h, birim)}});
+    hazirlar.push_back({{"w", common::girdi_metni(w, birim)},
+                        {"h", common::girdi_metni(h, birim)},
+                        {"etiket", olcu_yazisi(w, h, birim)}});
   return {{"gruplar", liste}, {"hazirlar", hazirlar}};
 }
 
-std::optional<json> resim_olcusu_yamasi(const json& ayarlar, const std::vector<int>& sayfalar, double wMm,
-                                        double hMm) {
+std::optional<json> resim_olcusu_yamasi(const json& ayarlar, const std::vector<int>& sayfalar, double wMm, double hMm) {
   if (ayarlar.value("mode", json("none")) == "none") return std::nullopt;
   const std::set<int> secilen(sayfalar.begin(), sayfalar.end());
   const std::vector<int> sira = siradaki_sayfalar(ayarlar);
@@ -95,8 +96,8 @@ std::optional<json> resim_olcusu_yamasi(const json& ayarlar, const std::vector<i
 }
 
 std::string resim_olcusu_iletisi(int adet, double wMm, double hMm, bool duzenKaldi, common::Birim birim) {
-  std::string ileti = (adet > 1 ? std::to_string(adet) + " resim " : std::string("Resim ")) + olcu_yazisi(wMm, hMm, birim) +
-                      " ölçüsüne getirildi.";
+  std::string ileti = (adet > 1 ? std::to_string(adet) + " resim " : std::string("Resim ")) +
+                      olcu_yazisi(wMm, hMm, birim) + " ölçüsüne getirildi.";
   if (duzenKaldi) ileti += " İşte resim olmayan sayfa da var: kesim ebadını Düzen’den ayarla.";
   return ileti;
 }

@@ -31,7 +31,8 @@ common::Sonuc<Gorsel> jpeg_gorseli(const ResimBilgisi& b, std::string_view bayt,
   if (gecirilebilir(b)) {
     g.veri = std::string(bayt);
   } else {
-    if (std::uint64_t{b.hamGenislik} * b.hamYukseklik > sinir::kJpegPikseli) return common::Basarisiz{kJpegGosterilemez};
+    if (std::uint64_t{b.hamGenislik} * b.hamYukseklik > sinir::kJpegPikseli)
+      return common::Basarisiz{kJpegGosterilemez};
     auto c = pdf::resim::jpeg_coz(bayt, -1);
     if (!c) return common::Basarisiz{kJpegGosterilemez};
     auto j = pdf::resim::jpeg_yaz(c->piksel, c->genislik, c->yukseklik, c->bilesen, 95,

@@ -47,9 +47,8 @@ bool mantik(const json& j, const char* ad, bool varsayilan) {
 
 // A page number key: decimal digits without a leading zero, at least 1.
 bool sayfa_anahtari(std::string_view s) {
-  return !s.empty() && s.size() <= 9 && s[0] != '0' && std::all_of(s.begin(), s.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !s.empty() && s.size() <= 9 && s[0] != '0' &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

@@ -247,8 +247,8 @@ common::Sonuc<TiffPdfi> tiffToPdf(std::string_view bayt, std::string_view ad) {
   TIFFOpenOptionsSetMaxSingleMemAlloc(secenek.get(), sinir::kTiffBellek);
   TIFFOpenOptionsSetErrorHandlerExtR(secenek.get(), sus, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(secenek.get(), sus, nullptr);
-  std::unique_ptr<TIFF, TiffKapat> t(TIFFClientOpenExt("tiff", "rm", &bellek, oku, yazma, ara, kapat, boyut,
-                                                       eslestirme, eslemeyi_kaldir, secenek.get()));
+  std::unique_ptr<TIFF, TiffKapat> t(TIFFClientOpenExt("tiff", "rm", &bellek, oku, yazma, ara, kapat, boyut, eslestirme,
+                                                       eslemeyi_kaldir, secenek.get()));
   if (!t) return common::Basarisiz{kTiffOkunamadi};
 
   std::vector<tdir_t> tamlar;

@@ -19,7 +19,8 @@ inline constexpr const char* kTiffGoruntuYok = "TIFF içinde görüntü bulunama
 inline constexpr const char* kTiffOlcuGecersiz = "TIFF ölçüsü geçersiz.";
 inline constexpr const char* kTiffCokBuyuk = "TIFF çok büyük ({} × {} piksel); en çok 40 megapiksel.";
 inline constexpr const char* kTiffCozulemedi = "TIFF görüntüsü çözülemedi (sıkıştırma türü desteklenmiyor olabilir).";
-inline constexpr const char* kTiffCmykNotu = "{} bit CMYK TIFF RGB'ye çevrildi; renkler değişebilir (8 bit CMYK kaydet)";
+inline constexpr const char* kTiffCmykNotu =
+    "{} bit CMYK TIFF RGB'ye çevrildi; renkler değişebilir (8 bit CMYK kaydet)";
 
 struct TiffSayfasi {
   std::uint32_t genislik = 0, yukseklik = 0;  // pixels after the orientation

@@ -144,7 +144,8 @@ AyrSonuc<Ogeli> Ayr::deger(int derinlik) {
     if (acik.empty()) return Ogeli{std::move(deger), bas, konum};
     Acik& hedef = acik.back();
     if (hedef.sozluk) {
-      hedef.girisler.push_back(Oge{std::move(hedef.anahtar->first), std::move(deger), bas, konum, hedef.anahtar->second});
+      hedef.girisler.push_back(
+          Oge{std::move(hedef.anahtar->first), std::move(deger), bas, konum, hedef.anahtar->second});
       hedef.anahtar.reset();
     } else {
       hedef.dizi.push_back(Ogeli{std::move(deger), bas, konum});
@@ -175,16 +176,14 @@ AyrSonuc<std::optional<Deger>> Ayr::tekil(std::size_t bas) {
     case '>':
     case ']':
     case '{':
-    case '}':
-      return soz_hatasi(kAyirac);
+    case '}': return soz_hatasi(kAyirac);
     case '/': {
       konum = bas + 1;
       auto k = kelime();
       if (!k) return common::Basarisiz{k.hata()};
       return std::optional(Deger::ad(ad_coz(*k)));
     }
-    case '[':
-      return std::optional<Deger>();
+    case '[': return std::optional<Deger>();
     case '<': {
       if (bas + 1 >= n) return sonda();
       if (bayt[bas + 1] == '<') return std::optional<Deger>();
@@ -308,8 +307,8 @@ std::optional<double> gercek(std::string_view k) {
   if (k.empty() || k[0] == '+' || k[0] == '-') return 0.0;
   double d = 0;
   auto [son, hata] = std::from_chars(k.data(), k.data() + k.size(), d, std::chars_format::fixed);
-  if (hata == std::errc::result_out_of_range) return eksi ? -std::numeric_limits<double>::infinity()
-                                                          : std::numeric_limits<double>::infinity();
+  if (hata == std::errc::result_out_of_range)
+    return eksi ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   if (hata != std::errc() || son != k.data() + k.size()) return 0.0;
   return eksi ? -d : d;
 }

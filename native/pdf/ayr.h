@@ -62,7 +62,7 @@ struct NesneBasi {
   std::uint16_t kusak = 0;
   std::size_t bas = 0;  // the value's span in the parsed bytes
   std::size_t son = 0;
-  Deger deger;          // offsets relative to `bas`
+  Deger deger;  // offsets relative to `bas`
   bool akis = false;
   std::size_t veri_bas = 0;  // first stream data byte
 };

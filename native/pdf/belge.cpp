@@ -86,9 +86,7 @@ int Belge::kaynak_ekle(Kaynak& k, KopyaEki ek) {
   return static_cast<int>(kaynaklar_.size() - 1);
 }
 
-bool Belge::kopyalandi(int kaynak, std::uint32_t no) const {
-  return kaynaklar_[kaynak].esler.contains(no);
-}
+bool Belge::kopyalandi(int kaynak, std::uint32_t no) const { return kaynaklar_[kaynak].esler.contains(no); }
 
 common::Sonuc<std::uint32_t, Hata> Belge::esle(Kaynagi& s, std::uint32_t no) {
   if (auto it = s.esler.find(no); it != s.esler.end()) return it->second;

@@ -98,7 +98,7 @@ class Belge {
     Kaynak* k = nullptr;
     KopyaEki ek;
     std::unordered_map<std::uint32_t, std::uint32_t> esler;  // source number → copy (0: cut)
-    std::vector<std::pair<std::uint32_t, Nesne>> bekleyen;     // loaded, numbered, not yet written
+    std::vector<std::pair<std::uint32_t, Nesne>> bekleyen;   // loaded, numbered, not yet written
   };
   common::Sonuc<std::uint32_t, Hata> esle(Kaynagi& s, std::uint32_t no);
   common::Sonuc<void, Hata> bekleyenleri_yaz(int kaynak);

@@ -122,9 +122,7 @@ struct Nesne {
 inline std::string_view oge_metni(std::string_view metin, const Oge& o) {
   return metin.substr(o.anahtar_bas, o.son - o.anahtar_bas);
 }
-inline std::string_view deger_metni(std::string_view metin, const Oge& o) {
-  return metin.substr(o.bas, o.son - o.bas);
-}
+inline std::string_view deger_metni(std::string_view metin, const Oge& o) { return metin.substr(o.bas, o.son - o.bas); }
 inline std::string_view deger_metni(std::string_view metin, const Ogeli& o) {
   return metin.substr(o.bas, o.son - o.bas);
 }

@@ -28,7 +28,8 @@ std::string ad_metni(std::string_view ad) {
   static const char hex[] = "0123456789ABCDEF";
   std::string s = "/";
   for (unsigned char c : ad) {
-    bool duz = c > 0x20 && c < 0x7F && std::string_view("()<>[]{}/%#").find(static_cast<char>(c)) == std::string_view::npos;
+    bool duz =
+        c > 0x20 && c < 0x7F && std::string_view("()<>[]{}/%#").find(static_cast<char>(c)) == std::string_view::npos;
     if (duz) {
       s += static_cast<char>(c);
     } else {
@@ -79,20 +80,16 @@ std::string bayt_dizesi(std::string_view bayt) {
 }
 
 Matris Matris::sonra(const Matris& m) const {
-  return {a * m.a + b * m.c,       a * m.b + b * m.d,       c * m.a + d * m.c,
-          c * m.b + d * m.d,       e * m.a + f * m.c + m.e, e * m.b + f * m.d + m.f};
+  return {a * m.a + b * m.c, a * m.b + b * m.d,       c * m.a + d * m.c,
+          c * m.b + d * m.d, e * m.a + f * m.c + m.e, e * m.b + f * m.d + m.f};
 }
 
 Matris Matris::dik_donus(int derece) {
   switch (((derece % 360) + 360) % 360) {
-    case 90:
-      return {0, 1, -1, 0, 0, 0};
-    case 180:
-      return {-1, 0, 0, -1, 0, 0};
-    case 270:
-      return {0, -1, 1, 0, 0, 0};
-    default:
-      return {};
+    case 90: return {0, 1, -1, 0, 0, 0};
+    case 180: return {-1, 0, 0, -1, 0, 0};
+    case 270: return {0, -1, 1, 0, 0, 0};
+    default: return {};
   }
 }
 
@@ -136,24 +133,18 @@ Icerik& Icerik::cizgi_kalinligi(double w) { return sayilar({w}, "w"); }
 
 Icerik& Icerik::dolgu_rengi(const Renk& r) {
   switch (r.uzay) {
-    case Renk::Uzay::Gri:
-      return sayilar({r.v[0]}, "g");
-    case Renk::Uzay::Rgb:
-      return sayilar({r.v[0], r.v[1], r.v[2]}, "rg");
-    case Renk::Uzay::Cmyk:
-      return sayilar({r.v[0], r.v[1], r.v[2], r.v[3]}, "k");
+    case Renk::Uzay::Gri: return sayilar({r.v[0]}, "g");
+    case Renk::Uzay::Rgb: return sayilar({r.v[0], r.v[1], r.v[2]}, "rg");
+    case Renk::Uzay::Cmyk: return sayilar({r.v[0], r.v[1], r.v[2], r.v[3]}, "k");
   }
   return *this;
 }
 
 Icerik& Icerik::cizgi_rengi(const Renk& r) {
   switch (r.uzay) {
-    case Renk::Uzay::Gri:
-      return sayilar({r.v[0]}, "G");
-    case Renk::Uzay::Rgb:
-      return sayilar({r.v[0], r.v[1], r.v[2]}, "RG");
-    case Renk::Uzay::Cmyk:
-      return sayilar({r.v[0], r.v[1], r.v[2], r.v[3]}, "K");
+    case Renk::Uzay::Gri: return sayilar({r.v[0]}, "G");
+    case Renk::Uzay::Rgb: return sayilar({r.v[0], r.v[1], r.v[2]}, "RG");
+    case Renk::Uzay::Cmyk: return sayilar({r.v[0], r.v[1], r.v[2], r.v[3]}, "K");
   }
   return *this;
 }

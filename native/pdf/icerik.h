@@ -42,7 +42,9 @@ struct Dikdortgen {
   // The smallest rectangle holding this one after `m`.
   Dikdortgen donustur(const Matris& m) const;
   Dikdortgen kesisim(const Dikdortgen& d) const;
-  Dikdortgen buyut(double sol, double alt, double sag, double ust) const { return {x0 - sol, y0 - alt, x1 + sag, y1 + ust}; }
+  Dikdortgen buyut(double sol, double alt, double sag, double ust) const {
+    return {x0 - sol, y0 - alt, x1 + sag, y1 + ust};
+  }
 };
 
 // A colour for fill or stroke: gray (1 component), RGB (3) or CMYK (4), each 0 … 1.
@@ -58,15 +60,15 @@ struct Renk {
 // The operators of one content stream, in the order they are called.
 class Icerik {
  public:
-  Icerik& kaydet();  // q
-  Icerik& geri();    // Q
-  Icerik& donustur(const Matris& m);  // cm
+  Icerik& kaydet();                         // q
+  Icerik& geri();                           // Q
+  Icerik& donustur(const Matris& m);        // cm
   Icerik& dikdortgen(const Dikdortgen& d);  // re
   Icerik& git(double x, double y);          // m
   Icerik& cizgi(double x, double y);        // l
-  Icerik& kirp();    // W n: the current path becomes the clip
-  Icerik& doldur();  // f
-  Icerik& ciz();     // S
+  Icerik& kirp();                           // W n: the current path becomes the clip
+  Icerik& doldur();                         // f
+  Icerik& ciz();                            // S
   Icerik& cizgi_kalinligi(double w);
   Icerik& dolgu_rengi(const Renk& r);
   Icerik& cizgi_rengi(const Renk& r);

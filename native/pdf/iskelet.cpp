@@ -88,7 +88,7 @@ class IskeletYazici {
     if (auto y = s_.write_all({bas, "<<"}); !y) return hataya(y);
     if (auto y = ogeleri_yaz(s_, n.ham, sozluk); !y) return hataya(y);
     return hataya(s_.yaz("/Length {} /KVIskelet [{} {} {}]>>\nstream\n{}\nendstream\nendobj\n", icerik.size(),
-                        ayar_.kaynak_no, asil, n.akis->uzunluk, icerik));
+                         ayar_.kaynak_no, asil, n.akis->uzunluk, icerik));
   }
 
   // The number the placeholder of candidate `no` names: the first earlier candidate with the same

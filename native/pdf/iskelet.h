@@ -30,13 +30,13 @@ struct IskeletAyari {
 };
 
 struct IskeletIstatistigi {
-  std::uint64_t nesne = 0;            // objects written
-  std::uint64_t yerTutucu = 0;        // placeholders written …
-  std::uint64_t yerTutucuBayti = 0;   // … and the data they stand for
-  std::uint64_t kopya = 0;            // placeholders that name an earlier identical stream
-  std::uint64_t ozel = 0;             // placeholders for data reachable only through /PieceInfo …
-  std::uint64_t ozelBayti = 0;        // … and its length
-  std::uint64_t toplamBayt = 0;       // bytes written
+  std::uint64_t nesne = 0;           // objects written
+  std::uint64_t yerTutucu = 0;       // placeholders written …
+  std::uint64_t yerTutucuBayti = 0;  // … and the data they stand for
+  std::uint64_t kopya = 0;           // placeholders that name an earlier identical stream
+  std::uint64_t ozel = 0;            // placeholders for data reachable only through /PieceInfo …
+  std::uint64_t ozelBayti = 0;       // … and its length
+  std::uint64_t toplamBayt = 0;      // bytes written
 };
 
 // Writes the skeleton of `k` to `cikti`. Fails with the reader's error for an object that cannot

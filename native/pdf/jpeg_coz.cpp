@@ -16,8 +16,8 @@
 #include <new>
 
 // The library's header needs size_t and FILE declared before it.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "pdf/resim.h"
 #include "pdf/sinirlar.h"

@@ -26,8 +26,8 @@ namespace {
 constexpr std::uint32_t kEnBuyukKenar = 65535;
 
 // The AAN scale factors: cos(kπ/16)·√2 for k ≥ 1, and 1.
-constexpr double kAanOlcek[8] = {1.0,         1.387039845, 1.306562965, 1.175875602,
-                                 1.0,         0.785694958, 0.541196100, 0.275899379};
+constexpr double kAanOlcek[8] = {1.0, 1.387039845, 1.306562965, 1.175875602,
+                                 1.0, 0.785694958, 0.541196100, 0.275899379};
 
 struct Kod {
   std::uint32_t kod = 0;
@@ -183,7 +183,8 @@ class Kodlayici {
     for (int k = 0; k < 64; k += 8) {
       const __m128i a = _mm_cvtps_epi32(_mm_mul_ps(_mm_load_ps(satirlar + k), _mm_load_ps(b.bolen.data() + k)));
       const __m128i c = _mm_cvtps_epi32(_mm_mul_ps(_mm_load_ps(satirlar + k + 4), _mm_load_ps(b.bolen.data() + k + 4)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(q + k), _mm_max_epi16(_mm_min_epi16(_mm_packs_epi32(a, c), enCok), enAz));
+      _mm_store_si128(reinterpret_cast<__m128i*>(q + k),
+                      _mm_max_epi16(_mm_min_epi16(_mm_packs_epi32(a, c), enCok), enAz));
     }
 
     const int dc = q[0];
@@ -302,7 +303,8 @@ void renk_donustur(const std::uint8_t* s, std::uint32_t w, float* yy, float* cb,
     const __m128 r = _mm_cvtepi32_ps(_mm_setr_epi32(p[0], p[3], p[6], p[9]));
     const __m128 g = _mm_cvtepi32_ps(_mm_setr_epi32(p[1], p[4], p[7], p[10]));
     const __m128 b = _mm_cvtepi32_ps(_mm_setr_epi32(p[2], p[5], p[8], p[11]));
-    _mm_storeu_ps(y4, _mm_sub_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(yR, r), _mm_mul_ps(yG, g)), _mm_mul_ps(yB, b)), eksi128));
+    _mm_storeu_ps(y4,
+                  _mm_sub_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(yR, r), _mm_mul_ps(yG, g)), _mm_mul_ps(yB, b)), eksi128));
     _mm_storeu_ps(cb4, _mm_add_ps(_mm_add_ps(_mm_mul_ps(cbR, r), _mm_mul_ps(cbG, g)), _mm_mul_ps(yarim, b)));
     _mm_storeu_ps(cr4, _mm_add_ps(_mm_add_ps(_mm_mul_ps(yarim, r), _mm_mul_ps(crG, g)), _mm_mul_ps(crB, b)));
   };

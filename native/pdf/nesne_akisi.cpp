@@ -33,7 +33,8 @@ NesneAkisiBasligi baslik_oku(std::string_view veri, std::uint64_t ilk, std::uint
     }
     // An offset past 4 GiB lies past the data in any case.
     constexpr std::int64_t kEnCok = std::numeric_limits<std::uint32_t>::max();
-    b.ciftler.emplace_back(static_cast<std::uint32_t>(*cift[0]), static_cast<std::uint32_t>(std::min(*cift[1], kEnCok)));
+    b.ciftler.emplace_back(static_cast<std::uint32_t>(*cift[0]),
+                           static_cast<std::uint32_t>(std::min(*cift[1], kEnCok)));
   }
   return b;
 }

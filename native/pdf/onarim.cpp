@@ -118,13 +118,14 @@ common::Sonuc<void, Hata> Kaynak::Ic::yeniden_kur() {
     }
     const Deger* adet = al(*n->sozluk(), "N");
     const auto enCok = adet && adet->tam() && *adet->tam() >= 0 ? static_cast<std::uint64_t>(*adet->tam())
-                                                                 : std::numeric_limits<std::uint64_t>::max();
+                                                                : std::numeric_limits<std::uint64_t>::max();
     const auto baslik = baslik_oku(*veri, static_cast<std::uint64_t>(*ilk->tam()), enCok);
     for (std::uint32_t sira = 0; sira < baslik.ciftler.size(); ++sira)
       if (baslik.ciftler[sira].first >= 1) tablo.ekle_yoksa(baslik.ciftler[sira].first, Akista{akisNo, sira});
   }
 
-  const bool kokVar = std::any_of(trailer.begin(), trailer.end(), [](const MetinOge& o) { return o.anahtar == "Root"; });
+  const bool kokVar =
+      std::any_of(trailer.begin(), trailer.end(), [](const MetinOge& o) { return o.anahtar == "Root"; });
   if (!kokVar) {
     std::optional<Ref> kok = katalogAdayi;
     if (!kok) {

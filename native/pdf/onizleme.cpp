@@ -21,8 +21,13 @@ namespace {
 class Kutu final : public Asama {
  public:
   Kutu(std::uint64_t w, std::uint64_t h, int c, bool tiff, std::uint64_t carpan)
-      : w_(w), h_(h), c_(static_cast<std::uint64_t>(c)), tiff_(tiff), k_(carpan),
-        satirBoyu_(doygun_carp(w, static_cast<std::uint64_t>(c))), cw_((w + carpan - 1) / carpan) {}
+      : w_(w),
+        h_(h),
+        c_(static_cast<std::uint64_t>(c)),
+        tiff_(tiff),
+        k_(carpan),
+        satirBoyu_(doygun_carp(w, static_cast<std::uint64_t>(c))),
+        cw_((w + carpan - 1) / carpan) {}
 
   common::Sonuc<Devam, Hata> yaz(std::string_view parca) override {
     while (!parca.empty() && satirNo_ < h_) {

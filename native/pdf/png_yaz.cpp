@@ -27,7 +27,8 @@ std::optional<std::string> png_yaz(std::string_view piksel, std::uint32_t genisl
   if (genislik == 0 || yukseklik == 0 || (bilesen != 1 && bilesen != 3 && bilesen != 4)) return std::nullopt;
   const std::uint64_t satir = std::uint64_t{genislik} * static_cast<std::uint64_t>(bilesen);
   if (piksel.size() < satir * yukseklik) return std::nullopt;
-  std::string idat = zlib_sikistir(png_ongorucu(piksel.substr(0, satir * yukseklik), satir, static_cast<std::uint64_t>(bilesen)));
+  std::string idat =
+      zlib_sikistir(png_ongorucu(piksel.substr(0, satir * yukseklik), satir, static_cast<std::uint64_t>(bilesen)));
   if (idat.empty()) return std::nullopt;
 
   std::string ihdr;

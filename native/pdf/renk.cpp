@@ -10,11 +10,11 @@ struct Bilesen {
   int sayi;
 };
 constexpr Bilesen kAdlar[] = {
-    {"DeviceGray", 1}, {"CalGray", 1}, {"G", 1},   {"DeviceRGB", 3}, {"CalRGB", 3},
+    {"DeviceGray", 1}, {"CalGray", 1}, {"G", 1},          {"DeviceRGB", 3}, {"CalRGB", 3},
     {"RGB", 3},        {"Lab", 3},     {"DeviceCMYK", 4}, {"CMYK", 4},
 };
 constexpr Bilesen kDiziler[] = {
-    {"CalGray", 1},   {"CalRGB", 3},     {"Lab", 3},       {"DeviceGray", 1},
+    {"CalGray", 1},   {"CalRGB", 3},     {"Lab", 3},        {"DeviceGray", 1},
     {"DeviceRGB", 3}, {"DeviceCMYK", 4}, {"Separation", 1},
 };
 

@@ -100,7 +100,8 @@ common::Sonuc<std::vector<Sayfa>, Hata> Kaynak::sayfalar() {
 
     Miras miras = a.miras;
     for (std::string_view anahtar : kMirasAnahtarlari) {
-      auto o = std::find_if(n->sozluk()->begin(), n->sozluk()->end(), [&](const Oge& e) { return e.anahtar == anahtar; });
+      auto o =
+          std::find_if(n->sozluk()->begin(), n->sozluk()->end(), [&](const Oge& e) { return e.anahtar == anahtar; });
       if (o == n->sozluk()->end()) continue;
       auto yeni = std::make_shared<std::vector<MetinOge>>(*miras);
       std::erase_if(*yeni, [&](const MetinOge& m) { return m.anahtar == anahtar; });

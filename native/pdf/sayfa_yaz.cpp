@@ -68,8 +68,8 @@ class SayfaYazici {
     for (const auto& [no, kayit] : yazilacak_)
       if (auto y = nesne_yaz(no, kayit, *sozluk); !y) return y;
     girdiler_.push_back(XrefGirdisi{agac, 0, s_.toplam()});
-    if (auto y = hataya(s_.yaz("{} 0 obj\n<< /Type /Pages /Kids [{} {} R] /Count 1 >>\nendobj\n", agac, sayfa_.no,
-                               sayfa_.kusak));
+    if (auto y = hataya(
+            s_.yaz("{} 0 obj\n<< /Type /Pages /Kids [{} {} R] /Count 1 >>\nendobj\n", agac, sayfa_.no, sayfa_.kusak));
         !y)
       return y;
     girdiler_.push_back(XrefGirdisi{katalog, 0, s_.toplam()});

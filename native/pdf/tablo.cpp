@@ -9,8 +9,8 @@ const Giris* Tablo::bul(std::uint32_t no) const {
     auto i = harita_.find(no);
     return i == harita_.end() ? nullptr : &i->second;
   }
-  auto i = std::lower_bound(sirali_.begin(), sirali_.end(), no,
-                            [](const auto& g, std::uint32_t n) { return g.first < n; });
+  auto i =
+      std::lower_bound(sirali_.begin(), sirali_.end(), no, [](const auto& g, std::uint32_t n) { return g.first < n; });
   return i != sirali_.end() && i->first == no ? &i->second : nullptr;
 }
 

@@ -43,11 +43,12 @@ class DosyayaYazici final : public Yazici {
 // The error of a SinirliYazici past its allowance; its message is "önizleme için çok büyük".
 std::error_code cok_buyuk_hatasi();
 
-// The output of a fill held in memory. Appends to a byte buffer while the allowance lasts; a block that does not fit is refused whole
-// (nothing of it is appended).
+// The output of a fill held in memory. Appends to a byte buffer while the allowance lasts; a block that does not fit is
+// refused whole (nothing of it is appended).
 class SinirliYazici final : public Yazici {
  public:
-  explicit SinirliYazici(std::string& hedef, std::uint64_t izin = sinir::kOnizlemeSiniri) : hedef_(hedef), kalan_(izin) {}
+  explicit SinirliYazici(std::string& hedef, std::uint64_t izin = sinir::kOnizlemeSiniri)
+      : hedef_(hedef), kalan_(izin) {}
   common::Sonuc<void, std::error_code> yaz(std::string_view bayt) override;
 
  private:

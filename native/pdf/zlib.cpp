@@ -14,7 +14,7 @@ namespace kolvex::pdf::resim {
 
 std::string zlib_sikistir(std::string_view veri) {
   std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> c(libdeflate_alloc_compressor(9),
-                                                                                   libdeflate_free_compressor);
+                                                                                  libdeflate_free_compressor);
   if (!c) return {};
   std::string cikti;
   cikti.reserve(veri.size() / 2 + 64);
@@ -35,7 +35,8 @@ std::optional<std::string> zlib_ac(std::string_view veri, std::uint64_t sinir) {
   for (;;) {
     // zlib counts input in 32 bits: a larger buffer is handed over as the counter empties.
     if (z.avail_in == 0) {
-      const std::size_t kalan = veri.size() - static_cast<std::size_t>(reinterpret_cast<const char*>(z.next_in) - veri.data());
+      const std::size_t kalan =
+          veri.size() - static_cast<std::size_t>(reinterpret_cast<const char*>(z.next_in) - veri.data());
       z.avail_in = static_cast<uInt>(std::min<std::size_t>(kalan, UINT32_MAX));
     }
     z.next_out = reinterpret_cast<Bytef*>(tampon);

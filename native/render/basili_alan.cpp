@@ -39,8 +39,8 @@ common::Sonuc<std::optional<KutuMm>> olc(Belge& b, int sayfa, Iptal* iptal, bool
   if (!boyut) return common::Basarisiz{boyut.hata()};
   const auto [w, h] = *boyut;
   if (w <= 0 || h <= 0) return std::optional<KutuMm>();
-  const double olcek = kaba ? kKabaKenar / std::max(w, h)
-                            : std::min({kEnCokPiksel / w, kEnCokPiksel / h, kEnCokPikselMm * kPtMm});
+  const double olcek =
+      kaba ? kKabaKenar / std::max(w, h) : std::min({kEnCokPiksel / w, kEnCokPiksel / h, kEnCokPikselMm * kPtMm});
   auto g = b.ciz(sayfa, {.olcek = olcek, .zemin = Zemin::Beyaz, .iptal = iptal});
   if (!g) return common::Basarisiz{g.hata()};
   return murekkep_kutusu(*g, olcek / kPtMm);

@@ -97,8 +97,8 @@ common::Sonuc<std::unique_ptr<Belge::Ic>> ac(std::unique_ptr<Belge::Ic> ic, cons
     if (yol) {
       belge = fz_open_document(ctx, yol);
     } else {
-      tampon = fz_new_buffer_from_shared_data(ctx, reinterpret_cast<const unsigned char*>(ic->bayt.data()),
-                                              ic->bayt.size());
+      tampon =
+          fz_new_buffer_from_shared_data(ctx, reinterpret_cast<const unsigned char*>(ic->bayt.data()), ic->bayt.size());
       akis = fz_open_buffer(ctx, tampon);
       belge = fz_open_document_with_stream(ctx, "application/pdf", akis);
     }

@@ -20,8 +20,7 @@ class LruOnbellek {
  public:
   using Atilinca = std::function<void(const Anahtar&)>;
 
-  explicit LruOnbellek(std::uint64_t butce, Atilinca atilinca = {})
-      : butce_(butce), atilinca_(std::move(atilinca)) {}
+  explicit LruOnbellek(std::uint64_t butce, Atilinca atilinca = {}) : butce_(butce), atilinca_(std::move(atilinca)) {}
 
   // Stores (or replaces) `a`, then drops the least recently used others while over budget.
   void koy(const Anahtar& a, std::shared_ptr<const Deger> d, std::uint64_t bayt) {

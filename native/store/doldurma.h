@@ -1,7 +1,7 @@
 // The engine's work behind the skeleton commands, run on a blocking thread by the bridge: the
-// skeleton of a stored source, one page of it as its own PDF, and the three fills of a composed file (in memory, into a file the
-// user keeps, into the Source store). Each opens its sources with the PDF reader, words every
-// failure for the user and leaves no temporary file behind when it fails.
+// skeleton of a stored source, one page of it as its own PDF, and the three fills of a composed file (in memory, into a
+// file the user keeps, into the Source store). Each opens its sources with the PDF reader, words every failure for the
+// user and leaves no temporary file behind when it fails.
 #pragma once
 
 #include <cstdint>

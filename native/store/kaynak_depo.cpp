@@ -246,10 +246,13 @@ std::string disk_iletisi(std::string_view kok, std::error_code hata, std::option
     return k + ": PDF dosyası bulunamadı. İşi silip PDF'i yeniden ekle.";
   }
   if (hata == std::errc::permission_denied || hata == std::errc::operation_not_permitted) {
-    return k + ": programın veri klasörüne yazma izni yok. Virüs programı klasörü engelliyor olabilir; programı kapatıp yeniden aç.";
+    return k +
+           ": programın veri klasörüne yazma izni yok. Virüs programı klasörü engelliyor olabilir; programı kapatıp "
+           "yeniden aç.";
   }
   if (hata == std::errc::no_space_on_device || hata.value() == EDQUOT) {
-    return k + ": diskte yer kalmadı" + bos_eki(bosAlan) + ". Diskte yer açıp (çöp kutusu, eski dosyalar) yeniden dene.";
+    return k + ": diskte yer kalmadı" + bos_eki(bosAlan) +
+           ". Diskte yer açıp (çöp kutusu, eski dosyalar) yeniden dene.";
   }
   return k + ": disk hatası (" + hata.message() + ")" + bos_eki(bosAlan) + ".";
 }

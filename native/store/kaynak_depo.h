@@ -19,10 +19,10 @@ namespace kolvex::store {
 
 namespace fs = std::filesystem;
 
-inline constexpr std::uint64_t kParcaSiniri = 268435456;   // one uploaded part
-inline constexpr std::uint64_t kOkumaSiniri = 268435456;   // one read range
-inline constexpr std::uint64_t kBosAlanPayi = 67108864;    // headroom beyond an announced size
-inline constexpr std::int64_t kYarimDosyaOmru = 86400;     // seconds before start-up removes a partial file
+inline constexpr std::uint64_t kParcaSiniri = 268435456;  // one uploaded part
+inline constexpr std::uint64_t kOkumaSiniri = 268435456;  // one read range
+inline constexpr std::uint64_t kBosAlanPayi = 67108864;   // headroom beyond an announced size
+inline constexpr std::int64_t kYarimDosyaOmru = 86400;    // seconds before start-up removes a partial file
 
 inline constexpr const char* kGecersizKimlik = "Geçersiz iş kimliği.";
 inline constexpr const char* kDiskteYok = "Bu işin PDF'i diskte bulunamadı. İşi silip PDF'i yeniden ekle.";

@@ -79,8 +79,8 @@ std::string barkod_iletisi(const Sembologi& s, std::string_view uretici) {
   // A leading generator tag ("Error 204: ", "bwipp.code128#2: ") says nothing to the user.
   std::string metin(uretici);
   std::size_t i = 0;
-  while (i < metin.size() && (std::isalnum(static_cast<unsigned char>(metin[i])) || metin[i] == '.' || metin[i] == '#' ||
-                              metin[i] == ' ' || metin[i] == '-'))
+  while (i < metin.size() && (std::isalnum(static_cast<unsigned char>(metin[i])) || metin[i] == '.' ||
+                              metin[i] == '#' || metin[i] == ' ' || metin[i] == '-'))
     ++i;
   if (i < metin.size() && metin[i] == ':') metin = kirp(metin.substr(i + 1));
   return L + " üretilemedi: " + metin + " " + H;
@@ -98,8 +98,8 @@ common::Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_vi
   z->symbology = s.zint;
   z->input_mode = DATA_MODE;
   z->warn_level = WARN_FAIL_ALL;
-  const int sonuc = ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(metin.data()),
-                                    static_cast<int>(metin.size()));
+  const int sonuc =
+      ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(metin.data()), static_cast<int>(metin.size()));
   if (sonuc != 0) return common::Basarisiz{barkod_iletisi(s, z->errtxt[0] ? z->errtxt : "boş çıktı")};
   if (z->rows < 1 || z->width < 1) return common::Basarisiz{std::string("Barkod çizimi okunamadı.")};
   if (s.yaziAyni && reinterpret_cast<const char*>(z->text) != metin)

@@ -17,7 +17,7 @@ namespace kolvex::vdp {
 struct BarcodeArt {
   double width = 0, height = 0;  // modules, quiet zone included
   bool twoD = false;
-  double quiet = 0;              // quiet zone, modules
+  double quiet = 0;  // quiet zone, modules
   struct Kare {
     double x = 0, y = 0, w = 0, h = 0;  // a dark rectangle in modules, y from the top
   };
@@ -28,9 +28,9 @@ struct Sembologi {
   std::string_view id, label, group;
   bool twoD = false, square = false;
   std::string_view sample, hint;
-  int zint = 0;               // zint's symbology number
-  int sessiz = 0;             // the symbology's standard quiet zone, modules
-  bool yaziAyni = false;      // zint's human-readable text is the input itself: checked after encoding
+  int zint = 0;           // zint's symbology number
+  int sessiz = 0;         // the symbology's standard quiet zone, modules
+  bool yaziAyni = false;  // zint's human-readable text is the input itself: checked after encoding
   // Our input rule: the first reason the text cannot be encoded as it stands, or empty.
   std::string (*denetle)(std::string_view metin) = nullptr;
 };

@@ -57,7 +57,8 @@ common::Sonuc<BilesikDosya> BilesikDosya::ac(std::string_view b) {
   std::uint32_t fatSayisi = u32(b, 0x2C);
   if (fatSayisi > sektorler) return common::Basarisiz{kKitapOkunamadi};
   std::string fatSektorleri;
-  for (std::size_t i = 0; i < 109 && fatSektorleri.size() / 4 < fatSayisi; ++i) fatSektorleri.append(b.substr(0x4C + i * 4, 4));
+  for (std::size_t i = 0; i < 109 && fatSektorleri.size() / 4 < fatSayisi; ++i)
+    fatSektorleri.append(b.substr(0x4C + i * 4, 4));
   std::uint32_t difat = u32(b, 0x44);
   for (std::size_t adim = 0; fatSektorleri.size() / 4 < fatSayisi && difat < sektorler; ++adim) {
     if (adim > sektorler) return common::Basarisiz{kKitapOkunamadi};

@@ -17,8 +17,8 @@ namespace kolvex::vdp {
 
 struct Sayfa {
   std::string ad;
-  Izgara hucreler;         // the used range, hidden rows left out
-  std::size_t gizli = 0;   // hidden rows within the used range
+  Izgara hucreler;        // the used range, hidden rows left out
+  std::size_t gizli = 0;  // hidden rows within the used range
 };
 
 struct CalismaKitabi {

@@ -130,7 +130,8 @@ Bolum bolum_oku(std::string_view s) {
       b.tarihli = true;
       b.parcalar.push_back({Parca::tarih, std::string(e - i, k)});
       i = e;
-    } else if ((s.substr(i, 5) == "AM/PM" || s.substr(i, 5) == "am/pm") || s.substr(i, 3) == "A/P" || s.substr(i, 3) == "a/p") {
+    } else if ((s.substr(i, 5) == "AM/PM" || s.substr(i, 5) == "am/pm") || s.substr(i, 3) == "A/P" ||
+               s.substr(i, 3) == "a/p") {
       std::size_t n = s[i + 1] == '/' ? 3 : 5;
       b.ogleden = b.tarihli = true;
       b.parcalar.push_back({Parca::tarih, "ampm"});
@@ -308,24 +309,42 @@ std::string tarih_yaz(double seri, const Bolum& b, bool tarih1904) {
     const std::string& t = p.s;
     int saat = z.saat;
     if (b.ogleden) saat = saat % 12 == 0 ? 12 : saat % 12;
-    if (t == "ampm") s += z.saat < 12 ? "ÖÖ" : "ÖS";
-    else if (t == "[h]") s += std::to_string(static_cast<long long>(std::floor(z.toplamGun * 24 + 1e-9)));
-    else if (t == "[m]") s += std::to_string(static_cast<long long>(std::floor(z.toplamGun * 1440 + 1e-9)));
-    else if (t == "[s]") s += std::to_string(static_cast<long long>(std::floor(z.toplamGun * 86400 + 0.5)));
-    else if (t[0] == 'y') s += t.size() <= 2 ? iki(z.yil % 100) : std::to_string(z.yil);
-    else if (t == "m") s += std::to_string(z.ay);
-    else if (t == "mm") s += iki(z.ay);
-    else if (t == "mmm") s += kAyKisa[z.ay - 1];
-    else if (t == "mmmmm") s += std::string(kAy[z.ay - 1]).substr(0, 1);
-    else if (t[0] == 'm') s += kAy[z.ay - 1];
-    else if (t == "d") s += std::to_string(z.gun);
-    else if (t == "dd") s += iki(z.gun);
-    else if (t == "ddd") s += kGunKisa[z.haftaGunu];
-    else if (t[0] == 'd') s += kGun[z.haftaGunu];
-    else if (t[0] == 'h') s += t.size() == 1 ? std::to_string(saat) : iki(saat);
-    else if (t[0] == 'n') s += t.size() == 1 ? std::to_string(z.dakika) : iki(z.dakika);
-    else if (t[0] == 's') s += t.size() == 1 ? std::to_string(z.saniye) : iki(z.saniye);
-    else if (t[0] == 'g') continue;
+    if (t == "ampm")
+      s += z.saat < 12 ? "ÖÖ" : "ÖS";
+    else if (t == "[h]")
+      s += std::to_string(static_cast<long long>(std::floor(z.toplamGun * 24 + 1e-9)));
+    else if (t == "[m]")
+      s += std::to_string(static_cast<long long>(std::floor(z.toplamGun * 1440 + 1e-9)));
+    else if (t == "[s]")
+      s += std::to_string(static_cast<long long>(std::floor(z.toplamGun * 86400 + 0.5)));
+    else if (t[0] == 'y')
+      s += t.size() <= 2 ? iki(z.yil % 100) : std::to_string(z.yil);
+    else if (t == "m")
+      s += std::to_string(z.ay);
+    else if (t == "mm")
+      s += iki(z.ay);
+    else if (t == "mmm")
+      s += kAyKisa[z.ay - 1];
+    else if (t == "mmmmm")
+      s += std::string(kAy[z.ay - 1]).substr(0, 1);
+    else if (t[0] == 'm')
+      s += kAy[z.ay - 1];
+    else if (t == "d")
+      s += std::to_string(z.gun);
+    else if (t == "dd")
+      s += iki(z.gun);
+    else if (t == "ddd")
+      s += kGunKisa[z.haftaGunu];
+    else if (t[0] == 'd')
+      s += kGun[z.haftaGunu];
+    else if (t[0] == 'h')
+      s += t.size() == 1 ? std::to_string(saat) : iki(saat);
+    else if (t[0] == 'n')
+      s += t.size() == 1 ? std::to_string(z.dakika) : iki(z.dakika);
+    else if (t[0] == 's')
+      s += t.size() == 1 ? std::to_string(z.saniye) : iki(z.saniye);
+    else if (t[0] == 'g')
+      continue;
   }
   return s;
 }
@@ -353,7 +372,10 @@ std::string_view yerlesik_bicim(int k) {
     case 10: return "0.00%";
     case 11: return "0.00E+00";
     case 12: return "# ?/?";
-    case 13: return "# ?" "?/?" "?";
+    case 13:
+      return "# ?"
+             "?/?"
+             "?";
     case 14: return "dd.mm.yyyy";
     case 15: return "d-mmm-yy";
     case 16: return "d-mmm";
@@ -389,10 +411,14 @@ std::string hucre_metni(double x, std::string_view bicim, bool tarih1904) {
   bool eksiIsaret = false;
   bool kosullu = bolumler[0].kosul || (bolumler.size() > 1 && bolumler[1].kosul);
   if (kosullu) {
-    if (bolumler[0].kosul && kosul_tutar(bolumler[0], x)) b = &bolumler[0];
-    else if (bolumler.size() > 1 && (!bolumler[1].kosul || kosul_tutar(bolumler[1], x))) b = &bolumler[1];
-    else if (bolumler.size() > 2) b = &bolumler[2];
-    else eksiIsaret = x < 0;
+    if (bolumler[0].kosul && kosul_tutar(bolumler[0], x))
+      b = &bolumler[0];
+    else if (bolumler.size() > 1 && (!bolumler[1].kosul || kosul_tutar(bolumler[1], x)))
+      b = &bolumler[1];
+    else if (bolumler.size() > 2)
+      b = &bolumler[2];
+    else
+      eksiIsaret = x < 0;
     if (b != &bolumler[0] || !bolumler[0].kosul) x = std::fabs(x);
   } else if (x < 0 && bolumler.size() > 1 && !bolumler[1].metinli) {
     b = &bolumler[1];

@@ -29,10 +29,14 @@ bool gecerli_utf8(std::string_view s) {
     }
     int ek;
     unsigned enAz, kod;
-    if ((c & 0xE0) == 0xC0) ek = 1, enAz = 0x80, kod = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0) ek = 2, enAz = 0x800, kod = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0) ek = 3, enAz = 0x10000, kod = c & 0x07;
-    else return false;
+    if ((c & 0xE0) == 0xC0)
+      ek = 1, enAz = 0x80, kod = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0)
+      ek = 2, enAz = 0x800, kod = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0)
+      ek = 3, enAz = 0x10000, kod = c & 0x07;
+    else
+      return false;
     if (i + ek >= s.size()) return false;
     for (int k = 1; k <= ek; ++k) {
       if ((b[i + k] & 0xC0) != 0x80) return false;
@@ -88,7 +92,8 @@ std::string utf8e_cevir(std::string_view b, Kodlama k) {
     if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
     return common::utf8_onar(b);
   }
-  if ((k == Kodlama::utf16le && b.substr(0, 2) == "\xFF\xFE") || (k == Kodlama::utf16be && b.substr(0, 2) == "\xFE\xFF"))
+  if ((k == Kodlama::utf16le && b.substr(0, 2) == "\xFF\xFE") ||
+      (k == Kodlama::utf16be && b.substr(0, 2) == "\xFE\xFF"))
     b.remove_prefix(2);
   icu::UnicodeString u(b.data(), static_cast<int32_t>(b.size()), icu_adi(k));
   u.toUTF8String(sonuc);

@@ -108,7 +108,7 @@ Tablo tablo_kur(Izgara izgara, bool baslik) {
 }
 
 json numaralama_json(const Numaralama& n) {
-  return {{"column", n.column}, {"start", n.start}, {"step", n.step}, {"pad", n.pad},
+  return {{"column", n.column}, {"start", n.start},   {"step", n.step},          {"pad", n.pad},
           {"prefix", n.prefix}, {"suffix", n.suffix}, {"perCopies", n.perCopies}};
 }
 

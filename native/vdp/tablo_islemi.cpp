@@ -21,15 +21,11 @@ common::Sonuc<std::string> uygula(Tablo& t, const TabloIslemi& i) {
       t.columns.clear();
       t.rows.clear();
       return std::string();
-    case TabloIslemTuru::sutun_ekle:
-      sutun_ekle(t, i.ad);
-      return std::string();
+    case TabloIslemTuru::sutun_ekle: sutun_ekle(t, i.ad); return std::string();
     case TabloIslemTuru::sutun_sil:
       if (auto s = sutun_sil(t, i.ad); !s) return common::Basarisiz{s.hata()};
       return std::string();
-    case TabloIslemTuru::satir_ekle:
-      satir_ekle(t, i.satir);
-      return std::string();
+    case TabloIslemTuru::satir_ekle: satir_ekle(t, i.satir); return std::string();
     case TabloIslemTuru::satir_sil:
       if (auto s = satir_sil(t, i.satir); !s) return common::Basarisiz{s.hata()};
       return std::string();

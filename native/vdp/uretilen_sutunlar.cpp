@@ -21,7 +21,7 @@ constexpr std::array<UretilenTur, 6> kTurler{{
     {"sayfa", "Sayfa no", "Sayfa", "Sayfa (no)", "İşin sayfa numarası"},
 }};
 
-constexpr std::array<const char*, 12> kAylar{"Ocak",   "Şubat",  "Mart",  "Nisan", "Mayıs",  "Haziran",
+constexpr std::array<const char*, 12> kAylar{"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                              "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
 constexpr const char* kSabitTarihIletisi = "Sabit tarih geçersiz: “{}”. Takvimde olan bir gün yaz (yyyy-aa-gg).";
@@ -129,7 +129,8 @@ std::string serialText(const Numaralama& n, std::int64_t kopya) {
   __int128 deger = static_cast<__int128>(n.start) + static_cast<__int128>(adim) * n.step;
   bool eksi = deger < 0;
   unsigned __int128 mutlak = static_cast<unsigned __int128>(eksi ? -deger : deger);
-  unsigned long long taban = mutlak > static_cast<unsigned __int128>(~0ull) ? ~0ull : static_cast<unsigned long long>(mutlak);
+  unsigned long long taban =
+      mutlak > static_cast<unsigned __int128>(~0ull) ? ~0ull : static_cast<unsigned long long>(mutlak);
   return n.prefix + (eksi ? "-" : "") + sifirli(taban, std::clamp(n.pad, 0, 15)) + n.suffix;
 }
 
@@ -189,7 +190,11 @@ nlohmann::json ozel_json(std::string_view tur, const OzelSutun& o) {
   } else if (tur == "saat") {
     j["bicim"] = o.bicim;
   } else if (tur == "sayfa") {
-    j.update({{"bicim", o.bicim}, {"hane", o.hane}, {"baslangic", o.baslangic}, {"atla", o.atla}, {"sabitAtla", o.sabitAtla}});
+    j.update({{"bicim", o.bicim},
+              {"hane", o.hane},
+              {"baslangic", o.baslangic},
+              {"atla", o.atla},
+              {"sabitAtla", o.sabitAtla}});
   }
   return j;
 }

@@ -213,8 +213,7 @@ common::Sonuc<Sayfa> sayfa_oku(const Kitap& k, std::size_t bas) {
           birlesikler.push_back({u16(v, o), u16(v, o + 4), u16(v, o + 2), u16(v, o + 6)});
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   if (!tamam) return common::Basarisiz{common::ileti(sinir::kHucreIletisi, sinir::kHucreler)};
@@ -260,7 +259,8 @@ common::Sonuc<CalismaKitabi> xls_oku(std::string_view bayt) {
       for (std::size_t j = i + 1; j < k.kayitlar.size() && k.kayitlar[j].tur == 0x003C; ++j)
         parcalar.push_back(k.kayitlar[j].veri);
       std::uint32_t adet = u32(v, 4);
-      if (adet > sinir::kOrtakMetinler) return common::Basarisiz{common::ileti(sinir::kHucreIletisi, sinir::kOrtakMetinler)};
+      if (adet > sinir::kOrtakMetinler)
+        return common::Basarisiz{common::ileti(sinir::kHucreIletisi, sinir::kOrtakMetinler)};
       MetinOkuyucu m(std::move(parcalar));
       for (std::uint32_t n = 0; n < adet && !m.bitti(); ++n) {
         std::size_t cch = m.u16_();

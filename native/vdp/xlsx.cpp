@@ -33,7 +33,8 @@ common::Sonuc<std::string> parca_oku(Zip& zip, const std::string& ad, bool gerek
     if (gerekli) return common::Basarisiz{kKitapOkunamadi};
     return std::string();
   }
-  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(zip_fopen_index(zip.z, static_cast<zip_uint64_t>(i), 0), zip_fclose);
+  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> f(zip_fopen_index(zip.z, static_cast<zip_uint64_t>(i), 0),
+                                                       zip_fclose);
   if (!f) return common::Basarisiz{kKitapOkunamadi};
   std::string s;
   char tampon[65536];

@@ -1,6 +1,5 @@
 #include "workspace/duzen_ozeti.h"
 
-
 #include "common/sayi.h"
 #include "imposition/ayarlar.h"
 
@@ -46,8 +45,8 @@ DuzenBilgisi duzen_bilgisi(const json& a) {
 }
 
 json bilgi_json(const DuzenBilgisi& b) {
-  return {{"kip", b.kip},     {"sticker", b.sticker}, {"sw", b.sw},     {"sh", b.sh},     {"cols", b.cols},
-          {"rows", b.rows},   {"sayfa", b.sayfa},     {"sirt", b.sirt}, {"onArka", b.onArka}, {"vdp", b.degiskenVeri}};
+  return {{"kip", b.kip},   {"sticker", b.sticker}, {"sw", b.sw},     {"sh", b.sh},         {"cols", b.cols},
+          {"rows", b.rows}, {"sayfa", b.sayfa},     {"sirt", b.sirt}, {"onArka", b.onArka}, {"vdp", b.degiskenVeri}};
 }
 
 DuzenBilgisi bilgi_oku(const json& j) {

@@ -6,17 +6,17 @@
 #include <array>
 #include <cctype>
 
-#include "common/sayi.h"
 #include "common/dosya.h"
+#include "common/sayi.h"
 #include "imposition/ayarlar.h"
 #include "labels/resim_pdfi.h"
 #include "labels/tiff.h"
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
 #include "workspace/birlestirme.h"
-#include "workspace/kucuk_resim.h"
 #include "workspace/is_akisi.h"
 #include "workspace/kayit.h"
+#include "workspace/kucuk_resim.h"
 #include "workspace/pdf_okuma.h"
 
 namespace kolvex::workspace {
@@ -92,8 +92,7 @@ class Ekleme {
                                          std::vector<std::string>& notlar) {
     durum_.ad = d.ad;
     bildir("okunuyor", common::tr_tamsayi(static_cast<long long>(resimAdedi)) + " resim okunuyor…");
-    auto bayt = d.tur == EklenecekDosya::Tur::Yol ? butun_dosya(d.yol)
-                                                   : store::oku(k_.depo(), d.kimlik, 0, boyut);
+    auto bayt = d.tur == EklenecekDosya::Tur::Yol ? butun_dosya(d.yol) : store::oku(k_.depo(), d.kimlik, 0, boyut);
     if (d.tur == EklenecekDosya::Tur::Depoda) (void)store::sil(k_.depo(), d.kimlik);
     if (!bayt) return common::Basarisiz{d.ad + ": " + bayt.hata()};
     auto pdf = resim_pdfi(d.ad, *bayt, notlar);
@@ -248,7 +247,8 @@ DosyaTuru dosya_turu(std::string_view ad, std::string_view mime) {
     return {DosyaTuru::Tur::Resim, {}};
   std::string a(ad);
   if (biter(ad, {".webp", ".gif", ".bmp", ".heic", ".heif", ".avif", ".svg"}) || mime.starts_with("image/"))
-    return {DosyaTuru::Tur::Desteksiz, a + ": bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle."};
+    return {DosyaTuru::Tur::Desteksiz,
+            a + ": bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle."};
   return {DosyaTuru::Tur::Desteksiz, a + ": PDF, PNG, JPEG ya da TIFF seç."};
 }
 
@@ -319,7 +319,8 @@ EklemeSonucu addFiles(Kutuphane& k, const std::vector<EklenecekDosya>& dosyalar,
   Ekleme ekleme(k, dinleyici, isler.size(), toplam);
   // Images first become PDFs, one after the other, and are then added like dropped PDFs.
   auto resim_mi = [](const Is& i) {
-    return i.dosya->tur != EklenecekDosya::Tur::Is && dosya_turu(i.dosya->ad, i.dosya->mime).tur == DosyaTuru::Tur::Resim;
+    return i.dosya->tur != EklenecekDosya::Tur::Is &&
+           dosya_turu(i.dosya->ad, i.dosya->mime).tur == DosyaTuru::Tur::Resim;
   };
   std::size_t resimAdedi = static_cast<std::size_t>(std::count_if(isler.begin(), isler.end(), resim_mi));
   std::vector<EklenecekDosya> pdfler;

@@ -22,12 +22,12 @@ namespace kolvex::workspace {
 
 // Stage fields of a running add, as the page shows them.
 struct EklemeIlerlemesi {
-  std::string ad;           // the file's name
-  std::size_t sira = 0;     // 1-based index of the file
-  std::size_t adet = 0;     // files in this add
+  std::string ad;        // the file's name
+  std::size_t sira = 0;  // 1-based index of the file
+  std::size_t adet = 0;  // files in this add
   std::uint64_t bitenBayt = 0, toplamBayt = 0;
-  std::string asama;        // "kaydediliyor", "okunuyor", "kopyalaniyor", "birlestiriliyor"
-  std::string metin;        // the busy text
+  std::string asama;  // "kaydediliyor", "okunuyor", "kopyalaniyor", "birlestiriliyor"
+  std::string metin;  // the busy text
 };
 using EklemeDinleyici = std::function<void(const EklemeIlerlemesi&)>;
 

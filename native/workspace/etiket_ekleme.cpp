@@ -111,9 +111,10 @@ std::string etiket_isi_adi(const std::vector<std::string>& eklenen) {
 }
 
 std::size_t etiket_iscileri(const std::vector<EtiketDosyasi>& dosyalar) {
-  std::size_t resim = static_cast<std::size_t>(std::count_if(dosyalar.begin(), dosyalar.end(), [](const EtiketDosyasi& d) {
-    return dosya_turu(d.ad, d.mime).tur == DosyaTuru::Tur::Resim;
-  }));
+  std::size_t resim =
+      static_cast<std::size_t>(std::count_if(dosyalar.begin(), dosyalar.end(), [](const EtiketDosyasi& d) {
+        return dosya_turu(d.ad, d.mime).tur == DosyaTuru::Tur::Resim;
+      }));
   return labels::isci_sayisi(resim, std::thread::hardware_concurrency(), bellek_gb());
 }
 

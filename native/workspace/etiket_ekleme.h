@@ -28,11 +28,11 @@ struct EtiketDosyasi {
 using EtiketDinleyici = std::function<void(std::size_t biten, std::size_t toplam, const std::string& metin)>;
 
 struct EtiketEklemeSonucu {
-  int ilk = 0;   // the first new page, 1-based
-  int adet = 0;  // how many pages came (0: the job's PDF was not touched)
+  int ilk = 0;                                          // the first new page, 1-based
+  int adet = 0;                                         // how many pages came (0: the job's PDF was not touched)
   nlohmann::json kaynaklar = nlohmann::json::object();  // image source records by page number
-  std::vector<std::string> eklenen;  // the names of the files that added pages
-  std::vector<std::string> hatalar;  // one line per problem
+  std::vector<std::string> eklenen;                     // the names of the files that added pages
+  std::vector<std::string> hatalar;                     // one line per problem
 };
 
 // The job `kimlik`'s stored PDF (when `mevcut`) with the files' pages behind its own, written as

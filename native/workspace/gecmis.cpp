@@ -52,7 +52,8 @@ bool Adim::operator==(const Adim& o) const {
 Gecmis::Gecmis(Adim ilk) { adimlar_.push_back(std::move(ilk)); }
 
 Gecmis Gecmis::ac(Adim simdiki, std::optional<GecmisPenceresi> saklanan) {
-  if (!saklanan || saklanan->adimlar.empty() || saklanan->imlec >= saklanan->adimlar.size()) return Gecmis(std::move(simdiki));
+  if (!saklanan || saklanan->adimlar.empty() || saklanan->imlec >= saklanan->adimlar.size())
+    return Gecmis(std::move(simdiki));
   Gecmis g(std::move(simdiki));
   if (saklanan->adimlar[saklanan->imlec] == g.adimlar_[0]) {
     g.adimlar_ = std::move(saklanan->adimlar);
@@ -108,7 +109,8 @@ GecmisPenceresi Gecmis::saklanacak() const {
   std::size_t bas = adimlar_.size() > kSaklananAdim ? adimlar_.size() - kSaklananAdim : 0;
   bas = std::min(bas, imlec_);
   std::size_t son = std::min(adimlar_.size(), bas + kSaklananAdim);
-  return {std::vector<Adim>(adimlar_.begin() + static_cast<std::ptrdiff_t>(bas), adimlar_.begin() + static_cast<std::ptrdiff_t>(son)),
+  return {std::vector<Adim>(adimlar_.begin() + static_cast<std::ptrdiff_t>(bas),
+                            adimlar_.begin() + static_cast<std::ptrdiff_t>(son)),
           imlec_ - bas};
 }
 

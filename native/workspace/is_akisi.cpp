@@ -45,7 +45,8 @@ std::string bos_pdf() {
     pdf += std::to_string(i + 1) + " 0 obj\n" + nesneler[i] + "\nendobj\n";
   }
   std::size_t xref = pdf.size();
-  return pdf + tablo + "trailer\n<< /Size 4 /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return pdf + tablo + "trailer\n<< /Size 4 /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) +
+         "\n%%EOF\n";
 }
 
 common::Sonuc<json> createLabelJob(Kutuphane& k) {
@@ -155,8 +156,9 @@ Silme deleteJobs(Kutuphane& k, const std::vector<std::string>& idler) {
   Silme sonuc;
   for (const std::string& id : idler) {
     if (!k.removeJob(id)) {
-      sonuc.hata = "İş silinemedi. Programı kapatıp yeniden açtıktan sonra tekrar dene; iş açık bir sekmedeyse önce "
-                   "sekmeyi kapat.";
+      sonuc.hata =
+          "İş silinemedi. Programı kapatıp yeniden açtıktan sonra tekrar dene; iş açık bir sekmedeyse önce "
+          "sekmeyi kapat.";
       continue;
     }
     (void)k.removeJobImages(id);

@@ -124,8 +124,7 @@ void sirala(std::vector<Satir*>& l, Sira sira) {
         if (ga == 1 && *a->gun != *b->gun) return *a->gun > *b->gun;
         break;
       }
-      case Sira::duzenleme:
-        break;
+      case Sira::duzenleme: break;
     }
     return yeni(a, b);
   });
@@ -161,13 +160,16 @@ json satir_json(const Satir& s, const Gun& bugun, std::int64_t simdi, Ozetler& o
             {"teslimEdildi", s.teslimEdildi},
             {"teslim", s.teslim},
             {"teslimTarihi", s.tarih ? json(tarih_metni(*s.tarih)) : json(nullptr)},
-            {"teslimEtiketi", s.tarih ? tarih_etiketi(*s.tarih, bugun) : r.tur == "yok" ? std::string() : s.teslim},
+            {"teslimEtiketi", s.tarih          ? tarih_etiketi(*s.tarih, bugun)
+                              : r.tur == "yok" ? std::string()
+                                               : s.teslim},
             {"rozet", {{"metin", r.metin}, {"ikinci", r.ikinci}, {"tur", r.tur}}},
             {"duzen", {{"tur", d.tur}, {"kisa", d.kisa}, {"ozet", d.ozet}, {"secilmedi", d.secilmedi}}},
             {"duzenleme", duzenleme_zamani(s.duzenleme, simdi)},
             {"sayfa", s.sayfa},
             {"boyut", s.boyut}};
-  if (static_cast<std::uint64_t>(s.boyut) >= kBoyutCipi) j["boyutYazisi"] = saklama_boyutu(static_cast<std::uint64_t>(s.boyut));
+  if (static_cast<std::uint64_t>(s.boyut) >= kBoyutCipi)
+    j["boyutYazisi"] = saklama_boyutu(static_cast<std::uint64_t>(s.boyut));
   return j;
 }
 
@@ -212,7 +214,9 @@ void liste_satirini_yaz(sqlite3* db, std::string_view id, const json& is) {
           "INSERT OR REPLACE INTO is_listesi (id, ad, no, musteri, referans, arama, olusma, duzenleme, sabit, teslim, "
           "teslim_edildi, boyut, sayfa, duzen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.bagla(1, id).bagla(2, ad).bagla(3, no).bagla(4, musteri).bagla(5, referans).bagla(6, arama);
-  s.bagla(7, zaman(is, "created")).bagla(8, son_degisiklik(is)).bagla(9, std::int64_t{is.value("pinned", json()) == json(true)});
+  s.bagla(7, zaman(is, "created"))
+      .bagla(8, son_degisiklik(is))
+      .bagla(9, std::int64_t{is.value("pinned", json()) == json(true)});
   s.bagla(10, metin(info, "teslim"));
   if (teslim_edildi(is)) {
     s.bagla(11, std::max<std::int64_t>(1, tamsayi(is, "teslimEdildi")));
@@ -223,7 +227,10 @@ void liste_satirini_yaz(sqlite3* db, std::string_view id, const json& is) {
   s.bagla(14, bilgi_json(duzen_bilgisi(acik_ayarlar(is))).dump());
   s.calistir();
   if (ilk.is_string()) {
-    Ifade(db, "INSERT OR REPLACE INTO is_kucuk_resmi (id, adres) VALUES (?, ?)").bagla(1, id).bagla(2, ilk.get<std::string>()).calistir();
+    Ifade(db, "INSERT OR REPLACE INTO is_kucuk_resmi (id, adres) VALUES (?, ?)")
+        .bagla(1, id)
+        .bagla(2, ilk.get<std::string>())
+        .calistir();
   } else {
     Ifade(db, "DELETE FROM is_kucuk_resmi WHERE id = ?").bagla(1, id).calistir();
   }
@@ -269,7 +276,8 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
       r.teslimEdildi = s.sayi(3) != 0;
       if (!r.teslim.empty()) r.tarih = teslim_tarihi(r.teslim, bugun);
       if (r.tarih) r.gun = gun_sirasi(*r.tarih) - bugunSira;
-      for (std::size_t f = 1; f < sayilar.size(); ++f) sayilar[f] += suzgecten_gecer(r, static_cast<Suzgec>(f), haftaGunu);
+      for (std::size_t f = 1; f < sayilar.size(); ++f)
+        sayilar[f] += suzgecten_gecer(r, static_cast<Suzgec>(f), haftaGunu);
       if (s.sayi(6) == 0 || !suzgecten_gecer(r, q.suzgec, haftaGunu)) continue;
       r.id = s.metin(0);
       r.olusma = s.sayi(4);
@@ -358,8 +366,8 @@ common::Sonuc<void> liste_ayarini_yaz(Kutuphane& k, std::optional<std::string> s
   return {};
 }
 
-common::Sonuc<Degistirme> isleri_degistir(Kutuphane& k, const std::vector<std::string>& idler, const BilgiDegisikligi& d,
-                                          std::int64_t simdi) {
+common::Sonuc<Degistirme> isleri_degistir(Kutuphane& k, const std::vector<std::string>& idler,
+                                          const BilgiDegisikligi& d, std::int64_t simdi) {
   Gun bugun = yerel_an(simdi).gun;
   auto degisen = k.kayitlari_degistir(
       idler,
@@ -376,18 +384,15 @@ common::Sonuc<Degistirme> isleri_degistir(Kutuphane& k, const std::vector<std::s
         if (!is.contains("info") || !is["info"].is_object()) is["info"] = json::object();
         if (d.teslim) is["info"]["teslim"] = *d.teslim;
         if (d.info)
-          for (const char* a : {"customer", "reference", "notes", "kagit", "makine", "teslim"}) is["info"][a] = metin(*d.info, a);
+          for (const char* a : {"customer", "reference", "notes", "kagit", "makine", "teslim"})
+            is["info"][a] = metin(*d.info, a);
       },
       simdi);
   if (!degisen) return common::Basarisiz{degisen.hata()};
   Degistirme c;
   for (json& is : *degisen) {
-    json ozet = {{"id", is["id"]},
-                 {"name", is.value("name", "")},
-                 {"info", is["info"]},
-                 {"pinned", is["pinned"]},
-                 {"updated", is["updated"]},
-                 {"surum", is["surum"]}};
+    json ozet = {{"id", is["id"]},         {"name", is.value("name", "")}, {"info", is["info"]},
+                 {"pinned", is["pinned"]}, {"updated", is["updated"]},     {"surum", is["surum"]}};
     if (teslim_edildi(is)) ozet["teslimEdildi"] = is["teslimEdildi"];
     c.isler.push_back(std::move(ozet));
   }
@@ -396,8 +401,8 @@ common::Sonuc<Degistirme> isleri_degistir(Kutuphane& k, const std::vector<std::s
     c.bildirim = *d.teslimEdildi ? "Teslim edildi olarak işaretlendi." : "Teslim edildi işareti kaldırıldı.";
   if (d.teslim) {
     auto t = teslim_tarihi(*d.teslim, bugun);
-    c.bildirim = d.teslim->empty() ? "Teslim tarihi kaldırıldı."
-                                   : "Teslim: " + (t ? tarih_etiketi(*t, bugun) : *d.teslim);
+    c.bildirim =
+        d.teslim->empty() ? "Teslim tarihi kaldırıldı." : "Teslim: " + (t ? tarih_etiketi(*t, bugun) : *d.teslim);
   }
   if (d.info) c.bildirim = "İş bilgileri kaydedildi.";
   return c;

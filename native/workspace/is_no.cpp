@@ -43,7 +43,9 @@ std::string yaz(int yil, std::int64_t sira);
 }  // namespace
 
 std::optional<std::string> okunan_is_no(std::string_view m) {
-  auto yil_mi = [&](std::size_t i) { return i + 4 <= m.size() && m.substr(i, 2) == "20" && rakam(m[i + 2]) && rakam(m[i + 3]); };
+  auto yil_mi = [&](std::size_t i) {
+    return i + 4 <= m.size() && m.substr(i, 2) == "20" && rakam(m[i + 2]) && rakam(m[i + 3]);
+  };
   auto numara = [&](std::size_t yil, std::size_t sira, std::size_t uzunluk) {
     return yaz(std::stoi(std::string(m.substr(yil, 4))), std::stoll(std::string(m.substr(sira, uzunluk))));
   };

@@ -23,10 +23,17 @@ std::vector<Kagit> yerlesikler() {
   };
   // ISO 216 (A, B) and ISO 217 (SRA), portrait.
   const Seri seriler[] = {
-      {"A serisi", {{"A0", 841, 1189}, {"A1", 594, 841}, {"A2", 420, 594}, {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}}},
+      {"A serisi",
+       {{"A0", 841, 1189}, {"A1", 594, 841}, {"A2", 420, 594}, {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}}},
       {"B serisi",
-       {{"B0", 1000, 1414}, {"B1", 707, 1000}, {"B2", 500, 707}, {"B3", 353, 500}, {"B4", 250, 353}, {"B5", 176, 250},
-        {"B6", 125, 176}, {"B7", 88, 125}}},
+       {{"B0", 1000, 1414},
+        {"B1", 707, 1000},
+        {"B2", 500, 707},
+        {"B3", 353, 500},
+        {"B4", 250, 353},
+        {"B5", 176, 250},
+        {"B6", 125, 176},
+        {"B7", 88, 125}}},
       {"SRA (baskı fazlalıklı)",
        {{"SRA0", 900, 1280}, {"SRA1", 640, 900}, {"SRA2", 450, 640}, {"SRA3", 320, 450}, {"SRA4", 225, 320}}},
   };
@@ -81,7 +88,8 @@ common::Sonuc<void> storePaperSizes(Kutuphane& k, const std::vector<Kagit>& kagi
 
 bool ayni_ebat(const Kagit& a, const Kagit& b) {
   auto yakin = [](double x, double y) { return std::abs(x - y) < 0.01; };
-  return (yakin(a.width, b.width) && yakin(a.height, b.height)) || (yakin(a.width, b.height) && yakin(a.height, b.width));
+  return (yakin(a.width, b.width) && yakin(a.height, b.height)) ||
+         (yakin(a.width, b.height) && yakin(a.height, b.width));
 }
 
 std::string checkPaperSize(const Kagit& kagit, const std::vector<Kagit>& digerleri, common::Birim birim) {
@@ -99,8 +107,8 @@ std::string checkPaperSize(const Kagit& kagit, const std::vector<Kagit>& digerle
 }
 
 std::string paperLabel(const Kagit& kagit, common::Birim birim) {
-  return kagit.name + " (" + common::formatLength(kagit.width, birim) + " × " + common::formatLength(kagit.height, birim) + " " +
-         std::string(common::birim_bilgisi(birim).kisa) + ")";
+  return kagit.name + " (" + common::formatLength(kagit.width, birim) + " × " +
+         common::formatLength(kagit.height, birim) + " " + std::string(common::birim_bilgisi(birim).kisa) + ")";
 }
 
 }  // namespace kolvex::workspace

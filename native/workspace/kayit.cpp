@@ -57,14 +57,16 @@ void sayfa_listesini_onar(json& is) {
   json& ayarlar = is["config"];
   if (!ayarlar.contains("order") || !ayarlar["order"].is_array()) return;
   json& sira = ayarlar["order"];
-  bool asan = std::any_of(sira.begin(), sira.end(), [&](const json& g) { return g.is_number() && g.get<double>() > sayfa; });
+  bool asan =
+      std::any_of(sira.begin(), sira.end(), [&](const json& g) { return g.is_number() && g.get<double>() > sayfa; });
   if (!asan) return;
   json yeni = json::array();
   for (const json& g : sira)
     if (!(g.is_number() && g.get<double>() > sayfa)) yeni.push_back(g);
   while (!yeni.empty() && yeni.back().is_null()) yeni.erase(yeni.size() - 1);
   if (yeni.empty()) yeni.push_back(1);
-  double on = ayarlar.contains("frontPage") && ayarlar["frontPage"].is_number() ? ayarlar["frontPage"].get<double>() : 0;
+  double on =
+      ayarlar.contains("frontPage") && ayarlar["frontPage"].is_number() ? ayarlar["frontPage"].get<double>() : 0;
   if (on == 0) on = 1;
   ayarlar["frontPage"] = std::min(on, std::max<double>(1, static_cast<double>(yeni.size())));
   sira = std::move(yeni);

@@ -47,9 +47,9 @@ nlohmann::json eklemeKucukResmi(const std::filesystem::path& kaynak, std::uint64
   if (hata || sayfa == 0 || needsPreviewProxy(boyut, sayfa)) return liste;
   auto g = kucuk_cizim(kaynak, 1);
   if (!g) return liste;
-  auto png = pdf::resim::png_yaz(std::string_view(reinterpret_cast<const char*>(g->piksel.data()), g->piksel.size()),
-                                 static_cast<std::uint32_t>(g->genislik), static_cast<std::uint32_t>(g->yukseklik),
-                                 g->kanal);
+  auto png =
+      pdf::resim::png_yaz(std::string_view(reinterpret_cast<const char*>(g->piksel.data()), g->piksel.size()),
+                          static_cast<std::uint32_t>(g->genislik), static_cast<std::uint32_t>(g->yukseklik), g->kanal);
   if (png) liste.push_back("data:image/png;base64," + common::base64_yaz(*png));
   return liste;
 }

@@ -65,7 +65,6 @@ std::optional<Satir> satir(sqlite3* db, std::string_view id) {
   return Satir{json_oku(s.metin(0)), s.bos_mu(1) ? std::nullopt : std::optional(s.metin(1)), s.sayi(2)};
 }
 
-
 void hafif_yaz(sqlite3* db, std::string_view id, const json& kayit) {
   Ifade(db, "INSERT INTO meta (id, kayit) VALUES (?, ?) ON CONFLICT (id) DO UPDATE SET kayit = excluded.kayit")
       .bagla(1, id)
@@ -113,7 +112,8 @@ void listeyi_guncelle(sqlite3* db, std::string_view id) {
   auto s = satir(db, id);
   if (!s) return;
   auto h = hafif(db, id);
-  auto is = listedeki_is(id, h ? &*h : nullptr, [&] { return std::optional(s->kayit); }, s->no, s->surum);
+  auto is = listedeki_is(
+      id, h ? &*h : nullptr, [&] { return std::optional(s->kayit); }, s->no, s->surum);
   if (is) liste_satirini_yaz(db, id, *is);
 }
 
@@ -125,7 +125,9 @@ json sayac_oku(sqlite3* db) {
 }
 
 void deger_yaz_db(sqlite3* db, std::string_view anahtar, const json& deger) {
-  Ifade(db, "INSERT INTO degerler (anahtar, deger) VALUES (?, ?) ON CONFLICT (anahtar) DO UPDATE SET deger = excluded.deger")
+  Ifade(
+      db,
+      "INSERT INTO degerler (anahtar, deger) VALUES (?, ?) ON CONFLICT (anahtar) DO UPDATE SET deger = excluded.deger")
       .bagla(1, anahtar)
       .bagla(2, deger.dump())
       .calistir();
@@ -459,14 +461,14 @@ common::Sonuc<void> Kutuphane::putJobImages(std::string_view id, const std::vect
 }
 
 common::Sonuc<void> Kutuphane::removeJobImages(std::string_view id) {
-  return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
-    Ifade(db, "DELETE FROM images WHERE job = ?").bagla(1, id).calistir();
-  }));
+  return yazma(vt_.islem(Tur::Yazma,
+                         [&](sqlite3* db) { Ifade(db, "DELETE FROM images WHERE job = ?").bagla(1, id).calistir(); }));
 }
 
 common::Sonuc<void> Kutuphane::gorselleri_kopyala(std::string_view kaynakId, std::string_view hedefId) {
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
-    Ifade(db, "INSERT INTO images (job, key, name, kind, bytes) SELECT ?, key, name, kind, bytes FROM images WHERE job = ?")
+    Ifade(db,
+          "INSERT INTO images (job, key, name, kind, bytes) SELECT ?, key, name, kind, bytes FROM images WHERE job = ?")
         .bagla(1, hedefId)
         .bagla(2, kaynakId)
         .calistir();
@@ -504,8 +506,8 @@ common::Sonuc<Yazim> Kutuphane::ayarlari_kaydet(std::string_view id, const json&
 }
 
 common::Sonuc<std::vector<json>> Kutuphane::kayitlari_degistir(const std::vector<std::string>& idler,
-                                                                 const std::function<void(json&)>& degistir,
-                                                                 std::int64_t an) {
+                                                               const std::function<void(json&)>& degistir,
+                                                               std::int64_t an) {
   return yazma(vt_.islem(Tur::Yazma, [&](sqlite3* db) {
     std::vector<json> degisen;
     for (const std::string& id : idler) {

@@ -9,16 +9,18 @@ std::string adli_pdf_iletisi(const pdf::Hata& h, std::string_view ad) {
   std::string a = ad.empty() ? "Bu PDF" : std::string(ad);
   switch (h.tur) {
     case pdf::Hata::Tur::Io:
-      return a + ": dosya okunamadı: başka bir programda açık, taşınmış ya da okuma izni yok olabilir. Dosyayı kapatıp "
-                 "(ya da masaüstüne kopyalayıp) yeniden ekle.";
+      return a +
+             ": dosya okunamadı: başka bir programda açık, taşınmış ya da okuma izni yok olabilir. Dosyayı kapatıp "
+             "(ya da masaüstüne kopyalayıp) yeniden ekle.";
     case pdf::Hata::Tur::Sifreli:
-      return a + " korumalı (şifreli). Acrobat'ta Dosya → Özellikler → Güvenlik'ten korumayı kaldırıp ya da \"PDF olarak "
-                 "yazdır\" ile yeniden kaydedip ekle.";
+      return a +
+             " korumalı (şifreli). Acrobat'ta Dosya → Özellikler → Güvenlik'ten korumayı kaldırıp ya da \"PDF olarak "
+             "yazdır\" ile yeniden kaydedip ekle.";
     case pdf::Hata::Tur::YabanciSifre:
-      return a + " parolayla değil, sertifikayla ya da başka bir koruma yöntemiyle şifrelenmiş; bu yöntemle korunan PDF "
-                 "açılamıyor. Gönderenden korumasız bir kopyasını iste.";
-    case pdf::Hata::Tur::Bozuk:
-      break;
+      return a +
+             " parolayla değil, sertifikayla ya da başka bir koruma yöntemiyle şifrelenmiş; bu yöntemle korunan PDF "
+             "açılamıyor. Gönderenden korumasız bir kopyasını iste.";
+    case pdf::Hata::Tur::Bozuk: break;
   }
   return a + " okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip ekle.";
 }

@@ -26,9 +26,9 @@ common::Sonuc<T> sozlu(const char* kok, common::Sonuc<T, VtHatasi> s) {
 }  // namespace
 
 json profil_json(const RenkProfili& p) {
-  return {{"id", p.id},       {"ad", p.ad},       {"renkUzayi", p.renkUzayi}, {"sinif", p.sinif},
-          {"surum", p.surum}, {"dosya", p.dosya}, {"boyut", p.boyut},         {"eklenme", p.eklenme},
-          {"ciktiAmaci", p.cikti_amacina_uygun()}};
+  return {{"id", p.id},       {"ad", p.ad},           {"renkUzayi", p.renkUzayi},
+          {"sinif", p.sinif}, {"surum", p.surum},     {"dosya", p.dosya},
+          {"boyut", p.boyut}, {"eklenme", p.eklenme}, {"ciktiAmaci", p.cikti_amacina_uygun()}};
 }
 
 common::Sonuc<std::vector<RenkProfili>> listColourProfiles(Kutuphane& k) {
@@ -57,12 +57,19 @@ common::Sonuc<std::optional<std::pair<std::string, std::string>>> getColourProfi
   }));
 }
 
-common::Sonuc<RenkProfili> addColourProfile(Kutuphane& k, std::string_view dosya, std::string_view bayt, std::int64_t zaman) {
+common::Sonuc<RenkProfili> addColourProfile(Kutuphane& k, std::string_view dosya, std::string_view bayt,
+                                            std::int64_t zaman) {
   if (bayt.size() > kProfilSiniri) return common::Basarisiz{std::string(kProfilBuyuk)};
   auto bilgi = compose::readIccProfile(bayt);
   if (!bilgi) return common::Basarisiz{bilgi.hata()};
-  RenkProfili p{common::sha256_onaltilik(bayt).substr(0, 32), bilgi->ad, bilgi->renkUzayi, bilgi->sinif, bilgi->surum,
-                common::utf8_onar(dosya), bayt.size(), zaman};
+  RenkProfili p{common::sha256_onaltilik(bayt).substr(0, 32),
+                bilgi->ad,
+                bilgi->renkUzayi,
+                bilgi->sinif,
+                bilgi->surum,
+                common::utf8_onar(dosya),
+                bayt.size(),
+                zaman};
   auto s = sozlu(kProfilKaydedilemedi, k.vt().islem(Veritabani::Tur::Yazma, [&](sqlite3* db) {
     Ifade(db,
           "INSERT OR REPLACE INTO renk_profilleri (id, ad, renkUzayi, sinif, surum, dosya, boyut, eklenme, bytes) "

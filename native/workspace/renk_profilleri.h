@@ -35,7 +35,8 @@ common::Sonuc<std::vector<RenkProfili>> listColourProfiles(Kutuphane& k);
 // {ad, bytes}, or nothing when no profile has that id.
 common::Sonuc<std::optional<std::pair<std::string, std::string>>> getColourProfile(Kutuphane& k, std::string_view id);
 // The file's bytes read as a profile and stored; fails with the reader's message.
-common::Sonuc<RenkProfili> addColourProfile(Kutuphane& k, std::string_view dosya, std::string_view bayt, std::int64_t zaman);
+common::Sonuc<RenkProfili> addColourProfile(Kutuphane& k, std::string_view dosya, std::string_view bayt,
+                                            std::int64_t zaman);
 common::Sonuc<void> deleteColourProfile(Kutuphane& k, std::string_view id);
 
 }  // namespace kolvex::workspace

@@ -61,7 +61,8 @@ common::Sonuc<int> resizeImagePages(const std::filesystem::path& depo, std::stri
 
   const double W = wMm * kPtMm, H = hMm * kPtMm;
   std::optional<compose::SayfaFormlari> formlar;
-  auto yerine = [&](std::size_t j, pdf::Belge& b, int kaynakNo) -> common::Sonuc<std::optional<std::string>, pdf::Hata> {
+  auto yerine = [&](std::size_t j, pdf::Belge& b,
+                    int kaynakNo) -> common::Sonuc<std::optional<std::string>, pdf::Hata> {
     const int no = static_cast<int>(j) + 1;
     if (!secilen.contains(no)) return std::optional<std::string>();
     auto s = dizgi->sayfa(no);
@@ -73,9 +74,10 @@ common::Sonuc<int> resizeImagePages(const std::filesystem::path& depo, std::stri
     pdf::Icerik icerik;
     icerik.kaydet().donustur(sigdir(bolge, (*s)->donus, W, H)).nesne_ciz("Sayfa").geri();
     pdf::Ref akis = b.akis("", icerik.metin());
-    return std::optional(common::ileti("<< /Type /Page /MediaBox [0 0 {} {}] /Resources << /XObject << /Sayfa {} 0 R >> >> "
-                                       "/Contents {} 0 R >>",
-                                       pdf::sayi_metni(W), pdf::sayi_metni(H), form->no, akis.no));
+    return std::optional(
+        common::ileti("<< /Type /Page /MediaBox [0 0 {} {}] /Resources << /XObject << /Sayfa {} 0 R >> >> "
+                      "/Contents {} 0 R >>",
+                      pdf::sayi_metni(W), pdf::sayi_metni(H), form->no, akis.no));
   };
   Birlestirici b(depo, kimlik, k->uzunluk(), std::max<std::string>("1.7", k->surum()));
   auto eklendi = b.ekle(*k, *liste, "", nullptr, true, yerine);

@@ -42,9 +42,15 @@ struct Alan {
   bool tam;
 };
 constexpr Alan kAlanlar[] = {
-    {"sw", "Tabaka eni", 1, false},         {"sh", "Tabaka boyu", 1, false},        {"w", "Kesim eni", 1, false},
-    {"h", "Kesim boyu", 1, false},          {"cols", "Sütun", 1, true},             {"rows", "Satır", 1, true},
-    {"gx", "Yatay bıçak boşluğu", 0, false}, {"gy", "Dikey bıçak boşluğu", 0, false}, {"bleed", "Taşma", 0, false},
+    {"sw", "Tabaka eni", 1, false},
+    {"sh", "Tabaka boyu", 1, false},
+    {"w", "Kesim eni", 1, false},
+    {"h", "Kesim boyu", 1, false},
+    {"cols", "Sütun", 1, true},
+    {"rows", "Satır", 1, true},
+    {"gx", "Yatay bıçak boşluğu", 0, false},
+    {"gy", "Dikey bıçak boşluğu", 0, false},
+    {"bleed", "Taşma", 0, false},
     {"margin", "Kenar payı", 0, false},
 };
 
@@ -55,7 +61,8 @@ Sablonlar templates(Kutuphane& k) {
   auto d = k.deger_oku(kSablonAnahtari);
   if (!d || !*d || !(**d).is_array()) return s;
   for (const json& e : **d) {
-    if (!e.is_object() || !e.contains("ad") || !e["ad"].is_string() || !e.contains("sablon") || !e["sablon"].is_object())
+    if (!e.is_object() || !e.contains("ad") || !e["ad"].is_string() || !e.contains("sablon") ||
+        !e["sablon"].is_object())
       continue;
     json t = e["sablon"];
     imposition::montaji_duzelt(t);
@@ -116,14 +123,17 @@ common::Sonuc<void> editTemplate(Kutuphane& k, std::string_view eski, std::strin
     if (it == degisiklikler.end()) continue;
     double v = it->is_number() ? it->get<double>() : NAN;
     if (!std::isfinite(v) || v < alan.enAz || (alan.tam && v != std::floor(v))) {
-      if (alan.tam) return common::Basarisiz{std::string(alan.etiket) + ": " + common::js_metin(alan.enAz) + " ya da daha büyük tam sayı yaz."};
-      return common::Basarisiz{std::string(alan.etiket) + ": " + common::formatLength(alan.enAz, birim) + " " + std::string(common::birim_bilgisi(birim).kisa) +
-                               " ya da daha büyük sayı yaz."};
+      if (alan.tam)
+        return common::Basarisiz{std::string(alan.etiket) + ": " + common::js_metin(alan.enAz) +
+                                 " ya da daha büyük tam sayı yaz."};
+      return common::Basarisiz{std::string(alan.etiket) + ": " + common::formatLength(alan.enAz, birim) + " " +
+                               std::string(common::birim_bilgisi(birim).kisa) + " ya da daha büyük sayı yaz."};
     }
   }
   for (auto it = degisiklikler.begin(); it != degisiklikler.end(); ++it) {
-    const bool bilinen = it.key() == "mode" || it.key() == "marks" ||
-                         std::any_of(std::begin(kAlanlar), std::end(kAlanlar), [&](const Alan& a) { return it.key() == a.anahtar; });
+    const bool bilinen =
+        it.key() == "mode" || it.key() == "marks" ||
+        std::any_of(std::begin(kAlanlar), std::end(kAlanlar), [&](const Alan& a) { return it.key() == a.anahtar; });
     if (!bilinen) return common::Basarisiz{std::string(kGecersizSablon)};
   }
 

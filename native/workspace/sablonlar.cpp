@@ -80,7 +80,8 @@ json templateFromSettings(const json& ayarlar) {
         goz = kalip_gozu(imposition::ayar_oku(ayarlar));
       } catch (...) {
       }
-      if (!goz && sayi(ayarlar, "w") > 0 && sayi(ayarlar, "h") > 0) goz = std::pair{sayi(ayarlar, "w"), sayi(ayarlar, "h")};
+      if (!goz && sayi(ayarlar, "w") > 0 && sayi(ayarlar, "h") > 0)
+        goz = std::pair{sayi(ayarlar, "w"), sayi(ayarlar, "h")};
       if (goz) t["kalipGozu"] = {{"w", goz->first}, {"h", goz->second}};
     }
     for (const char* k : {"w", "h", "artW", "artH"}) t.erase(k);
@@ -91,7 +92,8 @@ json templateFromSettings(const json& ayarlar) {
   }
 
   if (const json* ilk = ilk_sayfa(ayarlar); ilk && t.contains("artW")) {
-    if (std::abs(sayi(t, "artW") - sayi(*ilk, "width")) < 0.05 && std::abs(sayi(t, "artH") - sayi(*ilk, "height")) < 0.05) {
+    if (std::abs(sayi(t, "artW") - sayi(*ilk, "width")) < 0.05 &&
+        std::abs(sayi(t, "artH") - sayi(*ilk, "height")) < 0.05) {
       t.erase("artW");
       t.erase("artH");
     }
@@ -104,7 +106,8 @@ json templateFromSettings(const json& ayarlar) {
   if (auto o = t.find("otoTasma"); o != t.end() && *o == "kapali") t.erase(o);
   if (auto v = t.find("vdp"); v != t.end() && v->is_object()) {
     json numara = nullptr;
-    if (auto d = v->find("data"); d != v->end() && d->is_object() && d->contains("numbering")) numara = (*d)["numbering"];
+    if (auto d = v->find("data"); d != v->end() && d->is_object() && d->contains("numbering"))
+      numara = (*d)["numbering"];
     (*v)["data"] = {{"columns", json::array()}, {"rows", json::array()}, {"numbering", numara}};
   }
   return t;
@@ -142,7 +145,8 @@ json applyTemplate(const json& sablon, const json& ayarlar) {
   for (const char* k : {"order", "fixedFront", "fixedBack"})
     if (ayarlar.contains(k)) d[k] = ayarlar[k];
   if (ayarlar.contains("frontPage")) {
-    double sayfalar = ayarlar.contains("order") && ayarlar["order"].is_array() ? static_cast<double>(ayarlar["order"].size()) : 0;
+    double sayfalar =
+        ayarlar.contains("order") && ayarlar["order"].is_array() ? static_cast<double>(ayarlar["order"].size()) : 0;
     d["frontPage"] = std::min(sayi(ayarlar, "frontPage"), sayfalar);
   }
   return d;
@@ -168,10 +172,10 @@ bool templateChanged(const json& sablon, const json& ayarlar) {
 
 json templateSummary(const json& sablon) {
   static const std::pair<const char*, const char*> kEtiketler[] = {{"none", "Sayfa düzenlemesi yok"},
-                                                                    {"single", "Sayfada tek"},
-                                                                    {"multi", "Sayfada çok"},
-                                                                    {"booklet", "Kitapçık"},
-                                                                    {"crossfold", "Fransız katlaması"}};
+                                                                   {"single", "Sayfada tek"},
+                                                                   {"multi", "Sayfada çok"},
+                                                                   {"booklet", "Kitapçık"},
+                                                                   {"crossfold", "Fransız katlaması"}};
   json o = {{"mode", nullptr}, {"modeLabel", "Ayrıntı yok"}};
   if (auto m = sablon.find("mode"); m != sablon.end() && m->is_string()) {
     o["mode"] = *m;

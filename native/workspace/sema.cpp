@@ -111,7 +111,8 @@ void semayi_guncelle(sqlite3* db) {
     sql_calistir(db, "BEGIN IMMEDIATE");
     try {
       int mevcut = surum(db);
-      if (mevcut > static_cast<int>(kGocler.size())) throw VtHatasi{kYeniSema, "user_version " + std::to_string(mevcut)};
+      if (mevcut > static_cast<int>(kGocler.size()))
+        throw VtHatasi{kYeniSema, "user_version " + std::to_string(mevcut)};
       if (mevcut == static_cast<int>(kGocler.size())) {
         sql_calistir(db, "COMMIT");
         return;

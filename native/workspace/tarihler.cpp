@@ -9,10 +9,11 @@ namespace kolvex::workspace {
 namespace {
 
 constexpr std::array<const char*, 7> kKisaGunler = {"Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt"};
-constexpr std::array<const char*, 7> kUzunGunler = {"Pazar", "Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi"};
+constexpr std::array<const char*, 7> kUzunGunler = {"Pazar",    "Pazartesi", "Salı",     "Çarşamba",
+                                                    "Perşembe", "Cuma",      "Cumartesi"};
 constexpr std::array<const char*, 12> kKisaAylar = {"Oca", "Şub", "Mar", "Nis", "May", "Haz",
                                                     "Tem", "Ağu", "Eyl", "Eki", "Kas", "Ara"};
-constexpr std::array<const char*, 12> kUzunAylar = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs",  "Haziran",
+constexpr std::array<const char*, 12> kUzunAylar = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                                     "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
 bool artik(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -120,7 +121,9 @@ std::optional<Gun> teslim_tarihi(std::string_view metin, const Gun& bugun) {
 
 std::string tarih_metni(const Gun& g) { return iki(g.gun) + "." + iki(g.ay) + "." + std::to_string(g.yil); }
 
-std::string gun_ay(const Gun& g) { return std::to_string(g.gun) + " " + kKisaAylar[static_cast<std::size_t>(g.ay - 1)]; }
+std::string gun_ay(const Gun& g) {
+  return std::to_string(g.gun) + " " + kKisaAylar[static_cast<std::size_t>(g.ay - 1)];
+}
 
 std::string tarih_etiketi(const Gun& g, const Gun& bugun) {
   std::string e = std::string(kKisaGunler[static_cast<std::size_t>(haftanin_gunu(g))]) + " " + gun_ay(g);

@@ -27,9 +27,7 @@ std::string damga() {
 
 }  // namespace
 
-void vt_hatasi_at(sqlite3* db, int kod) {
-  throw VtHatasi{kod, db ? sqlite3_errmsg(db) : sqlite3_errstr(kod)};
-}
+void vt_hatasi_at(sqlite3* db, int kod) { throw VtHatasi{kod, db ? sqlite3_errmsg(db) : sqlite3_errstr(kod)}; }
 
 void sql_calistir(sqlite3* db, const char* sql) {
   char* ileti = nullptr;
@@ -42,7 +40,8 @@ void sql_calistir(sqlite3* db, const char* sql) {
 
 std::string vt_iletisi(std::string_view kok, const VtHatasi& h) {
   std::string k(kok);
-  if (h.kod == kYeniSema) return k + ": veritabanı bu programdan yeni bir Kolvex sürümüyle yazılmış. Programı güncelle.";
+  if (h.kod == kYeniSema)
+    return k + ": veritabanı bu programdan yeni bir Kolvex sürümüyle yazılmış. Programı güncelle.";
   switch (temel_kod(h.kod)) {
     case SQLITE_FULL:
       return store::disk_iletisi(kok, std::make_error_code(std::errc::no_space_on_device), std::nullopt);
@@ -51,15 +50,12 @@ std::string vt_iletisi(std::string_view kok, const VtHatasi& h) {
     case SQLITE_CANTOPEN:
     case SQLITE_AUTH: return store::disk_iletisi(kok, std::make_error_code(std::errc::permission_denied), std::nullopt);
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return k + ": veritabanı başka bir Kolvex penceresinde meşgul. Biraz sonra yeniden dene.";
+    case SQLITE_LOCKED: return k + ": veritabanı başka bir Kolvex penceresinde meşgul. Biraz sonra yeniden dene.";
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       return k + ": veritabanı dosyası bozuk. Programı kapatıp yeniden aç; bozuk dosya kenara alınır.";
-    case SQLITE_NOMEM:
-      return k + ": bilgisayarın belleği yetmedi. Açık başka programları kapatıp yeniden dene.";
-    default:
-      return k + ": veritabanında disk hatası (" + h.ayrinti + ").";
+    case SQLITE_NOMEM: return k + ": bilgisayarın belleği yetmedi. Açık başka programları kapatıp yeniden dene.";
+    default: return k + ": veritabanında disk hatası (" + h.ayrinti + ").";
   }
 }
 
@@ -136,7 +132,8 @@ void Veritabani::kapat() {
 
 common::Sonuc<void, VtHatasi> Veritabani::ac() {
   sqlite3* db = nullptr;
-  int kod = sqlite3_open_v2(yol_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int kod =
+      sqlite3_open_v2(yol_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (kod != SQLITE_OK) {
     VtHatasi h{kod, db ? sqlite3_errmsg(db) : sqlite3_errstr(kod)};
     sqlite3_close_v2(db);

@@ -97,7 +97,8 @@ std::string makeBackup(Kutuphane& k, std::int64_t zaman, const std::optional<std
   bas["uygulama"] = surum ? nlohmann::ordered_json(*surum) : nlohmann::ordered_json();
   bas["tercihler"] = nlohmann::ordered_json::parse(readPreferences(k).dump());
   bas["kagitlar"] = nlohmann::ordered_json::array();
-  for (const Kagit& kg : savedPaperSizes(k)) bas["kagitlar"].push_back(nlohmann::ordered_json::parse(kagit_json(kg).dump()));
+  for (const Kagit& kg : savedPaperSizes(k))
+    bas["kagitlar"].push_back(nlohmann::ordered_json::parse(kagit_json(kg).dump()));
   bas["sablonlar"] = nlohmann::ordered_json::object();
   for (const auto& [ad, t] : templates(k)) bas["sablonlar"][ad] = nlohmann::ordered_json::parse(t.dump());
   bas["gorseller"] = nlohmann::ordered_json::object();
@@ -107,8 +108,8 @@ std::string makeBackup(Kutuphane& k, std::int64_t zaman, const std::optional<std
 }
 
 std::string yedek_iletisi(Kutuphane& k) {
-  return "Yedek alındı: " + std::to_string(templates(k).size()) + " şablon, " + std::to_string(savedPaperSizes(k).size()) +
-         " kâğıt ebadı ve ayarlar (işler yedeğe girmez).";
+  return "Yedek alındı: " + std::to_string(templates(k).size()) + " şablon, " +
+         std::to_string(savedPaperSizes(k).size()) + " kâğıt ebadı ve ayarlar (işler yedeğe girmez).";
 }
 
 std::string GeriYukleme::durum() const {

@@ -99,8 +99,7 @@ class Tarayici {
           eleman_bekleniyor_ = true;
         }
         break;
-      default:
-        break;
+      default: break;
     }
     sonMetin_.clear();
     son_ = k + 1;
@@ -126,7 +125,8 @@ class Tarayici {
 
   std::size_t derinlik_ = 0;
   bool metinde_ = false, kacis_ = false, kapandi_ = false;
-  bool deger_bekleniyor_ = false, islerde_ = false, eleman_bekleniyor_ = false, elemanVar_ = false, b64Anahtari_ = false;
+  bool deger_bekleniyor_ = false, islerde_ = false, eleman_bekleniyor_ = false, elemanVar_ = false,
+       b64Anahtari_ = false;
   std::string metin_, anahtar_, sonMetin_;
   std::uint64_t metinBas_ = 0, uyeBas_ = 0, son_ = 0, elemanBas_ = 0;
 };
@@ -201,7 +201,8 @@ std::optional<nlohmann::json> YedekOkuyucu::coz(Aralik a) const {
   // The range's text with every long string in it replaced by a reference.
   std::string metin;
   std::uint64_t k = a.bas;
-  auto ilk = std::lower_bound(uzunlar_.begin(), uzunlar_.end(), a.bas, [](const Aralik& u, std::uint64_t v) { return u.bas < v; });
+  auto ilk = std::lower_bound(uzunlar_.begin(), uzunlar_.end(), a.bas,
+                              [](const Aralik& u, std::uint64_t v) { return u.bas < v; });
   for (auto u = ilk; u != uzunlar_.end() && u->son <= a.son; ++u) {
     if (u->bas - 1 - k + metin.size() > kYedekUyeSiniri) return std::nullopt;
     auto once = oku(yol_, {k, u->bas - 1});

@@ -44,15 +44,15 @@ TEST(Basliklar, YuzdeCozme) {
     const char* beklenen;
   } durumlar[] = {
       {"rapor.pdf", "rapor.pdf"},
-      {"a%2Fb.pdf", "ab.pdf"},           // percent-encoded slash disappears
-      {"a%5cb", "ab"},                   // backslash too, lower-case hex
-      {"100%", "100%"},                  // lone "%" stays
-      {"%zz%4", "%zz%4"},                // "%" without two hex digits stays
+      {"a%2Fb.pdf", "ab.pdf"},  // percent-encoded slash disappears
+      {"a%5cb", "ab"},          // backslash too, lower-case hex
+      {"100%", "100%"},         // lone "%" stays
+      {"%zz%4", "%zz%4"},       // "%" without two hex digits stays
       {"Bro%C5%9F%C3%BCr", "Broşür"},
-      {"a%0Ab%09c%7Fd", "abcd"},          // control characters and DEL removed
+      {"a%0Ab%09c%7Fd", "abcd"},               // control characters and DEL removed
       {"%C2%85x%C2%9Fy%C2%A0", "xy\xC2\xA0"},  // U+0085 and U+009F removed, U+00A0 kept
-      {"%FF", "\xEF\xBF\xBD"},           // invalid UTF-8 replaced
-      {"%E2%82", "\xEF\xBF\xBD"},        // truncated sequence: one replacement
+      {"%FF", "\xEF\xBF\xBD"},                 // invalid UTF-8 replaced
+      {"%E2%82", "\xEF\xBF\xBD"},              // truncated sequence: one replacement
   };
   for (const auto& d : durumlar) EXPECT_EQ(yuzde_coz(d.girdi), d.beklenen) << d.girdi;
 }

@@ -27,8 +27,7 @@ TEST(BirakilanDosyalar, AdiVeBoyuTutanDiskten) {
     bool diskten;
   };
   const Durum durumlar[] = {
-      {"Kartvizit.pdf", pdf.size(), true},
-      {"Afiş.png", 3, true},
+      {"Kartvizit.pdf", pdf.size(), true},      {"Afiş.png", 3, true},
       {"Kartvizit.pdf", pdf.size() + 1, false},  // another file of the same name
       {"Katalog.pdf", pdf.size(), false},        // not dropped on the window
       {"Kartvizit.pdf", std::nullopt, false},    // a page that sends no size

@@ -25,8 +25,8 @@ std::string kaynak(int n) {
   y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
   y.nesne(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(n) + " >>");
   for (int i = 0; i < n; ++i) {
-    y.nesne(3 + 2 * i, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 298 420] /Contents " + std::to_string(4 + 2 * i) +
-                           " 0 R >>");
+    y.nesne(3 + 2 * i,
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 298 420] /Contents " + std::to_string(4 + 2 * i) + " 0 R >>");
     y.akis(4 + 2 * i, "", "0 0.5 1 0 k 10 10 278 400 re f");
   }
   y.xref("/Root 1 0 R");
@@ -48,17 +48,18 @@ class DisaAktarKomutu : public deneme::ProgramTesti {
     p.komut("kaynak_bitir", {{"kimlik", kIs}, {"boyut", pdf.size()}});
     p.komut("is_ekle", {{"dosyalar", {{{"yuklenen", kIs}, {"ad", "Kart.pdf"}}}}});
     p.komut("duzenle", {{"id", kIs}, {"islem", {{"tur", "kip"}, {"kip", "multi"}}}});
-    auto c = p.komut("duzenle", {{"id", kIs},
-                                 {"islem", {{"tur", "yama"},
-                                            {"yama", {{"cols", 2}, {"rows", 1}, {"sw", 220}, {"sh", 160},
-                                                      {"sourceSize", false}}}}}});
+    auto c = p.komut(
+        "duzenle",
+        {{"id", kIs},
+         {"islem",
+          {{"tur", "yama"}, {"yama", {{"cols", 2}, {"rows", 1}, {"sw", 220}, {"sh", 160}, {"sourceSize", false}}}}}});
     ASSERT_EQ(c.json()["degisti"], true) << c.govde;
   }
 };
 
 TEST_F(DisaAktarKomutu, OneFileThroughTheSaveDialogSeveralIntoANewFolder) {
-  auto p = baslat(json::array({{{"tur", "kaydet"}, {"yol", (disari / "Kart.pdf").string()}},
-                               {{"tur", "klasor"}, {"yol", disari.string()}}}));
+  auto p = baslat(json::array(
+      {{{"tur", "kaydet"}, {"yol", (disari / "Kart.pdf").string()}}, {{"tur", "klasor"}, {"yol", disari.string()}}}));
   isEkle(p);
   // The editor's settings in force are exported; the command takes none from the page.
   auto tek = p.komut("pdf_disa_aktar", {{"kimlik", kIs}, {"ad", "Kart"}, {"an", 1.7e12}});

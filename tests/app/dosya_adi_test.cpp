@@ -17,8 +17,10 @@ TEST(GuvenliAd, Kurallar) {
       {"   ", "Kolvex"},
       {"a*b?c\"d<e>f|g\\h", "a-b-c-d-e-f-g-h"},
       {"sekme\tve\x01kontrol", "sekme-ve-kontrol"},
-      {"\xE3\x80\x80" "Broşür\xC2\xA0", "Broşür"},  // Unicode white space trimmed
-      {". gizli .", " gizli "},                     // dots go, the spaces next to them stay
+      {"\xE3\x80\x80"
+       "Broşür\xC2\xA0",
+       "Broşür"},                // Unicode white space trimmed
+      {". gizli .", " gizli "},  // dots go, the spaces next to them stay
   };
   for (const auto& d : durumlar) EXPECT_EQ(safe_name(d.girdi), d.beklenen) << d.girdi;
 }

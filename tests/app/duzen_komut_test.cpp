@@ -14,7 +14,8 @@ using nlohmann::json;
 json is(int n) {
   json a = imposition::defaultSettings(n, 90, 50);
   a["pageGeometries"] = json::array();
-  for (int i = 0; i < n; ++i) a["pageGeometries"].push_back({{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}});
+  for (int i = 0; i < n; ++i)
+    a["pageGeometries"].push_back({{"width", 90}, {"height", 50}, {"bleed", 0}, {"bos", false}});
   return a;
 }
 
@@ -34,7 +35,8 @@ TEST(DuzenKomutlari, GercekProgramda) {
   EXPECT_EQ(d["yuzler"][0]["cells"].size(), 30u);
   EXPECT_EQ(d["adet"]["ozet"], "4");
   EXPECT_EQ(d["tani"]["tur"], "marks") << "the best fit leaves no room for the crop marks the preferences switch on";
-  EXPECT_EQ(d["duzeltmeler"]["baslik"], "İşaretleri kısaltmadan sığmıyor. Baskıda kenardan kırpılır; montaj olduğu gibi kalır.");
+  EXPECT_EQ(d["duzeltmeler"]["baslik"],
+            "İşaretleri kısaltmadan sığmıyor. Baskıda kenardan kırpılır; montaj olduğu gibi kalır.");
   EXPECT_EQ(d["oneriler"][0]["uzun"], "Montajlı: 6 × 5 = 30 adet");
 
   // A layout that fails is an answer with its message, not a failed command.
@@ -55,7 +57,8 @@ TEST(DuzenKomutlari, GercekProgramda) {
   auto cogalt = p.komut("sayfa_listesi_duzenle", {{"ayarlar", ayarlar}, {"islem", "cogalt"}, {"konum", 0}}).json();
   EXPECT_EQ(cogalt["ayarlar"]["order"], (json{1, 1, 2, 3, 4}));
 
-  EXPECT_EQ(p.komut("uzunluk_bicimle", {{"degerler", {210, 2000}}, {"birim", "in"}}).json()["sonuclar"][0]["etiketli"], "8,268 inç");
+  EXPECT_EQ(p.komut("uzunluk_bicimle", {{"degerler", {210, 2000}}, {"birim", "in"}}).json()["sonuclar"][0]["etiketli"],
+            "8,268 inç");
   EXPECT_EQ(p.komut("uzunluk_oku", {{"metin", "8,268"}, {"birim", "in"}}).json()["mm"], 210.0072);
   EXPECT_EQ(p.komut("uzunluk_oku", {{"metin", "8,268"}, {"birim", "in"}, {"mevcut", 210}}).json()["mm"], 210);
   // The source record of a stored PDF, read with the engine.
@@ -76,7 +79,8 @@ TEST(DuzenKomutlari, GercekProgramda) {
             "Bu işin PDF'i diskte bulunamadı. İşi silip PDF'i yeniden ekle.");
 
   auto yanlis = p.komut("uzunluk_oku", {{"metin", "1"}, {"birim", "pt"}});
-  EXPECT_EQ(yanlis.json()["hata"], "invalid args for command `uzunluk_oku`: field `birim`: expected \"mm\", \"cm\" or \"in\"");
+  EXPECT_EQ(yanlis.json()["hata"],
+            "invalid args for command `uzunluk_oku`: field `birim`: expected \"mm\", \"cm\" or \"in\"");
 }
 
 // The page sections of the settings panel ask one command for their hints and ready patches, and
@@ -97,7 +101,9 @@ TEST(DuzenKomutlari, SayfaAyarlari) {
   EXPECT_EQ(b["sayfa"]["konum"], 1);
   EXPECT_EQ(b["sayfa"]["ebat"]["width"], 80);
   EXPECT_EQ(b["sirt"]["ayarlar"]["frontWidth"], 150) << "the back cover's width while the front's is absent";
-  EXPECT_EQ(b["sirt"]["hata"], "Sırt kapağın dışına taşıyor. Arka kapak + sırt + ön kapak, net kapak enine sığmalı; konumu veya kaydırmayı düzelt.")
+  EXPECT_EQ(b["sirt"]["hata"],
+            "Sırt kapağın dışına taşıyor. Arka kapak + sırt + ön kapak, net kapak enine sığmalı; konumu veya "
+            "kaydırmayı düzelt.")
       << "a 90 mm spine on an 80 mm cover is checked even while the marks are off";
 
   json bos = p.komut("sayfa_ayar_bilgisi", {{"ayarlar", ayarlar}, {"konum", 9}}).json();
@@ -107,8 +113,9 @@ TEST(DuzenKomutlari, SayfaAyarlari) {
   json y = p.komut("sayfa_ebadi_yamasi", {{"ayarlar", ayarlar}, {"konum", 0}, {"degisen", {{"height", 40}}}}).json();
   EXPECT_EQ(y["yama"]["copyOverrides"]["0"]["height"], 40);
   EXPECT_EQ(y["yama"]["copyOverrides"].size(), 3u);
-  EXPECT_EQ(p.komut("sayfa_ebadi_yamasi", {{"ayarlar", ayarlar}, {"konum", 0}, {"degisen", {{"bleed", 45}}}}).json()["hata"],
-            "Taşma bu sayfanın ebadından büyük olamaz; taşmayı küçült.");
+  EXPECT_EQ(
+      p.komut("sayfa_ebadi_yamasi", {{"ayarlar", ayarlar}, {"konum", 0}, {"degisen", {{"bleed", 45}}}}).json()["hata"],
+      "Taşma bu sayfanın ebadından büyük olamaz; taşmayı küçült.");
 }
 
 }  // namespace

@@ -95,9 +95,10 @@ TEST_F(Duzenleyici, DuzenleGeriAlVeYenidenBaslatma) {
   is["config"]["cols"] = 3;
   ASSERT_TRUE(komut(p, "is_kaydini_kaydet", {{"is", is}, {"surum", is["surum"]}}).contains("surum"));
   json cakisti = duzenle(p, {{"tur", "yama"}, {"yama", {{"gy", 7}}}});
-  EXPECT_EQ(cakisti["cakisma"]["ileti"],
-            "“Kartvizit 2.pdf” başka bir Kolvex penceresinde daha yeni kaydedilmiş; bu penceredeki değişiklik kaydedilmedi. "
-            "Kayıtlı hâlini açabilir ya da bu penceredekini yine de kaydedebilirsin.");
+  EXPECT_EQ(
+      cakisti["cakisma"]["ileti"],
+      "“Kartvizit 2.pdf” başka bir Kolvex penceresinde daha yeni kaydedilmiş; bu penceredeki değişiklik kaydedilmedi. "
+      "Kayıtlı hâlini açabilir ya da bu penceredekini yine de kaydedebilirsin.");
   EXPECT_EQ(cakisti["degisti"], false);
   EXPECT_EQ(gecmis(cakisti), adim(3, 4));
   EXPECT_EQ(kayitli_is(p)["config"]["cols"], 3);

@@ -15,11 +15,11 @@ TEST_F(ProgramTesti, IsEklemeSecilenVeSurukelenenDosyalarla) {
   fs::create_directories(klasor / "masaustu");
   dosya_yaz(klasor / "masaustu" / "Kartvizit.pdf", saglam_belge(2));
   dosya_yaz(klasor / "masaustu" / "Afiş.PDF", saglam_belge(1));
-  auto p = baslat(json::array({{{"tur", "ac"},
-                                {"yollar", {(klasor / "masaustu" / "Kartvizit.pdf").string(),
-                                            (klasor / "masaustu" / "Afiş.PDF").string()}}},
-                               {{"tur", "kaydet"}, {"yol", (klasor / "masaustu" / "geri.pdf").string()}},
-                               {{"tur", "kaydet"}, {"iptal", true}}}));
+  auto p = baslat(json::array(
+      {{{"tur", "ac"},
+        {"yollar", {(klasor / "masaustu" / "Kartvizit.pdf").string(), (klasor / "masaustu" / "Afiş.PDF").string()}}},
+       {{"tur", "kaydet"}, {"yol", (klasor / "masaustu" / "geri.pdf").string()}},
+       {{"tur", "kaydet"}, {"iptal", true}}}));
 
   auto secim = p.komut("dosya_sec", nullptr).json();
   ASSERT_EQ(secim["dosyalar"].size(), 2u) << secim;
@@ -49,7 +49,9 @@ TEST_F(ProgramTesti, IsEklemeSecilenVeSurukelenenDosyalarla) {
   std::string pdf = saglam_belge(3);
   p.ham_komut("kaynak_yaz", pdf, "x-kimlik: 1b4e28ba-2fa1-11d2-883f-0016d3cca427\r\nx-konum: 0\r\n");
   p.komut("kaynak_bitir", {{"kimlik", "1b4e28ba-2fa1-11d2-883f-0016d3cca427"}, {"boyut", pdf.size()}});
-  json birak = p.komut("is_ekle", {{"dosyalar", {{{"yuklenen", "1b4e28ba-2fa1-11d2-883f-0016d3cca427"}, {"ad", "Katalog.pdf"}}}}}).json();
+  json birak = p.komut("is_ekle",
+                       {{"dosyalar", {{{"yuklenen", "1b4e28ba-2fa1-11d2-883f-0016d3cca427"}, {"ad", "Katalog.pdf"}}}}})
+                   .json();
   ASSERT_EQ(birak["isler"].size(), 1u) << birak;
   EXPECT_EQ(birak["isler"][0]["id"], "1b4e28ba-2fa1-11d2-883f-0016d3cca427");
 
@@ -79,7 +81,8 @@ TEST_F(ProgramTesti, IsEklemeSecilenVeSurukelenenDosyalarla) {
   // Stored entries: the page's own, never the job-number counter.
   EXPECT_EQ(p.komut("deger_yaz", {{"anahtar", "kolvex-panel-genislik"}, {"deger", {{"sol", 280}}}}).durum, 200);
   EXPECT_EQ(p.komut("deger_oku", {{"anahtar", "kolvex-panel-genislik"}}).json()["sol"], 280);
-  EXPECT_EQ(hata(p.komut("deger_yaz", {{"anahtar", "kolvex-is-no"}, {"deger", json::object()}})), "Geçersiz kayıt anahtarı.");
+  EXPECT_EQ(hata(p.komut("deger_yaz", {{"anahtar", "kolvex-is-no"}, {"deger", json::object()}})),
+            "Geçersiz kayıt anahtarı.");
   EXPECT_EQ(p.komut("deger_oku", {{"anahtar", "kolvex-is-no"}}).json().size(), 1u);
 
   json silindi = p.komut("isleri_sil", {{"idler", {isler[1]["id"]}}}).json();

@@ -27,7 +27,7 @@ TEST(YanDosya, Kurallar) {
       {"/a/b.pdf", "2kesim", "pdf", std::nullopt},
       {"/a/b.pdf", "", "pdf", std::nullopt},
       {"/a/b.pdf", "abcdefghijklmnopq", "pdf", std::nullopt},  // 17 bytes
-      {"b.pdf", "kesim", "pdf", std::nullopt},                  // no folder
+      {"b.pdf", "kesim", "pdf", std::nullopt},                 // no folder
   };
   for (const auto& d : durumlar) {
     auto y = yan_dosya(d.son, d.ek, d.uzanti);
@@ -90,7 +90,8 @@ TEST_F(KayitKomutlari, KlasoreKaydetmeYeniKlasorAcar) {
   EXPECT_EQ(p.komut("pick_export_folder", {{"name", "Katalog"}}).json(), (disari / "Katalog (3)").string());
   EXPECT_TRUE(fs::is_directory(disari / "Katalog (3)"));
   // Every number taken: an error, never a folder shared with an earlier batch.
-  EXPECT_EQ(hata(p.komut("pick_export_folder", {{"name", "Dolu"}})), "Klasör oluşturulamadı: Dolu adıyla 999 klasör zaten var");
+  EXPECT_EQ(hata(p.komut("pick_export_folder", {{"name", "Dolu"}})),
+            "Klasör oluşturulamadı: Dolu adıyla 999 klasör zaten var");
 
   EXPECT_EQ(p.ham_komut("save_export_into", "parca-1", "x-file-name: Katalog%2F1.pdf\r\n").json()["saved"], true);
   EXPECT_EQ(dosya_oku(disari / "Katalog (3)" / "Katalog1.pdf"), "parca-1");

@@ -28,8 +28,9 @@ std::string kaynak() {
   y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
   y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(w) + " " + std::to_string(h) +
                  "] /Contents 4 0 R >>");
-  y.akis(4, "", "1 0 0 rg 0 0 " + std::to_string(w / 2) + " " + std::to_string(h) + " re f 0 0 1 rg " +
-                    std::to_string(w / 2) + " 0 " + std::to_string(w / 2) + " " + std::to_string(h) + " re f");
+  y.akis(4, "",
+         "1 0 0 rg 0 0 " + std::to_string(w / 2) + " " + std::to_string(h) + " re f 0 0 1 rg " + std::to_string(w / 2) +
+             " 0 " + std::to_string(w / 2) + " " + std::to_string(h) + " re f");
   y.xref("/Root 1 0 R");
   return y.metin;
 }
@@ -103,10 +104,11 @@ TEST(OnizlemeKomutlari, YuzResmiOlaylaGelir) {
 
   // A layout that leaves the sheet is still drawn in a preview, with the composer's note.
   auto tabaka_olayi = [&](const json& a, int detay) {
-    auto akis = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
-                      "\"detail\":" + std::to_string(detay), "event: hazir", [&] {
-                        p.komut("onizleme_iste", {{"kimlik", "is1"}, {"ayarlar", a}, {"yuz", 0}, {"detay", detay}, {"nesil", 4}});
-                      });
+    auto akis = p.ham(
+        "GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
+        "\"detail\":" + std::to_string(detay), "event: hazir", [&] {
+          p.komut("onizleme_iste", {{"kimlik", "is1"}, {"ayarlar", a}, {"yuz", 0}, {"detay", detay}, {"nesil", 4}});
+        });
     return hazir_olayi(akis.govde);
   };
   json cok = p.komut("duzen_turu_sec", {{"ayarlar", ayarlar}, {"kip", "multi"}}).json()["ayarlar"];
@@ -311,7 +313,7 @@ TEST(OlcumKomutlari, BasiliAlanlar) {
   ASSERT_EQ(c.durum, 200) << c.govde;
   const json s = c.json()["sonuclar"];
   ASSERT_EQ(s.size(), 3u) << s;
-  const std::pair<const char*, double> beklenen[] = {{"l", 12.3}, {"t", 8.1}, {"w", 35.5},
+  const std::pair<const char*, double> beklenen[] = {{"l", 12.3}, {"t", 8.1},  {"w", 35.5},
                                                      {"h", 23.6}, {"r", 52.2}, {"b", 28.3}};
   for (const auto& [ad, deger] : beklenen) EXPECT_NEAR(s[0][ad].get<double>(), deger, 0.1) << ad << " " << s[0];
   EXPECT_EQ(s[1]["neden"], "sayfa 2: basılı alan yok");
@@ -341,24 +343,27 @@ TEST(OlcumKomutlari, BasiliAlanaGoreKesimVeOlcek) {
   p.komut("kaynak_bitir", {{"kimlik", "kes"}, {"boyut", y.metin.size()}});
   json ayarlar = imposition::defaultSettings(2, 100, 60);
   ayarlar["pageGeometries"] = json::array();
-  for (int i = 0; i < 2; ++i) ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", false}});
+  for (int i = 0; i < 2; ++i)
+    ayarlar["pageGeometries"].push_back({{"width", 100}, {"height", 60}, {"bleed", 0}, {"bos", false}});
 
   auto ortak = p.komut("basili_alana_gore_kes", {{"kimlik", "kes"}, {"ayarlar", ayarlar}});
   ASSERT_EQ(ortak.durum, 200) << ortak.govde;
   const json o = ortak.json();
-  EXPECT_EQ(o["ileti"], "2 sayfanın basılı alanı ölçüldü; hepsini kapsayan 67,7 × 41,9 mm ortak kesim oldu; kroslar "
-                        "işin kenarında, sütun/satır düzeni korunur.");
+  EXPECT_EQ(o["ileti"],
+            "2 sayfanın basılı alanı ölçüldü; hepsini kapsayan 67,7 × 41,9 mm ortak kesim oldu; kroslar "
+            "işin kenarında, sütun/satır düzeni korunur.");
   const json& a = o["ayarlar"];
   EXPECT_EQ(a["crop"], "custom");
   const std::pair<const char*, double> beklenen[] = {{"cropLeft", 12.3}, {"cropTop", 8.1}, {"cropRight", 20},
-                                                     {"cropBottom", 10}, {"w", 67.7},     {"h", 41.9}};
+                                                     {"cropBottom", 10}, {"w", 67.7},      {"h", 41.9}};
   for (const auto& [k, v] : beklenen) EXPECT_NEAR(a[k].get<double>(), v, 0.05) << k;
 
   auto tek = p.komut("basili_alana_gore_kes", {{"kimlik", "kes"}, {"ayarlar", ayarlar}, {"konumlar", {1}}});
   ASSERT_EQ(tek.durum, 200) << tek.govde;
   const json t = tek.json();
-  EXPECT_EQ(t["ileti"], "Basılı alanlar ayrı ayrı ölçüldü (2. sayfa 30×30); her sayfanın kesimi ve krosları "
-                                 "kendi kenarında.");
+  EXPECT_EQ(t["ileti"],
+            "Basılı alanlar ayrı ayrı ölçüldü (2. sayfa 30×30); her sayfanın kesimi ve krosları "
+            "kendi kenarında.");
   const json& ustune = t["ayarlar"]["copyOverrides"];
   EXPECT_EQ(ustune["1"]["width"], 30);
   EXPECT_EQ(ustune["1"]["crop"], (json{{"l", 50}, {"t", 20}, {"r", 20}, {"b", 10}}));
@@ -372,7 +377,8 @@ TEST(OlcumKomutlari, BasiliAlanaGoreKesimVeOlcek) {
   EXPECT_NEAR(s["ayarlar"]["scalePercent"].get<double>(), 200, 1.5);
   const std::string ileti = s["ileti"];
   EXPECT_TRUE(ileti.starts_with("Bütün sayfalar %")) << ileti;
-  EXPECT_NE(ileti.find("ölçeğinde, oran bozulmadan. Ölçeği sayfa 2 belirledi: basılı alanı "), std::string::npos) << ileti;
+  EXPECT_NE(ileti.find("ölçeğinde, oran bozulmadan. Ölçeği sayfa 2 belirledi: basılı alanı "), std::string::npos)
+      << ileti;
   EXPECT_TRUE(ileti.ends_with(" → 100 × 60 mm’lik kutuya oturdu.")) << ileti;
 }
 

@@ -88,7 +88,9 @@ TEST_F(ProgramTesti, KomutCozmeHatalari) {
 
 TEST_F(ProgramTesti, YuklemeOkumaKopyalamaSilme) {
   auto p = baslat();
-  auto parca = [&](std::string_view govde, std::string basliklar) { return p.ham_komut("kaynak_yaz", govde, basliklar); };
+  auto parca = [&](std::string_view govde, std::string basliklar) {
+    return p.ham_komut("kaynak_yaz", govde, basliklar);
+  };
   EXPECT_EQ(parca("%PDF-", "x-kimlik: is-1\r\nx-konum: 0\r\nx-toplam: 9\r\n").json(), 5);
   EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\nx-konum: -5\r\n")), "Geçersiz yazım konumu.");
   EXPECT_EQ(hata(parca("1.7\n", "x-kimlik: is-1\r\n")), "Geçersiz yazım konumu.");
@@ -267,7 +269,8 @@ TEST_F(ProgramTesti, SinyalleTemizDurur) {
     auto p = baslat();
     EXPECT_EQ(p.komut("kaynak_depo_bilgi", nullptr).durum, 200);
     int durum = p.durdur(sinyal);
-    EXPECT_TRUE(WIFEXITED(durum)) << strsignal(sinyal) << ": ended by signal " << (WIFSIGNALED(durum) ? WTERMSIG(durum) : 0);
+    EXPECT_TRUE(WIFEXITED(durum)) << strsignal(sinyal) << ": ended by signal "
+                                  << (WIFSIGNALED(durum) ? WTERMSIG(durum) : 0);
     EXPECT_EQ(WIFEXITED(durum) ? WEXITSTATUS(durum) : -1, 0) << strsignal(sinyal);
   }
 }

@@ -47,7 +47,9 @@ TEST_F(VeriKomutlari, TextWithTheDialogsChoicesAndGuesses) {
   Program p = baslat();
   const std::string noktali = "Ad;Soyad\r\nx1;y1\r\n\"x;2\";y2";
   const std::string sayili = "12345;x1\n6;x2\n";
-  const std::string turkce = "\xDE" "ehir;Kod\n\xDDzmir;35\n";  // Windows-1254
+  const std::string turkce =
+      "\xDE"
+      "ehir;Kod\n\xDDzmir;35\n";  // Windows-1254
   struct Durum {
     const char* ad;
     std::string govde, basliklar;
@@ -55,18 +57,42 @@ TEST_F(VeriKomutlari, TextWithTheDialogsChoicesAndGuesses) {
     std::vector<std::vector<std::string>> rows;
     json beklenen;  // further keys of the answer
   } durumlar[] = {
-      {"guessed ;", noktali, "x-ad: veri.csv\r\n", {"Ad", "Soyad"}, {{"x1", "y1"}, {"x;2", "y2"}},
-       {{"tur", "metin"}, {"ayrac", "noktali_virgul"}, {"nitelik", "cift"}, {"kodlama", "utf8"}, {"baslik", true},
+      {"guessed ;",
+       noktali,
+       "x-ad: veri.csv\r\n",
+       {"Ad", "Soyad"},
+       {{"x1", "y1"}, {"x;2", "y2"}},
+       {{"tur", "metin"},
+        {"ayrac", "noktali_virgul"},
+        {"nitelik", "cift"},
+        {"kodlama", "utf8"},
+        {"baslik", true},
         {"notlar", json::array()}}},
-      {"no qualifier", noktali, "x-nitelik: yok\r\n", {"Ad", "Soyad"}, {{"x1", "y1"}, {"\"x", "2\""}},
+      {"no qualifier",
+       noktali,
+       "x-nitelik: yok\r\n",
+       {"Ad", "Soyad"},
+       {{"x1", "y1"}, {"\"x", "2\""}},
        {{"nitelik", "yok"}}},
       {"comma chosen", noktali, "x-ayrac: virgul\r\n", {"Ad;Soyad"}, {{"x1;y1"}, {"x;2;y2"}}, {{"ayrac", "virgul"}}},
-      {"numbers are no header", sayili, "", {"Sütun 1", "Sütun 2"}, {{"12345", "x1"}, {"6", "x2"}},
+      {"numbers are no header",
+       sayili,
+       "",
+       {"Sütun 1", "Sütun 2"},
+       {{"12345", "x1"}, {"6", "x2"}},
        {{"baslik", false}, {"notlar", {"İlk satır sayı; başlık değil, kayıt sayıldı."}}}},
-      {"header chosen", sayili, "x-baslik: 1\r\n", {"12345", "x1"}, {{"6", "x2"}},
+      {"header chosen",
+       sayili,
+       "x-baslik: 1\r\n",
+       {"12345", "x1"},
+       {{"6", "x2"}},
        {{"baslik", true}, {"notlar", json::array()}}},
       {"Windows-1254 guessed", turkce, "", {"Şehir", "Kod"}, {{"İzmir", "35"}}, {{"kodlama", "windows-1254"}}},
-      {"UTF-8 chosen", turkce, "x-kodlama: utf8\r\n", {"\uFFFDehir", "Kod"}, {{"\uFFFDzmir", "35"}},
+      {"UTF-8 chosen",
+       turkce,
+       "x-kodlama: utf8\r\n",
+       {"\uFFFDehir", "Kod"},
+       {{"\uFFFDzmir", "35"}},
        {{"kodlama", "utf8"}}},
   };
   for (const auto& d : durumlar) {
@@ -104,7 +130,8 @@ TEST_F(VeriKomutlari, ImportAndTableEditsAreStepsOfTheEditor) {
   Program p = baslat();
   is_ac(p);
   // A serial number set before the import stays.
-  json numara = {{"column", "No"}, {"start", 1}, {"step", 1}, {"pad", 3}, {"prefix", ""}, {"suffix", ""}, {"perCopies", 1}};
+  json numara = {{"column", "No"}, {"start", 1},   {"step", 1},     {"pad", 3},
+                 {"prefix", ""},   {"suffix", ""}, {"perCopies", 1}};
   json vdp = komut(p, "duzenleyici_ac", {{"id", kId}})["ayarlar"]["vdp"];
   vdp["data"]["numbering"] = numara;
   komut(p, "duzenle", {{"id", kId}, {"islem", {{"tur", "yama"}, {"yama", {{"vdp", vdp}}}}}});
@@ -136,7 +163,8 @@ TEST_F(VeriKomutlari, ImportAndTableEditsAreStepsOfTheEditor) {
   EXPECT_EQ(d["ayarlar"]["vdp"]["data"]["columns"], (json{"Ad", "Şehir", "Ad 2"}));
   d = tablo_islemi(p, {{"islem", "satir_sil"}, {"satir", 0}});
   EXPECT_EQ(d["ayarlar"]["vdp"]["data"]["rows"].size(), 1u);
-  EXPECT_EQ(tablo_islemi(p, {{"islem", "satir_sil"}, {"satir", 5}})["bildirimler"], (json{"Bu numarada bir kayıt yok."}));
+  EXPECT_EQ(tablo_islemi(p, {{"islem", "satir_sil"}, {"satir", 5}})["bildirimler"],
+            (json{"Bu numarada bir kayıt yok."}));
   d = tablo_islemi(p, {{"islem", "temizle"}});
   EXPECT_EQ(d["ayarlar"]["vdp"]["data"]["columns"], json::array());
   EXPECT_EQ(d["ayarlar"]["vdp"]["data"]["numbering"], numara);
@@ -146,12 +174,13 @@ TEST_F(VeriKomutlari, ImportAndTableEditsAreStepsOfTheEditor) {
 
 TEST_F(VeriKomutlari, RecordValuesOfACopy) {
   Program p = baslat();
-  json vdp = {{"copies", 7},
-              {"data",
-               {{"columns", {"Ad"}},
-                {"rows", {{{"Ad", "a"}}, {{"Ad", "b"}}, {{"Ad", "c"}}}},
-                {"numbering", {{"column", "No"}, {"start", 1}, {"step", 1}, {"pad", 4}, {"prefix", "A-"}, {"perCopies", 2}}}}},
-              {"ozel", {{"sira", {{"ad", "Sıra"}}}, {"toplam", {{"ad", "Toplam"}}}}}};
+  json vdp = {
+      {"copies", 7},
+      {"data",
+       {{"columns", {"Ad"}},
+        {"rows", {{{"Ad", "a"}}, {{"Ad", "b"}}, {{"Ad", "c"}}}},
+        {"numbering", {{"column", "No"}, {"start", 1}, {"step", 1}, {"pad", 4}, {"prefix", "A-"}, {"perCopies", 2}}}}},
+      {"ozel", {{"sira", {{"ad", "Sıra"}}}, {"toplam", {{"ad", "Toplam"}}}}}};
   json d = komut(p, "kayit_degerleri", {{"vdp", vdp}, {"kopya", 6}});
   EXPECT_EQ(d["degerler"], (json{{{"ad", "Ad"}, {"metin", "a"}},
                                  {{"ad", "No"}, {"metin", "A-0004"}},

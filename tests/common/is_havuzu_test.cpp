@@ -13,8 +13,14 @@ TEST(IsHavuzu, MesgulkenYeniIplikAcar) {
   // the first would deadlock here.
   IsHavuzu havuz(1, 4);
   std::promise<void> ikinciBitti;
-  auto birinci = havuz.gonder([&] { ikinciBitti.get_future().wait(); return 1; });
-  auto ikinci = havuz.gonder([&] { ikinciBitti.set_value(); return 2; });
+  auto birinci = havuz.gonder([&] {
+    ikinciBitti.get_future().wait();
+    return 1;
+  });
+  auto ikinci = havuz.gonder([&] {
+    ikinciBitti.set_value();
+    return 2;
+  });
   EXPECT_EQ(ikinci.get(), 2);
   EXPECT_EQ(birinci.get(), 1);
 }

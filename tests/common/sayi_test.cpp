@@ -73,11 +73,33 @@ TEST(Sayi, DurumTablosu) {
       {"ikinci virgul", [] { return n(parseLength("1,2,3", Birim::mm)); }, "yok"},
       {"cm okunur", [] { return n(parseLength("1,234", Birim::cm)); }, "12.34"},
       // Input bounds and arrow steps.
-      {"inc siniri", [] { auto s = girdi_siniri(1, 2000, 0.1, Birim::inc); return n(s.enAz) + " " + n(s.enCok) + " " + n(s.adim); }, "0.04 78.74 0.004"},
-      {"cm siniri", [] { auto s = girdi_siniri(0.1, 20, 0.1, Birim::cm); return n(s.enAz) + " " + n(s.enCok) + " " + n(s.adim); }, "0.01 2 0.01"},
-      {"ok adimi", [] { return n(ok_adimi(10, std::nullopt, 1, false, {0, 20, 0.1})); }, "10.1"},
-      {"yazilandan adim", [] { return n(ok_adimi(10, 12.0, -1, true, {0, 20, 0.1})); }, "11"},
-      {"sinirda durur", [] { return n(ok_adimi(19.95, std::nullopt, 1, false, {0, 20, 0.1})); }, "20"},
+      {"inc siniri",
+       [] {
+         auto s = girdi_siniri(1, 2000, 0.1, Birim::inc);
+         return n(s.enAz) + " " + n(s.enCok) + " " + n(s.adim);
+       },
+       "0.04 78.74 0.004"},
+      {"cm siniri",
+       [] {
+         auto s = girdi_siniri(0.1, 20, 0.1, Birim::cm);
+         return n(s.enAz) + " " + n(s.enCok) + " " + n(s.adim);
+       },
+       "0.01 2 0.01"},
+      {"ok adimi",
+       [] {
+         return n(ok_adimi(10, std::nullopt, 1, false, {0, 20, 0.1}));
+       },
+       "10.1"},
+      {"yazilandan adim",
+       [] {
+         return n(ok_adimi(10, 12.0, -1, true, {0, 20, 0.1}));
+       },
+       "11"},
+      {"sinirda durur",
+       [] {
+         return n(ok_adimi(19.95, std::nullopt, 1, false, {0, 20, 0.1}));
+       },
+       "20"},
   };
   for (const auto& d : durumlar) EXPECT_EQ(d.hesap(), d.beklenen) << d.ad;
 }

@@ -14,8 +14,8 @@ TEST(Utf8, OnarmaHerBozukParcayaBirYedekKoyar) {
       {"a\xC3", "a\xEF\xBF\xBD"},
       {"\xE2\x82x", "\xEF\xBF\xBDx"},
       {"\xF0\x9F\x98", "\xEF\xBF\xBD"},
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate is three bad bytes
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // a surrogate is three bad bytes
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                  // overlong
       {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // above U+10FFFF
   };
   for (const auto& d : durumlar) EXPECT_EQ(utf8_onar(d.girdi), d.beklenen);

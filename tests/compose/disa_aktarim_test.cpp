@@ -53,8 +53,8 @@ class DisaAktarim : public ::testing::Test {
     const std::string pdf = deneme::kaynak_pdf(std::vector<deneme::SayfaTanimi>(12, s));
     g.kaynak = tmp / "kaynak.pdf";
     kolvex::deneme::dosya_yaz(g.kaynak, pdf);
-    g.ayarlar = deneme::ayarlar(pdf, {{"mode", "single"}, {"sw", 100}, {"sh", 60}, {"sourceSize", false},
-                                      {"scale", "fit"}});
+    g.ayarlar =
+        deneme::ayarlar(pdf, {{"mode", "single"}, {"sw", 100}, {"sh", 60}, {"sourceSize", false}, {"scale", "fit"}});
     g.ad = "Broşür.PDF";
     g.an = 1700000000000;
   }
@@ -100,7 +100,8 @@ TEST_F(DisaAktarim, OneThreadAndSeveralWriteTheSameBytes) {
       EXPECT_EQ(icerik, ilk);
     }
     ASSERT_FALSE(metinler.empty());
-    EXPECT_EQ(metinler.front(), "3 bölüm " + std::to_string(std::min(isci, isci_sayisi(3, 0))) + " worker'da hazırlanıyor…");
+    EXPECT_EQ(metinler.front(),
+              "3 bölüm " + std::to_string(std::min(isci, isci_sayisi(3, 0))) + " worker'da hazırlanıyor…");
   }
 }
 

@@ -40,8 +40,8 @@ std::vector<std::string> yazi_tipleri(const std::string& pdf) {
 }
 
 json tek_sayfa(const std::string& kaynak, json yama = json::object()) {
-  json a = {{"mode", "single"}, {"sw", 100}, {"sh", 60}, {"w", 70.556}, {"h", 35.278}, {"sourceSize", false},
-            {"scale", "fit"}, {"bleed", 0}};
+  json a = {{"mode", "single"}, {"sw", 100},           {"sh", 60},       {"w", 70.556},
+            {"h", 35.278},      {"sourceSize", false}, {"scale", "fit"}, {"bleed", 0}};
   for (auto it = yama.begin(); it != yama.end(); ++it) a[it.key()] = it.value();
   return deneme::ayarlar(kaynak, a);
 }
@@ -65,7 +65,8 @@ TEST(DizgiBitirme, PdfX4CarriesItsIdentificationAndRepeatsByteForByte) {
   EXPECT_TRUE(icerir(pdf, "&lt;son&gt;")) << "title not escaped in XMP";
   EXPECT_TRUE(icerir(pdf, "/Trapped /False"));
   EXPECT_TRUE(icerir(pdf, "/CreationDate (D:20231114221320+00'00')"));
-  EXPECT_TRUE(icerir(deneme::sayfa_icerigi(pdf, 0), "0.25 g\nBT\n/KVYazi 7 Tf\n8 5 Td\n")) << "sheet number not in DeviceGray";
+  EXPECT_TRUE(icerir(deneme::sayfa_icerigi(pdf, 0), "0.25 g\nBT\n/KVYazi 7 Tf\n8 5 Td\n"))
+      << "sheet number not in DeviceGray";
   // The sheet number's font travels with the file, as PDF/X asks of every font.
   const auto yazilar = yazi_tipleri(pdf);
   ASSERT_EQ(yazilar.size(), 1u);
@@ -97,10 +98,14 @@ TEST(DizgiBitirme, WithoutPdfXAProfileIsNamedByItselfAndInfoStaysPlain) {
 TEST(DizgiBitirme, OutputConditionFromTheProfileName) {
   struct {
     const char *ad, *kosul;
-  } durumlar[] = {{"ISO Coated v2 (ECI)", "FOGRA39"}, {"isocoated V2 300%", "FOGRA39"},
-                  {"PSO Coated v3", "FOGRA51"},       {"PSO Uncoated v3 (FOGRA52)", "FOGRA52"},
-                  {"Kolvex FOGRA39 (FOGRA39L)", "FOGRA39"}, {"Coated FOGRA27", "FOGRA27"},
-                  {"  ", "Custom"},                  {"SWOP", "Custom"}};
+  } durumlar[] = {{"ISO Coated v2 (ECI)", "FOGRA39"},
+                  {"isocoated V2 300%", "FOGRA39"},
+                  {"PSO Coated v3", "FOGRA51"},
+                  {"PSO Uncoated v3 (FOGRA52)", "FOGRA52"},
+                  {"Kolvex FOGRA39 (FOGRA39L)", "FOGRA39"},
+                  {"Coated FOGRA27", "FOGRA27"},
+                  {"  ", "Custom"},
+                  {"SWOP", "Custom"}};
   for (const auto& d : durumlar) EXPECT_EQ(cikti_kosulu(d.ad), d.kosul) << d.ad;
   auto p = readIccProfile(yerlesik_profil());
   ASSERT_TRUE(p);

@@ -53,9 +53,8 @@ TEST(Dizgi, EveryBoxAndRotationLandsAsTheSourcePageLooksAlone) {
     int rotate;
     std::string crop, mirror;
   } durumlar[] = {
-      {0, "media", "none"},    {90, "trim", "none"},        {180, "crop", "none"},
-      {270, "bleed", "none"},  {0, "art", "horizontal"},    {90, "media", "horizontal"},
-      {270, "trim", "none"},   {180, "art", "none"},
+      {0, "media", "none"},     {90, "trim", "none"},        {180, "crop", "none"}, {270, "bleed", "none"},
+      {0, "art", "horizontal"}, {90, "media", "horizontal"}, {270, "trim", "none"}, {180, "art", "none"},
   };
   const double pay = 10 * 25.4 / 72;  // 10 pt around the cell
   for (const auto& d : durumlar) {
@@ -65,9 +64,19 @@ TEST(Dizgi, EveryBoxAndRotationLandsAsTheSourcePageLooksAlone) {
     const Dikdortgen kutu = kutusu(s, d.crop);
     const bool yan = d.rotate % 180 == 90;
     const double w = (yan ? kutu.yuk() : kutu.gen()) * 25.4 / 72, h = (yan ? kutu.gen() : kutu.yuk()) * 25.4 / 72;
-    json ayar = deneme::ayarlar(kaynak, {{"mode", "single"}, {"crop", d.crop}, {"mirror", d.mirror}, {"scale", "off"},
-                                         {"w", w}, {"h", h}, {"artW", 0}, {"artH", 0}, {"sw", w + 2 * pay},
-                                         {"sh", h + 2 * pay}, {"sourceSize", false}, {"bleed", 0}, {"marks", false}});
+    json ayar = deneme::ayarlar(kaynak, {{"mode", "single"},
+                                         {"crop", d.crop},
+                                         {"mirror", d.mirror},
+                                         {"scale", "off"},
+                                         {"w", w},
+                                         {"h", h},
+                                         {"artW", 0},
+                                         {"artH", 0},
+                                         {"sw", w + 2 * pay},
+                                         {"sh", h + 2 * pay},
+                                         {"sourceSize", false},
+                                         {"bleed", 0},
+                                         {"marks", false}});
     std::string cikti = deneme::diz(kaynak, ayar);
     ASSERT_FALSE(cikti.empty());
     EXPECT_TRUE(deneme::qpdf_temiz(cikti));
@@ -94,10 +103,23 @@ TEST(Dizgi, DrawingAngleAndClipOfTheNamedCases) {
   sec.yerlesimler = &yerler;
   // Two cells 2 mm apart with 3 mm bleed: with automatic bleed each clip grows 1 mm toward the
   // other and 3 mm elsewhere.
-  json ayar = deneme::ayarlar(kaynak, {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"gx", 2}, {"gy", 0},
-                                       {"w", 90}, {"h", 50}, {"artW", 90}, {"artH", 50}, {"sw", 200}, {"sh", 70},
-                                       {"sourceSize", false}, {"bleed", 3}, {"otoTasma", "aynala"}, {"crop", "media"},
-                                       {"scale", "fit"}, {"contentInset", 5}});
+  json ayar = deneme::ayarlar(kaynak, {{"mode", "multi"},
+                                       {"cols", 2},
+                                       {"rows", 1},
+                                       {"gx", 2},
+                                       {"gy", 0},
+                                       {"w", 90},
+                                       {"h", 50},
+                                       {"artW", 90},
+                                       {"artH", 50},
+                                       {"sw", 200},
+                                       {"sh", 70},
+                                       {"sourceSize", false},
+                                       {"bleed", 3},
+                                       {"otoTasma", "aynala"},
+                                       {"crop", "media"},
+                                       {"scale", "fit"},
+                                       {"contentInset", 5}});
   Notlar notlar;
   ASSERT_FALSE(deneme::diz(kaynak, ayar, &notlar, sec).empty());
   ASSERT_EQ(yerler.size(), 2u);
@@ -253,9 +275,20 @@ TEST(Dizgi, AutomaticBleedFillsWhatThePageLacksButNotTheSpine) {
     }
     const std::string kaynak = deneme::kaynak_pdf({s, s, s, s});
     const double w = kesim.gen() / mm, h = kesim.yuk() / mm;
-    json yama = {{"mode", d.kip}, {"w", w}, {"h", h}, {"artW", 0}, {"artH", 0}, {"sw", 2 * w + 20},
-                 {"sh", h + 20}, {"sourceSize", false}, {"bleed", 3}, {"otoTasma", d.oto},
-                 {"crop", d.kendi > 0 ? "trim" : "media"}, {"scale", "off"}, {"marks", false}, {"gx", 0}};
+    json yama = {{"mode", d.kip},
+                 {"w", w},
+                 {"h", h},
+                 {"artW", 0},
+                 {"artH", 0},
+                 {"sw", 2 * w + 20},
+                 {"sh", h + 20},
+                 {"sourceSize", false},
+                 {"bleed", 3},
+                 {"otoTasma", d.oto},
+                 {"crop", d.kendi > 0 ? "trim" : "media"},
+                 {"scale", "off"},
+                 {"marks", false},
+                 {"gx", 0}};
     std::vector<Yerlesim> yerler;
     DizgiSecenekleri sec;
     sec.yerlesimler = &yerler;

@@ -29,7 +29,8 @@ TEST(IccProfili, DebianProfilleriOkunur) {
       {"/usr/share/color/icc/colord/sRGB.icc", "sRGB", "RGB", "ekran", "4.4"},
       {"/usr/share/color/icc/colord/Crayons.icc", "Crayon Colors", "Lab", "nmcl", "4.4"},
       {"/usr/share/color/icc/ghostscript/default_cmyk.icc", "Artifex CMYK SWOP Profile", "CMYK", "baskı", "2.1"},
-      {"/usr/share/color/icc/ghostscript/default_gray.icc", "Artifex Software sGray ICC Profile", "Gri", "ekran", "2.1"},
+      {"/usr/share/color/icc/ghostscript/default_gray.icc", "Artifex Software sGray ICC Profile", "Gri", "ekran",
+       "2.1"},
   };
   for (const Durum& d : durumlar) {
     auto p = readIccProfile(dosya(d.yol));
@@ -66,7 +67,7 @@ TEST(IccProfili, TasanEtiketlerDosyadaKalir) {
   b[132 + 7] = static_cast<char>(160);  // offset 160
   b.replace(160, 4, "desc");
   b[160 + 11] = static_cast<char>(0xFF);  // count 255: past the end
-  b.replace(172, 4, "Ad\xE7 ");  // Latin-1 "ç"
+  b.replace(172, 4, "Ad\xE7 ");           // Latin-1 "ç"
   auto p = readIccProfile(b);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->ad, "Adç");

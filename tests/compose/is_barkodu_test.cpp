@@ -11,7 +11,8 @@ namespace {
 
 TEST(IsBarkodu, NumberContentAndPlace) {
   EXPECT_TRUE(is_no_gecerli("2026-0042"));
-  for (const char* n : {"1999-0042", "2026-042", "2026-1234567", "2026/0042", "20260042"}) EXPECT_FALSE(is_no_gecerli(n)) << n;
+  for (const char* n : {"1999-0042", "2026-042", "2026-1234567", "2026/0042", "20260042"})
+    EXPECT_FALSE(is_no_gecerli(n)) << n;
   EXPECT_EQ(barkod_icerigi("2026-0042", 2), "202600420003");
   EXPECT_EQ(barkod_icerigi("2026-0042", 12344), "202600422345");
   EXPECT_EQ(barkod_icerigi("2026-0042", 9999), "202600420000");

@@ -8,14 +8,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "dizgi_ortak.h"
-#include "ortak/arac.h"
-#include "imposition/duzen.h"
 #include "compose/is_barkodu.h"
+#include "dizgi_ortak.h"
+#include "imposition/duzen.h"
 #include "imposition/isaretler/katlama.h"
 #include "imposition/isaretler/kesim_isaretleri.h"
 #include "imposition/isaretler/serit.h"
 #include "imposition/isaretler/sirt_isaretleri.h"
+#include "ortak/arac.h"
 
 namespace kolvex::compose {
 namespace {
@@ -48,7 +48,7 @@ Resim mutool_ciz(const std::string& pdf, int dpi) {
   Resim r;
   r.yol = dizin / (ad + ".ppm");
   kolvex::deneme::arac("mutool", {"draw", "-q", "-r", std::to_string(dpi), "-c", "rgb", "-o", r.yol.string(),
-                                 (dizin / (ad + ".pdf")).string(), "1"});
+                                  (dizin / (ad + ".pdf")).string(), "1"});
   fs::remove(dizin / (ad + ".pdf"));
   std::ifstream g(r.yol, std::ios::binary);
   std::string tur;
@@ -64,9 +64,21 @@ Resim mutool_ciz(const std::string& pdf, int dpi) {
 // Four cards 90 × 50 on a 320 × 240 sheet with everything switched on.
 json kartlar(const std::string& kaynak, const json& yama = json::object()) {
   json a = deneme::ayarlar(
-      kaynak, {{"mode", "multi"}, {"cols", 2}, {"rows", 2}, {"gx", 20}, {"gy", 20}, {"sw", 320}, {"sh", 240},
-               {"w", 90}, {"h", 50}, {"bleed", 3}, {"marks", true}, {"markOffset", 2}, {"markLength", 5},
-               {"strip", true}, {"scale", "off"},
+      kaynak, {{"mode", "multi"},
+               {"cols", 2},
+               {"rows", 2},
+               {"gx", 20},
+               {"gy", 20},
+               {"sw", 320},
+               {"sh", 240},
+               {"w", 90},
+               {"h", 50},
+               {"bleed", 3},
+               {"marks", true},
+               {"markOffset", 2},
+               {"markLength", 5},
+               {"strip", true},
+               {"scale", "off"},
                {"slug", {{"enabled", true}, {"x", 5}, {"y", 5}, {"template", "Tabaka {Tabaka}/{Toplam} · {Müşteri}"}}},
                {"isBarkodu", {{"isNo", "2026-0042"}, {"x", 10}, {"y", 5}}}});
   a.update(yama);
@@ -122,7 +134,8 @@ TEST(IsaretliDizgi, ExportedSheetShowsTheMarksStripSlugAndBarcode) {
 
   // The slug's text is searchable text in the embedded font; the customer is empty, so is its separator.
   std::ofstream(r.yol.string() + ".pdf", std::ios::binary) << pdf;
-  const std::string metin = kolvex::deneme::arac("mutool", {"draw", "-q", "-F", "txt", r.yol.string() + ".pdf", "1"}).cikti;
+  const std::string metin =
+      kolvex::deneme::arac("mutool", {"draw", "-q", "-F", "txt", r.yol.string() + ".pdf", "1"}).cikti;
   EXPECT_NE(metin.find("Tabaka 1/1"), std::string::npos) << metin;
   EXPECT_EQ(metin.find("Tabaka 1/1 ·"), std::string::npos) << metin;
   // The job barcode reads as the job number and the sheet number.
@@ -136,7 +149,7 @@ TEST(IsaretliDizgi, FailingGeneratorsBecomeNotes) {
   struct Durum {
     json yama;
     std::string not_;
-    const char* yok;  // what the face must not draw
+    const char* yok;            // what the face must not draw
     const char* var = nullptr;  // and what it must
   } durumlar[] = {
       {{{"stripMargin", 60}}, std::string(imposition::kSeritIsinUstunde) + imposition::kSeritBasilmadi, nullptr},
@@ -181,8 +194,13 @@ TEST(IsaretliDizgi, JobBarcodeLeftOutWhenSheetNumbersWouldRepeat) {
   const std::string kaynak = deneme::kaynak_pdf({s});
   json sira = json::array();
   for (int i = 0; i < kBarkodTabakaSiniri + 1; ++i) sira.push_back(1);
-  const json ayar = deneme::ayarlar(kaynak, {{"mode", "single"}, {"sw", 120}, {"sh", 80}, {"w", 90}, {"h", 50},
-                                             {"order", sira}, {"scale", "off"},
+  const json ayar = deneme::ayarlar(kaynak, {{"mode", "single"},
+                                             {"sw", 120},
+                                             {"sh", 80},
+                                             {"w", 90},
+                                             {"h", 50},
+                                             {"order", sira},
+                                             {"scale", "off"},
                                              {"isBarkodu", {{"isNo", "2026-0042"}, {"x", 2}, {"y", 2}}}});
   auto k = pdf::Kaynak::bellekten(kaynak);
   ASSERT_TRUE(k);

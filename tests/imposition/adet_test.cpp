@@ -57,12 +57,25 @@ TEST(Adet, IstenenVeBasilan) {
     json yama;
     std::string ozet;
   } durumlar[] = {
-      {"tekrar 25 adet", 1, {{"mode", "multi"}, {"cols", 5}, {"rows", 2}, {"pattern", "repeat"}, {"sw", 500}, {"sh", 700}, {"quantities", {{"0", 25}}}},
+      {"tekrar 25 adet",
+       1,
+       {{"mode", "multi"},
+        {"cols", 5},
+        {"rows", 2},
+        {"pattern", "repeat"},
+        {"sw", 500},
+        {"sh", 700},
+        {"quantities", {{"0", 25}}}},
        "25 istendi · 30 basılır"},
       {"benzersiz tam", 4, {{"mode", "multi"}, {"cols", 2}, {"rows", 2}, {"sw", 500}, {"sh", 700}}, "4"},
-      {"kartlar on yuzden", 4, {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"duplex", true}, {"sw", 500}, {"quantities", {{"0", 1500}}}},
+      {"kartlar on yuzden",
+       4,
+       {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"duplex", true}, {"sw", 500}, {"quantities", {{"0", 1500}}}},
        "1.501"},
-      {"sabit yuz sayilmaz", 3, {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"duplex", true}, {"fixedBack", 3}, {"sw", 500}}, "2"},
+      {"sabit yuz sayilmaz",
+       3,
+       {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"duplex", true}, {"fixedBack", 3}, {"sw", 500}},
+       "2"},
   };
   for (const auto& d : durumlar) {
     Ayar a = ayar_oku(is_ayarlari(d.sayfa, 90, 50, d.yama));
@@ -74,12 +87,18 @@ TEST(Adet, IstenenVeBasilan) {
 
 TEST(Adet, ListeKonumuVeKayit) {
   // The expanded list keeps the user's positions; page rotations follow their page.
-  auto y = layoutFaces(is_ayarlari(2, 90, 50, {{"mode", "multi"}, {"cols", 3}, {"rows", 1}, {"sw", 500}, {"quantities", {{"0", 2}}},
-                                               {"rotations", {{"page:1", 90}}}}));
+  auto y = layoutFaces(is_ayarlari(2, 90, 50,
+                                   {{"mode", "multi"},
+                                    {"cols", 3},
+                                    {"rows", 1},
+                                    {"sw", 500},
+                                    {"quantities", {{"0", 2}}},
+                                    {"rotations", {{"page:1", 90}}}}));
   ASSERT_TRUE(y);
   EXPECT_TRUE(y->listeIndeksli);
   std::string s;
-  for (const auto& h : y->hucreleri(y->yuzler[0])) s += std::to_string(h.orderIndex) + "/" + std::to_string(h.listIndex) + "/" + std::to_string(h.rotation) + " ";
+  for (const auto& h : y->hucreleri(y->yuzler[0]))
+    s += std::to_string(h.orderIndex) + "/" + std::to_string(h.listIndex) + "/" + std::to_string(h.rotation) + " ";
   EXPECT_EQ(s, "0/0/0 1/0/0 2/1/90 ");
 
   struct Durum {
@@ -88,14 +107,37 @@ TEST(Adet, ListeKonumuVeKayit) {
     json yama;
     std::string kopyalar;
   } durumlar[] = {
-      {"tek tasarim kayit basina", 1, {{"mode", "multi"}, {"cols", 2}, {"rows", 2}, {"sw", 500}, {"sh", 700}, {"vdp", {{"enabled", true}, {"copies", 3}}}},
+      {"tek tasarim kayit basina",
+       1,
+       {{"mode", "multi"},
+        {"cols", 2},
+        {"rows", 2},
+        {"sw", 500},
+        {"sh", 700},
+        {"vdp", {{"enabled", true}, {"copies", 3}}}},
        "0 1 2 -"},
-      {"tek kart iki yuz", 2, {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"duplex", true}, {"sw", 500}, {"vdp", {{"enabled", true}, {"copies", 2}}}},
+      {"tek kart iki yuz",
+       2,
+       {{"mode", "multi"},
+        {"cols", 2},
+        {"rows", 1},
+        {"duplex", true},
+        {"sw", 500},
+        {"vdp", {{"enabled", true}, {"copies", 2}}}},
        "0 1 | 1 0"},
-      {"kayittan fazla sayfa", 3, {{"mode", "multi"}, {"cols", 3}, {"rows", 1}, {"sw", 500}, {"vdp", {{"enabled", true}, {"copies", 2}}}},
+      {"kayittan fazla sayfa",
+       3,
+       {{"mode", "multi"}, {"cols", 3}, {"rows", 1}, {"sw", 500}, {"vdp", {{"enabled", true}, {"copies", 2}}}},
        "0 1 -"},
-      {"sabit yuz karsisinin kaydini alir", 2,
-       {{"mode", "multi"}, {"cols", 2}, {"rows", 1}, {"duplex", true}, {"fixedBack", 2}, {"sw", 500}, {"vdp", {{"enabled", true}, {"copies", 3}}}},
+      {"sabit yuz karsisinin kaydini alir",
+       2,
+       {{"mode", "multi"},
+        {"cols", 2},
+        {"rows", 1},
+        {"duplex", true},
+        {"fixedBack", 2},
+        {"sw", 500},
+        {"vdp", {{"enabled", true}, {"copies", 3}}}},
        "0 1 | 1 0 | 2 - | - 2"},
   };
   for (const auto& d : durumlar) {
@@ -105,7 +147,8 @@ TEST(Adet, ListeKonumuVeKayit) {
     for (const auto& yuz : k->yuzler) {
       if (!kopyalar.empty()) kopyalar += " | ";
       std::string parca;
-      for (const auto& h : k->hucreleri(yuz)) parca += (parca.empty() ? "" : " ") + (h.copy < 0 ? std::string("-") : std::to_string(h.copy));
+      for (const auto& h : k->hucreleri(yuz))
+        parca += (parca.empty() ? "" : " ") + (h.copy < 0 ? std::string("-") : std::to_string(h.copy));
       kopyalar += parca;
     }
     EXPECT_EQ(kopyalar, d.kopyalar) << d.ad;

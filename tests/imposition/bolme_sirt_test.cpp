@@ -1,10 +1,10 @@
 // Export splitting, the creep calculator and the spine's fold lines.
 #include <gtest/gtest.h>
 
+#include "common/sayi.h"
 #include "imposition/bolme.h"
 #include "imposition/duzen.h"
 #include "imposition/kitapcik.h"
-#include "common/sayi.h"
 #include "imposition/sirt.h"
 #include "ortak.h"
 
@@ -28,9 +28,12 @@ TEST(Bolme, Araliklar) {
   EXPECT_EQ(boyler(bolme_gruplari(*y, 5)), "");
   EXPECT_EQ(boyler(bolme_gruplari(*y, 0)), "");
   EXPECT_EQ(boyler(bolme_gruplari(*y, std::nan(""))), "");
-  EXPECT_EQ(bolme_ipucu(3, "kart"), "3 ayrı dosya olacak (kart_bolum-1.pdf…). Masaüstünde bir kez klasör sorulur, hepsi oraya yazılır.");
+  EXPECT_EQ(bolme_ipucu(3, "kart"),
+            "3 ayrı dosya olacak (kart_bolum-1.pdf…). Masaüstünde bir kez klasör sorulur, hepsi oraya yazılır.");
 
-  json kitap = is_ayarlari(16, 100, 100, {{"mode", "booklet"}, {"signature", 8}, {"sw", 220}, {"sh", 120}, {"splitSignatures", true}, {"splitEvery", 1}});
+  json kitap = is_ayarlari(
+      16, 100, 100,
+      {{"mode", "booklet"}, {"signature", 8}, {"sw", 220}, {"sh", 120}, {"splitSignatures", true}, {"splitEvery", 1}});
   auto k = layoutFaces(kitap);
   ASSERT_TRUE(k);
   Bolunme b = disa_aktarim_bolunmesi(kitap, *k);
@@ -65,14 +68,18 @@ TEST(Sirt, Cizgiler) {
   };
   EXPECT_EQ(yerler({{"width", 10}}, 310), "sirt@150 orta@155 sirt@160 ");
   EXPECT_EQ(yerler({{"width", 10}, {"hinge", true}}, 310), "pilyaj@144 sirt@150 orta@155 sirt@160 pilyaj@166 ");
-  EXPECT_EQ(yerler({{"width", 10}, {"anchor", "left"}, {"backWidth", 148}, {"shift", 1}}, 310), "sirt@149 orta@154 sirt@159 ");
-  EXPECT_EQ(yerler({{"width", 10}, {"centered", false}, {"backWidth", 100}, {"center", false}}, 310), "sirt@100 sirt@110 ");
+  EXPECT_EQ(yerler({{"width", 10}, {"anchor", "left"}, {"backWidth", 148}, {"shift", 1}}, 310),
+            "sirt@149 orta@154 sirt@159 ");
+  EXPECT_EQ(yerler({{"width", 10}, {"centered", false}, {"backWidth", 100}, {"center", false}}, 310),
+            "sirt@100 sirt@110 ");
   EXPECT_EQ(yerler({{"width", 10}, {"anchor", "right"}, {"backWidth", 140}}, 310), "sirt@160 orta@165 sirt@170 ");
   EXPECT_EQ(yerler({{"width", 12}}, 10),
-            "Sırt kapağın dışına taşıyor. Arka kapak + sırt + ön kapak, net kapak enine sığmalı; konumu veya kaydırmayı düzelt.");
+            "Sırt kapağın dışına taşıyor. Arka kapak + sırt + ön kapak, net kapak enine sığmalı; konumu veya "
+            "kaydırmayı düzelt.");
   EXPECT_EQ(yerler({{"width", 0}}, 310), "Sırt ölçüleri geçersiz.");
   EXPECT_EQ(yerler({{"width", 10}, {"hinge", true}, {"hingeDistance", 0}}, 310), "Pilyaj mesafesi 0’dan büyük olmalı.");
-  EXPECT_EQ(yerler({{"width", 10}, {"hinge", true}, {"hingeDistance", 150}}, 310), "Pilyaj kapağın dışına taşıyor. Pilyaj mesafesini küçült.");
+  EXPECT_EQ(yerler({{"width", 10}, {"hinge", true}, {"hingeDistance", 150}}, 310),
+            "Pilyaj kapağın dışına taşıyor. Pilyaj mesafesini küçült.");
 
   // A new anchor keeps the spine in place.
   json sol = sirt_konumu_degistir({{"width", 10}, {"shift", 2}}, 310, "left");
@@ -81,7 +88,8 @@ TEST(Sirt, Cizgiler) {
   json sag = sirt_konumu_degistir({{"width", 10}}, 310, "right");
   EXPECT_EQ(sag["frontWidth"], 150);
   EXPECT_EQ(sirt_ipuclari({{"width", 10}, {"hinge", true}}, 310),
-            (std::vector<std::string>{"Arka: 150 mm · Sırt: 10 mm · Ön: 150 mm", "Sırt ortası: soldan 155 mm · krosun ucunda T şeklinde.",
+            (std::vector<std::string>{"Arka: 150 mm · Sırt: 10 mm · Ön: 150 mm",
+                                      "Sırt ortası: soldan 155 mm · krosun ucunda T şeklinde.",
                                       "Soldan: pilyaj 144 mm · sırt 150 mm · sırt 160 mm · pilyaj 166 mm"}));
 }
 

@@ -22,9 +22,15 @@ TEST(Dogrulama, Iletiler) {
   } durumlar[] = {
       {"gecerli", {}, ""},
       {"yalniz bos sayfalar", {{"order", {nullptr, nullptr}}}, ""},
-      {"goz isareti gorsel", {{"eyeMarks", {{{"png", "x"}, {"x", 1}, {"y", 1}, {"width", 2}, {"height", 2}}}}}, "Eye mark görseli veya ölçüsü geçersiz."},
-      {"goz isareti olcu", {{"eyeMarks", {{{"png", png}, {"x", -1}, {"y", 1}, {"width", 2}, {"height", 2}}}}}, "Eye mark görseli veya ölçüsü geçersiz."},
-      {"goz isareti gecerli", {{"eyeMarks", {{{"pdf", "data:application/pdf;base64,AA"}, {"x", 0}, {"y", 1}, {"width", 2}, {"height", 2}}}}}, ""},
+      {"goz isareti gorsel",
+       {{"eyeMarks", {{{"png", "x"}, {"x", 1}, {"y", 1}, {"width", 2}, {"height", 2}}}}},
+       "Eye mark görseli veya ölçüsü geçersiz."},
+      {"goz isareti olcu",
+       {{"eyeMarks", {{{"png", png}, {"x", -1}, {"y", 1}, {"width", 2}, {"height", 2}}}}},
+       "Eye mark görseli veya ölçüsü geçersiz."},
+      {"goz isareti gecerli",
+       {{"eyeMarks", {{{"pdf", "data:application/pdf;base64,AA"}, {"x", 0}, {"y", 1}, {"width", 2}, {"height", 2}}}}},
+       ""},
       {"serit kenari", {{"strip", true}, {"stripEdge", "middle"}}, "CMYK şeridi konumu geçersiz."},
       {"serit kapaliyken bakilmaz", {{"strip", false}, {"stripEdge", "middle"}}, ""},
       {"serit hizasi", {{"strip", true}, {"stripAlign", "left"}}, "CMYK şeridi konumu geçersiz."},
@@ -47,7 +53,9 @@ TEST(Dogrulama, Iletiler) {
       {"satir kesirli", {{"rows", 1.5}}, "Satır ve sütun sayısı 1–100 arasında olmalı."},
       {"ic bosluk eksi", {{"contentInset", -1}}, "İçerik kenar boşluğu eksi olamaz."},
       {"ic bosluk yarim", {{"contentInset", 25}}, "İçerik kenar boşluğu sayfanın yarısından küçük olmalı."},
-      {"ic bosluk resim olcusune gore", {{"contentInset", 24}, {"artH", 40}}, "İçerik kenar boşluğu sayfanın yarısından küçük olmalı."},
+      {"ic bosluk resim olcusune gore",
+       {{"contentInset", 24}, {"artH", 40}},
+       "İçerik kenar boşluğu sayfanın yarısından küçük olmalı."},
       {"bolme", {{"splitEvery", 2.5}}, "Bölme aralığı en az 1 tabaka olmalı."},
       {"bolme sifir", {{"splitEvery", 0}}, ""},
       {"bos liste", {{"order", json::array()}}, "İşte en az bir sayfa bulunmalı."},
@@ -76,7 +84,8 @@ TEST(Dogrulama, Iletiler) {
 }
 
 TEST(Dogrulama, SiraTekrarVeBirim) {
-  auto iletiler = validateSettings(is_ayarlari(1, 90, 50, {{"gx", -1}, {"gy", -1}, {"mode", "x"}, {"sw", -1}, {"order", json::array()}}));
+  auto iletiler = validateSettings(
+      is_ayarlari(1, 90, 50, {{"gx", -1}, {"gy", -1}, {"mode", "x"}, {"sw", -1}, {"order", json::array()}}));
   EXPECT_EQ(iletiler, (std::vector<std::string>{"Geçersiz düzen türü.", "Boşluk ve taşma ölçüleri geçersiz.",
                                                 "Tabaka ve sayfa ölçüleri 0–2000 mm arasında olmalı.",
                                                 "İşte en az bir sayfa bulunmalı."}));

@@ -60,9 +60,9 @@ TEST(KesimIsaretleri, TwoByTwoGridOuterAndInnerMarks) {
     IsaretSonucu s = kesim_isaretleri(a, 300, 200, h);
     EXPECT_EQ(s.ileti, "");
     EXPECT_EQ(s.parcalar.size(), d.adet);
-    EXPECT_TRUE(var_mi(s.parcalar, {20, 12, 20, 17}));                       // above the block
-    EXPECT_TRUE(var_mi(s.parcalar, {x2 + 90 + 3, 20, x2 + 90 + 8, 20}));     // right of it
-    EXPECT_TRUE(var_mi(s.parcalar, {20, y2 + 50 + 3, 20, y2 + 50 + 8}));     // below it
+    EXPECT_TRUE(var_mi(s.parcalar, {20, 12, 20, 17}));                    // above the block
+    EXPECT_TRUE(var_mi(s.parcalar, {x2 + 90 + 3, 20, x2 + 90 + 8, 20}));  // right of it
+    EXPECT_TRUE(var_mi(s.parcalar, {20, y2 + 50 + 3, 20, y2 + 50 + 8}));  // below it
     EXPECT_EQ(var_mi(s.parcalar, {113, 20, 118, 20}), d.aradaki);
   }
 }
@@ -155,7 +155,8 @@ TEST(Katlama, MarksOutsideTheTrimTurnWithTheCellAndSkipNeighbours) {
   EXPECT_EQ(p->size(), 2u);
   // The preview's guide runs across the whole page at the fold, turned with the cell.
   EXPECT_EQ(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(100, 50, 100, 200, 0, 90)}).size(), 1u);
-  EXPECT_TRUE(var_mi(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(100, 50, 100, 200, 0, 90)}), {100, 150, 200, 150}));
+  EXPECT_TRUE(
+      var_mi(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(100, 50, 100, 200, 0, 90)}), {100, 150, 200, 150}));
   // Off in mode "multi" without the record, and in the booklet modes.
   a.mode = Kip::booklet;
   EXPECT_TRUE(katlama_kilavuzlari(a, std::vector<Hucre>{hucre(50, 50, 200, 100)}).empty());
@@ -223,8 +224,7 @@ TEST(Kunye, TemplateKeysAndNormalisation) {
   a.ciktiProfili = "ISO Coated v2|abc";
   a.slug = {{"template", "{müşteri} · {MUSTERI} · {iş  NO} · {adet} · {Renk profili} · {Yüz} {Tabaka}/{Toplam}"},
             {"info", {{"customer", "Ak Matbaa"}, {"isNo", "2026-0042"}}}};
-  EXPECT_EQ(kunye_metni(a, {2, 7, true, 0}),
-            "Ak Matbaa · Ak Matbaa · 2026-0042 · 500 · ISO Coated v2 · Arka yüz 3/7");
+  EXPECT_EQ(kunye_metni(a, {2, 7, true, 0}), "Ak Matbaa · Ak Matbaa · 2026-0042 · 500 · ISO Coated v2 · Arka yüz 3/7");
 }
 
 TEST(Kunye, BoxBaselineAndNotes) {
@@ -267,8 +267,10 @@ TEST(Kunye, BoxBaselineAndNotes) {
 TEST(Kunye, PlacementAids) {
   // A 40 mm text at 8 pt on a 320 × 240 face; the box is 3.53 mm high.
   const json s = {{"enabled", true}, {"size", 8}};
-  auto yer = [](const json& j) { return std::to_string(j["x"].get<double>()) + " " + std::to_string(j["y"].get<double>()) + " " +
-                                        std::to_string(j["rotation"].get<int>()); };
+  auto yer = [](const json& j) {
+    return std::to_string(j["x"].get<double>()) + " " + std::to_string(j["y"].get<double>()) + " " +
+           std::to_string(j["rotation"].get<int>());
+  };
   EXPECT_EQ(yer(kunye_koseye(s, "Sağ alt", 320, 240, 40)), "275.000000 231.500000 0");
   EXPECT_EQ(yer(kunye_koseye(s, "Sol üst", 320, 240, 40)), "5.000000 5.000000 0");
   struct Durum {
@@ -277,10 +279,10 @@ TEST(Kunye, PlacementAids) {
     std::string yer;
   } durumlar[] = {
       {"long", std::nullopt, "140.000000 231.472222 0"},
-      {"long", Alan{102.5, 230, 115, 5}, "59.500000 231.472222 0"},   // left of the strip
-      {"long", Alan{20, 230, 280, 5}, "140.000000 223.472222 0"},     // no room beside it: above
+      {"long", Alan{102.5, 230, 115, 5}, "59.500000 231.472222 0"},  // left of the strip
+      {"long", Alan{20, 230, 280, 5}, "140.000000 223.472222 0"},    // no room beside it: above
       {"short", std::nullopt, "5.000000 100.000000 270"},
-      {"short", Alan{5, 62.5, 5, 115}, "5.000000 19.500000 270"},     // above the strip
+      {"short", Alan{5, 62.5, 5, 115}, "5.000000 19.500000 270"},  // above the strip
   };
   for (const auto& d : durumlar) EXPECT_EQ(yer(kunye_kenara(s, d.kenar, 320, 240, 40, d.serit)), d.yer) << d.kenar;
   EXPECT_EQ(kunye_ters({{"rotation", 270}})["rotation"], 90);
@@ -309,9 +311,11 @@ TEST(SirtIsaretleri, LinesMarksColoursAndChecks) {
   // The preview's guides cross the whole cover at the same five lines, each with its kind and colour.
   const auto k = sirt_kilavuzlari(a, std::vector<Hucre>{hucre(20, 20, 310, 200)});
   ASSERT_EQ(k.size(), 5u);
-  const std::pair<double, const char*> beklenen[] = {{164, "pilyaj"}, {170, "sirt"}, {175, "orta"}, {180, "sirt"}, {186, "pilyaj"}};
+  const std::pair<double, const char*> beklenen[] = {
+      {164, "pilyaj"}, {170, "sirt"}, {175, "orta"}, {180, "sirt"}, {186, "pilyaj"}};
   for (const auto& [x, tur] : beklenen) {
-    auto bu = std::find_if(k.begin(), k.end(), [&, x = x](const SirtKilavuzu& g) { return std::abs(g.parca.x1 - x) < 1e-6; });
+    auto bu =
+        std::find_if(k.begin(), k.end(), [&, x = x](const SirtKilavuzu& g) { return std::abs(g.parca.x1 - x) < 1e-6; });
     ASSERT_NE(bu, k.end()) << x;
     EXPECT_EQ(bu->tur, tur);
     EXPECT_EQ(bu->renk, bu->tur == "pilyaj" ? "cyan" : "red");

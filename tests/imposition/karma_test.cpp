@@ -18,7 +18,8 @@ using nlohmann::json;
 json karisik(std::vector<std::array<double, 3>> olculer, const json& yama = json::object()) {
   json a = is_ayarlari(static_cast<int>(olculer.size()), 100, 50, {{"mode", "multi"}, {"sw", 320}, {"sh", 200}});
   for (std::size_t i = 0; i < olculer.size(); ++i)
-    a["pageGeometries"][i] = {{"width", olculer[i][0]}, {"height", olculer[i][1]}, {"bleed", olculer[i][2]}, {"bos", false}};
+    a["pageGeometries"][i] = {
+        {"width", olculer[i][0]}, {"height", olculer[i][1]}, {"bleed", olculer[i][2]}, {"bos", false}};
   return ile(a, yama);
 }
 
@@ -43,9 +44,11 @@ TEST(Karma, Hatalar) {
        "Sayfa 2 (400 × 300 mm) tabakaya sığmıyor. Tabaka ebadını büyütün veya kenar payını azaltın."},
       {"bu donusle", karisik({{100, 50, 0}, {300, 100, 0}}, {{"rotations", {{"page:1", 90}}}}),
        "Sayfa 2 bu dönüşle tabakaya sığmıyor."},
-      {"kenar payi", karisik({{100, 50, 0}, {90, 50, 0}}, {{"margin", 100}}), "Kenar payından sonra tabakada yer kalmıyor."},
+      {"kenar payi", karisik({{100, 50, 0}, {90, 50, 0}}, {{"margin", 100}}),
+       "Kenar payından sonra tabakada yer kalmıyor."},
       {"arka farkli", karisik({{100, 50, 0}, {100.02, 50, 0}, {90, 50, 0}, {90, 50, 0}}, {{"duplex", true}}),
-       "Karışık ebatlı çift yüz işte karşılıklı ön ve arka sayfaların kesim ebatları aynı olmalı. Sayfa sırasını kontrol "
+       "Karışık ebatlı çift yüz işte karşılıklı ön ve arka sayfaların kesim ebatları aynı olmalı. Sayfa sırasını "
+       "kontrol "
        "edin veya tek yüz seçin."},
       {"kitapcik", karisik({{100, 50, 0}, {90, 50, 0}}, {{"mode", "booklet"}}), kKarisikEbatIletisi},
       {"kes ve yig", karisik({{100, 50, 0}, {90, 50, 0}}, {{"pattern", "cut-row"}}), kKarisikEbatIletisi},
@@ -56,7 +59,8 @@ TEST(Karma, Hatalar) {
     EXPECT_EQ(y.hata(), d.ileti) << d.ad;
   }
   auto inc = layoutFaces(karisik({{100, 50, 0}, {400, 300, 0}}), common::Birim::inc);
-  EXPECT_EQ(inc.hata(), "Sayfa 2 (15,75 × 11,81 inç) tabakaya sığmıyor. Tabaka ebadını büyütün veya kenar payını azaltın.");
+  EXPECT_EQ(inc.hata(),
+            "Sayfa 2 (15,75 × 11,81 inç) tabakaya sığmıyor. Tabaka ebadını büyütün veya kenar payını azaltın.");
 }
 
 TEST(Karma, Akis) {
@@ -70,15 +74,21 @@ TEST(Karma, Akis) {
        "35,50 100x50 r0 | 135,35 150x80 r0 | 110,115 100x50 r0"},
       {"satirlar bastan", karisik({{100, 50, 0}, {150, 80, 0}, {100, 50, 0}}, {{"mixedAlign", "start"}}),
        "35,35 100x50 r0 | 135,35 150x80 r0 | 35,115 100x50 r0"},
-      {"sutunlar", karisik({{100, 50, 0}, {150, 80, 0}, {100, 120, 0}}, {{"mixedFlow", "columns"}, {"mixedAlign", "start"}}),
+      {"sutunlar",
+       karisik({{100, 50, 0}, {150, 80, 0}, {100, 120, 0}}, {{"mixedFlow", "columns"}, {"mixedAlign", "start"}}),
        "35,35 100x50 r0 | 35,85 150x80 r0 | 185,35 100x120 r0"},
       {"donen sayfa", karisik({{100, 50, 0}, {150, 80, 0}}, {{"rotation", 90}, {"mixedAlign", "start"}}),
        "95,25 50x100 r90 | 145,25 80x150 r90"},
-      {"sinirli satir", karisik({{100, 50, 0}, {100, 50, 0}, {120, 50, 0}}, {{"mixedLimit", true}, {"kalipYeri", false}, {"cols", 2}, {"rows", 2}}),
+      {"sinirli satir",
+       karisik({{100, 50, 0}, {100, 50, 0}, {120, 50, 0}},
+               {{"mixedLimit", true}, {"kalipYeri", false}, {"cols", 2}, {"rows", 2}}),
        "60,50 100x50 r0 | 160,50 100x50 r0 | 100,100 120x50 r0"},
-      {"kalip gozu", karisik({{90, 50, 0}, {89, 49.5, 0}, {90, 50, 0}}, {{"mixedLimit", true}, {"cols", 2}, {"rows", 2}}),
+      {"kalip gozu",
+       karisik({{90, 50, 0}, {89, 49.5, 0}, {90, 50, 0}}, {{"mixedLimit", true}, {"cols", 2}, {"rows", 2}}),
        "70,50 90x50 r0 | 160.5,50.25 89x49.5 r0 | 70,100 90x50 r0 | 160,100 90x50 r0"},
-      {"donusumlu satirlar", karisik({{100, 50, 0}, {100, 50, 0}, {99, 50, 0}, {100, 50, 0}}, {{"alternateRows", true}, {"sw", 210}, {"mixedAlign", "start"}}),
+      {"donusumlu satirlar",
+       karisik({{100, 50, 0}, {100, 50, 0}, {99, 50, 0}, {100, 50, 0}},
+               {{"alternateRows", true}, {"sw", 210}, {"mixedAlign", "start"}}),
        "5,50 100x50 r0 | 105,50 100x50 r0 | 5,100 99x50 r180 | 104,100 100x50 r180"},
       // A taller page joining a row that would then pass the sheet's height goes to the next sheet.
       {"uzun sayfa satira katilir", karisik({{300, 300, 0}, {100, 100, 0}, {100, 200, 0}}, {{"sh", 450}}),
@@ -90,12 +100,14 @@ TEST(Karma, Akis) {
 }
 
 TEST(Karma, Ipuclari) {
-  EXPECT_EQ(cok_ipuclari(ayar_oku(karisik({{100, 50, 0}, {150, 80, 0}}, {{"mixedLimit", true}, {"cols", 3}, {"rows", 2}}))),
-            (std::vector<std::string>{
-                "Farklı ebatlı sayfalar: Sayfada çok düzeninde her sayfa kendi kesim ebadında, ölçeklenmeden yan yana (satır "
-                "satır) yerleşir. Dizilişi aşağıdan değiştirebilirsin.",
-                "Tabaka eksik dolsa da sayfalar 3 × 2 ızgaradaki yerlerinde kalır: ilk gözlerden dolar, kalan gözler boş kalır. "
-                "Bıçak kalıbı (dekupe) için. Kapalıyken eksik dolan sayfalar tabakada ortalanır."}));
+  EXPECT_EQ(
+      cok_ipuclari(ayar_oku(karisik({{100, 50, 0}, {150, 80, 0}}, {{"mixedLimit", true}, {"cols", 3}, {"rows", 2}}))),
+      (std::vector<std::string>{
+          "Farklı ebatlı sayfalar: Sayfada çok düzeninde her sayfa kendi kesim ebadında, ölçeklenmeden yan yana (satır "
+          "satır) yerleşir. Dizilişi aşağıdan değiştirebilirsin.",
+          "Tabaka eksik dolsa da sayfalar 3 × 2 ızgaradaki yerlerinde kalır: ilk gözlerden dolar, kalan gözler boş "
+          "kalır. "
+          "Bıçak kalıbı (dekupe) için. Kapalıyken eksik dolan sayfalar tabakada ortalanır."}));
 }
 
 TEST(Karma, TekrarVeKopyaSayisi) {
@@ -107,13 +119,15 @@ TEST(Karma, TekrarVeKopyaSayisi) {
   ASSERT_EQ(y->yuzler.size(), 2u);
   EXPECT_EQ(y->yuzler[0].adet, 12u);
   EXPECT_EQ(y->yuzler[1].adet, 4u);
-  EXPECT_EQ(copiesPerSheet(ayar_oku(ile(a, {{"mixedLimit", true}, {"cols", 2}, {"rows", 5}}))), (std::vector<int>{8, 4}));
+  EXPECT_EQ(copiesPerSheet(ayar_oku(ile(a, {{"mixedLimit", true}, {"cols", 2}, {"rows", 5}}))),
+            (std::vector<int>{8, 4}));
   EXPECT_EQ(copiesPerSheet(ayar_oku(ile(a, {{"pattern", "rows"}, {"cols", 3}}))), (std::vector<int>{3, 3}));
 }
 
 TEST(Karma, CiftYuzVeTasma) {
-  auto y = layoutFaces(karisik({{100, 50, 1}, {100, 50, 1}, {150, 80, 2}},
-                               {{"duplex", true}, {"backFlip", "vertical"}, {"otoTasma", "aynala"}, {"bleed", 3}, {"mixedAlign", "start"}}));
+  auto y = layoutFaces(karisik(
+      {{100, 50, 1}, {100, 50, 1}, {150, 80, 2}},
+      {{"duplex", true}, {"backFlip", "vertical"}, {"otoTasma", "aynala"}, {"bleed", 3}, {"mixedAlign", "start"}}));
   ASSERT_TRUE(y) << y.hata();
   EXPECT_EQ(sayfa_ozeti(*y), "0F: 1 3; 0B: 2 -");
   EXPECT_EQ(yerler(*y, 0), "35,60 100x50 r0 | 135,60 150x80 r0");

@@ -51,17 +51,37 @@ TEST(KaynakGeometrisi, Kutular) {
     json medya;
   } durumlar[] = {
       {"agactan medya", "", "", 210, 297, 0, nullptr},
-      {"kesim ve tasma", "/MediaBox [0 0 640.63 887.24] /TrimBox [22.677 22.677 617.95 864.57] /BleedBox [14.173 14.173 626.46 873.07]", "",
-       210, 297, 3, {{"l", 8}, {"t", 8}, {"r", 8}, {"b", 8}}},
-      {"kirpmaya gore tasma", "/MediaBox [0 0 612.28 858.9] /CropBox [0 0 612.28 858.9] /TrimBox [8.504 8.504 603.78 850.39]", "",
-       210, 297, 3, {{"l", 3}, {"t", 3}, {"r", 3}, {"b", 3}}},
-      {"agactan donus", std::string("/TrimBox [") + mm10 + " 0 595.2756 841.8898]", "/Rotate 90", 297, 200, 0,
+      {"kesim ve tasma",
+       "/MediaBox [0 0 640.63 887.24] /TrimBox [22.677 22.677 617.95 864.57] /BleedBox [14.173 14.173 626.46 873.07]",
+       "",
+       210,
+       297,
+       3,
+       {{"l", 8}, {"t", 8}, {"r", 8}, {"b", 8}}},
+      {"kirpmaya gore tasma",
+       "/MediaBox [0 0 612.28 858.9] /CropBox [0 0 612.28 858.9] /TrimBox [8.504 8.504 603.78 850.39]",
+       "",
+       210,
+       297,
+       3,
+       {{"l", 3}, {"t", 3}, {"r", 3}, {"b", 3}}},
+      {"agactan donus",
+       std::string("/TrimBox [") + mm10 + " 0 595.2756 841.8898]",
+       "/Rotate 90",
+       297,
+       200,
+       0,
        {{"l", 0}, {"t", 10}, {"r", 0}, {"b", 0}}},
       {"kendi donusu agactakini ezer", "/Rotate 180", "/Rotate 90", 210, 297, 0, nullptr},
       {"bozuk kesim kutusu silinir", "/TrimBox [0 0 0.5 800]", "", 210, 297, 0, nullptr},
       {"dolayli medya", "/MediaBox 20 0 R", "", 100, 50, 0, nullptr},
-      {"UserUnit 2: fiziksel ebat", "/UserUnit 2 /MediaBox [0 0 297.6378 420.9449] /TrimBox [14.1732 14.1732 283.4646 406.7717]",
-       "", 190, 277, 0, {{"l", 10}, {"t", 10}, {"r", 10}, {"b", 10}}},
+      {"UserUnit 2: fiziksel ebat",
+       "/UserUnit 2 /MediaBox [0 0 297.6378 420.9449] /TrimBox [14.1732 14.1732 283.4646 406.7717]",
+       "",
+       190,
+       277,
+       0,
+       {{"l", 10}, {"t", 10}, {"r", 10}, {"b", 10}}},
   };
   Belge b;
   for (const auto& d : durumlar) {
@@ -84,7 +104,11 @@ TEST(KaynakGeometrisi, Kutular) {
 
 TEST(KaynakGeometrisi, BosSayfalar) {
   Belge b;
-  b.sayfalar = {"", "/Contents 20 0 R", "/Contents [21 0 R 22 0 R]", "/Contents 23 0 R", "/Contents [21 0 R 23 0 R]",
+  b.sayfalar = {"",
+                "/Contents 20 0 R",
+                "/Contents [21 0 R 22 0 R]",
+                "/Contents 23 0 R",
+                "/Contents [21 0 R 23 0 R]",
                 "/MediaBox [0 0 283.4646 141.7323] /ArtBox [10 10 100 100] /Contents 22 0 R"};
   b.akislar = {{20, "", "q\nQ \n"},
                {21, "", "q Q"},

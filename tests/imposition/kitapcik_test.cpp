@@ -24,12 +24,12 @@ TEST(Kitapcik, SayfaSirasi) {
   } durumlar[] = {
       {"tel dikis 8", kitapcik(8), "0F: 8 1; 0B: 2 7; 1F: 6 3; 1B: 4 5"},
       {"tel dikis 10 eksik", kitapcik(10), "0F: - 1; 0B: 2 -; 1F: 10 3; 1B: 4 9; 2F: 8 5; 2B: 6 7"},
-      {"forma 8 ile 10", kitapcik(10, {{"signature", 8}}),
-       "0F: 8 1; 0B: 2 7; 1F: 6 3; 1B: 4 5; 2F: - 9; 2B: 10 -"},
+      {"forma 8 ile 10", kitapcik(10, {{"signature", 8}}), "0F: 8 1; 0B: 2 7; 1F: 6 3; 1B: 4 5; 2F: - 9; 2B: 10 -"},
       {"sagdan cilt", kitapcik(4, {{"binding", "right"}}), "0F: 1 4; 0B: 3 2"},
       {"fransiz", is_ayarlari(8, 100, 140, {{"mode", "crossfold"}, {"duplex", true}, {"sw", 300}, {"sh", 300}}),
        "0F: 5 4 8 1; 0B: 3 6 2 7"},
-      {"fransiz sagdan", is_ayarlari(8, 100, 140, {{"mode", "crossfold"}, {"binding", "right"}, {"sw", 300}, {"sh", 300}}),
+      {"fransiz sagdan",
+       is_ayarlari(8, 100, 140, {{"mode", "crossfold"}, {"binding", "right"}, {"sw", 300}, {"sh", 300}}),
        "0F: 4 5 1 8; 0B: 6 3 7 2"},
   };
   for (const auto& d : durumlar) EXPECT_EQ(sayfa_ozeti(deneme::kur(d.ayarlar)), d.beklenen) << d.ad;
@@ -42,7 +42,8 @@ TEST(Kitapcik, FormaVeDonus) {
   for (const auto& yuz : y->yuzler) imzalar += std::to_string(yuz.signature);
   EXPECT_EQ(imzalar, "000011");
   // Upside down on the top row of a cross fold; a booklet back turned on the top edge adds nothing.
-  auto f = layoutFaces(is_ayarlari(8, 100, 140, {{"mode", "crossfold"}, {"backFlip", "vertical"}, {"sw", 300}, {"sh", 300}}));
+  auto f = layoutFaces(
+      is_ayarlari(8, 100, 140, {{"mode", "crossfold"}, {"backFlip", "vertical"}, {"sw", 300}, {"sh", 300}}));
   ASSERT_TRUE(f);
   std::string donusler;
   for (const auto& yuz : f->yuzler)

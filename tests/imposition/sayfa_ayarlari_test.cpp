@@ -44,9 +44,13 @@ TEST(KaynakKutusu, KutuSecimiVeBelgeFormati) {
       {{{"crop", "trim"}},
        "Bu PDF’in belge formatı 216 × 303 mm, seçili kutu ise 210 × 297 mm. Belgeye hazır konulmuş kros ve kesim "
        "işaretleri bu farkın içindedir; şu an kırpılıyor."},
-      {{{"crop", "bleed"}}, "Bu PDF’in belge formatı 216 × 303 mm, seçili kutu ise 214 × 301 mm. Belgeye hazır konulmuş kros ve kesim işaretleri bu farkın içindedir; şu an kırpılıyor."},
+      {{{"crop", "bleed"}},
+       "Bu PDF’in belge formatı 216 × 303 mm, seçili kutu ise 214 × 301 mm. Belgeye hazır konulmuş kros ve kesim "
+       "işaretleri bu farkın içindedir; şu an kırpılıyor."},
       {{{"crop", "custom"}, {"cropLeft", 0.5}, {"cropRight", 0.5}}, nullptr},
-      {{{"crop", "custom"}, {"cropTop", 1}, {"cropBottom", 0.5}}, "Bu PDF’in belge formatı 216 × 303 mm, seçili kutu ise 216 × 301,5 mm. Belgeye hazır konulmuş kros ve kesim işaretleri bu farkın içindedir; şu an kırpılıyor."},
+      {{{"crop", "custom"}, {"cropTop", 1}, {"cropBottom", 0.5}},
+       "Bu PDF’in belge formatı 216 × 303 mm, seçili kutu ise 216 × 301,5 mm. Belgeye hazır konulmuş kros ve kesim "
+       "işaretleri bu farkın içindedir; şu an kırpılıyor."},
   };
   for (const auto& d : durumlar) {
     auto m = medya_ipucu(d.ayar, k, common::Birim::mm);
@@ -123,13 +127,21 @@ TEST(Tasma, OtomatikTasmaTeklifi) {
     const char* baslik;
     const char* ipucu;
   } durumlar[] = {
-      {{{"mode", "multi"}, {"bleed", 3}}, iki, "PDF’te 2 mm taşma var — eksiğini üret",
+      {{{"mode", "multi"}, {"bleed", 3}},
+       iki,
+       "PDF’te 2 mm taşma var — eksiğini üret",
        "Taşmasız dosyaya kenarlar aynalanarak taşma eklenir; kesimden sonra görünmez."},
-      {{{"mode", "multi"}, {"bleed", 0}}, bos, "Taşma yok — otomatik üret",
+      {{{"mode", "multi"}, {"bleed", 0}},
+       bos,
+       "Taşma yok — otomatik üret",
        "Taşmasız dosyaya kenarlar aynalanarak taşma eklenir; kesimden sonra görünmez."},
-      {{{"mode", "single"}, {"bleed", 2.5}, {"otoTasma", "uzat"}}, iki, "PDF’te 2 mm taşma var — eksiğini üret",
+      {{{"mode", "single"}, {"bleed", 2.5}, {"otoTasma", "uzat"}},
+       iki,
+       "PDF’te 2 mm taşma var — eksiğini üret",
        "Taşmasız dosyaya kenarlar uzatılarak 2,5 mm taşma eklenir; kesimden sonra görünmez. Kesim çizgisi aynalanmaz."},
-      {{{"mode", "multi"}, {"bleed", 0}, {"otoTasma", "aynala"}}, iki, "PDF’te 2 mm taşma var — eksiğini üret",
+      {{{"mode", "multi"}, {"bleed", 0}, {"otoTasma", "aynala"}},
+       iki,
+       "PDF’te 2 mm taşma var — eksiğini üret",
        "Taşma 0: üretilecek bir şey yok. Taşma kutusuna 2 mm gibi bir değer yaz."},
   };
   for (const auto& d : durumlar) {
@@ -149,8 +161,16 @@ TEST(Tasma, OtomatikTasmaTeklifi) {
 // Three A4 pages placed at their 216 × 303 media size in a "multi" job of one size.
 json medyali_is(const json& yama = json::object()) {
   return is_ayarlari(3, 210, 297,
-                     ile({{"mode", "multi"}, {"w", 216}, {"h", 303}, {"artW", 216}, {"artH", 303}, {"bleed", 1},
-                          {"sw", 700}, {"sh", 500}, {"cols", 3}, {"rows", 1}},
+                     ile({{"mode", "multi"},
+                          {"w", 216},
+                          {"h", 303},
+                          {"artW", 216},
+                          {"artH", 303},
+                          {"bleed", 1},
+                          {"sw", 700},
+                          {"sh", 500},
+                          {"cols", 3},
+                          {"rows", 1}},
                          yama));
 }
 

@@ -13,9 +13,7 @@ namespace {
 using deneme::is_ayarlari;
 using nlohmann::json;
 
-Ayar cok(const json& yama) {
-  return ayar_oku(deneme::ile(is_ayarlari(4, 90, 50, {{"mode", "multi"}}), yama));
-}
+Ayar cok(const json& yama) { return ayar_oku(deneme::ile(is_ayarlari(4, 90, 50, {{"mode", "multi"}}), yama)); }
 
 TEST(Sigdirma, EnIyiYerlesim) {
   Ayar a = cok({{"sw", 320}, {"sh", 450}});
@@ -63,10 +61,13 @@ TEST(Sigdirma, YonVeCevirme) {
 }
 
 TEST(Sigdirma, AralikIpucu) {
-  EXPECT_EQ(aralik_ipucu(cok({{"cols", 2}, {"gx", 4}, {"bleed", 3}})), "Aralık taşmanın iki katından (6 mm) az: taşmalar üst üste biner.");
-  EXPECT_EQ(aralik_ipucu(cok({{"cols", 2}, {"gx", 8}, {"bleed", 3}})), "Aralık taşmanın iki katından (6 mm) azsa taşmalar üst üste biner.");
+  EXPECT_EQ(aralik_ipucu(cok({{"cols", 2}, {"gx", 4}, {"bleed", 3}})),
+            "Aralık taşmanın iki katından (6 mm) az: taşmalar üst üste biner.");
+  EXPECT_EQ(aralik_ipucu(cok({{"cols", 2}, {"gx", 8}, {"bleed", 3}})),
+            "Aralık taşmanın iki katından (6 mm) azsa taşmalar üst üste biner.");
   EXPECT_EQ(aralik_ipucu(cok({{"cols", 2}, {"rows", 2}, {"gx", 4}, {"gy", 2}, {"bleed", 3}, {"otoTasma", "aynala"}})),
-            "Aralık taşmanın iki katından (6 mm) az: taşma iki gözün ortasından kırpılır, yanlarda 2 mm, alt–üstte 1 mm kalır.");
+            "Aralık taşmanın iki katından (6 mm) az: taşma iki gözün ortasından kırpılır, yanlarda 2 mm, alt–üstte 1 "
+            "mm kalır.");
   EXPECT_EQ(aralik_ipucu(cok({{"bleed", 0}})), "");
 }
 
@@ -81,26 +82,47 @@ TEST(Sigdirma, TaniVeDuzeltmeler) {
   json dar = {{"cols", 4}, {"gx", 3}, {"sw", 367}, {"sh", 100}};
   json iki = {{"cols", 2}, {"gx", 10}, {"sw", 300}, {"sh", 200}};
   TaniDurumu durumlar[] = {
-      {"bosluk", dar, "artwork", "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.",
-       {"Yatay bıçak boşluğu 2,3 mm", "İşi 90° çevir"}},
-      {"bosluk tasmanin iki katindan az", deneme::ile(dar, {{"bleed", 1.2}}), "artwork",
-       "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.", {"İşi 90° çevir"}},
-      {"iki bosluk birden", {{"cols", 4}, {"rows", 2}, {"gx", 3}, {"gy", 3}, {"sw", 367}, {"sh", 101}}, "artwork",
-       "Yerleşim 367 × 101 mm tabakaya sığmıyor: enine 2 mm ve boyuna 2 mm eksik.",
-       {"Bıçak boşlukları 2,3 mm / 1 mm", "6 × 1 = 6 adet diz"}},
-      {"oto tasmayla bosluk serbest", deneme::ile(dar, {{"bleed", 1.2}, {"otoTasma", "uzat"}}), "artwork",
+      {"bosluk",
+       dar,
+       "artwork",
        "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.",
        {"Yatay bıçak boşluğu 2,3 mm", "İşi 90° çevir"}},
-      {"konum", deneme::ile(iki, {{"offsetX", 100}}), "offset", "Konum kaydırması işi tabaka dışına itiyor.",
+      {"bosluk tasmanin iki katindan az",
+       deneme::ile(dar, {{"bleed", 1.2}}),
+       "artwork",
+       "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.",
+       {"İşi 90° çevir"}},
+      {"iki bosluk birden",
+       {{"cols", 4}, {"rows", 2}, {"gx", 3}, {"gy", 3}, {"sw", 367}, {"sh", 101}},
+       "artwork",
+       "Yerleşim 367 × 101 mm tabakaya sığmıyor: enine 2 mm ve boyuna 2 mm eksik.",
+       {"Bıçak boşlukları 2,3 mm / 1 mm", "6 × 1 = 6 adet diz"}},
+      {"oto tasmayla bosluk serbest",
+       deneme::ile(dar, {{"bleed", 1.2}, {"otoTasma", "uzat"}}),
+       "artwork",
+       "Yerleşim 367 × 100 mm tabakaya sığmıyor: enine 2 mm eksik.",
+       {"Yatay bıçak boşluğu 2,3 mm", "İşi 90° çevir"}},
+      {"konum",
+       deneme::ile(iki, {{"offsetX", 100}}),
+       "offset",
+       "Konum kaydırması işi tabaka dışına itiyor.",
        {"Konum kaydırmasını sıfırla"}},
-      {"arka yuz", deneme::ile(iki, {{"duplex", true}, {"backOffsetX", 100}}), "back",
+      {"arka yuz",
+       deneme::ile(iki, {{"duplex", true}, {"backOffsetX", 100}}),
+       "back",
        "Ön yüz sığıyor, arka yüz taşıyor: arka yüz kaydırması işi enine 45 mm tabaka dışına itiyor.",
        {"Arka yüz kaydırmasını sıfırla"}},
-      {"isaretler", {{"cols", 2}, {"gx", 10}, {"sw", 200}, {"sh", 100}, {"marks", true}, {"markLength", 6}}, "marks",
-       "İş sığıyor. Kesim işaretleri 200 × 100 mm tabakaya tam sığmıyor: enine 4 mm taşıyor, o kadarı kenardan kırpılacak.",
+      {"isaretler",
+       {{"cols", 2}, {"gx", 10}, {"sw", 200}, {"sh", 100}, {"marks", true}, {"markLength", 6}},
+       "marks",
+       "İş sığıyor. Kesim işaretleri 200 × 100 mm tabakaya tam sığmıyor: enine 4 mm taşıyor, o kadarı kenardan "
+       "kırpılacak.",
        {"Yatay bıçak boşluğu 6 mm", "İşaret boyu 4 mm"}},
-      {"az goz", {{"cols", 3}, {"rows", 2}, {"sw", 200}, {"sh", 100}}, "artwork",
-       "Yerleşim 200 × 100 mm tabakaya sığmıyor: enine 70 mm eksik.", {"2 × 2 = 4 adet diz"}},
+      {"az goz",
+       {{"cols", 3}, {"rows", 2}, {"sw", 200}, {"sh", 100}},
+       "artwork",
+       "Yerleşim 200 × 100 mm tabakaya sığmıyor: enine 70 mm eksik.",
+       {"2 × 2 = 4 adet diz"}},
   };
   for (const auto& d : durumlar) {
     Ayar a = cok(d.yama);

@@ -25,7 +25,10 @@ TEST(Yama, TuretilenAnahtarlar) {
       {"tasma elle", ile(a, {{"autoBleed", true}}), {{"bleed", 2}}, {{"autoBleed", false}}, {}},
       {"tasma kaynaktan", a, {{"bleed", 2}, {"autoBleed", true}}, {{"autoBleed", true}}, {}},
       {"tabaka elle", a, {{"sw", 500}}, {{"sourceSize", false}}, {}},
-      {"sutun degisti", a, {{"cols", 2}}, {{"rotations", {{"page:1", 180}}}},
+      {"sutun degisti",
+       a,
+       {{"cols", 2}},
+       {{"rotations", {{"page:1", 180}}}},
        {"Montaj değişti; tek tek hücrelere verdiğin dönüşler sıfırlandı."}},
       {"sutun ayni", a, {{"cols", 1}}, {{"rotations", {{"slot:3", 90}, {"page:1", 180}}}}, {}},
       {"donusler yamada", a, {{"cols", 2}, {"rotations", {{"slot:1", 90}}}}, {{"rotations", {{"slot:1", 90}}}}, {}},
@@ -33,7 +36,8 @@ TEST(Yama, TuretilenAnahtarlar) {
   for (const auto& d : durumlar) {
     YamaSonucu s = applySettingsPatch(d.baslangic, d.yama);
     EXPECT_TRUE(s.degisti) << d.ad;
-    for (auto it = d.beklenen.begin(); it != d.beklenen.end(); ++it) EXPECT_EQ(s.ayarlar[it.key()], it.value()) << d.ad << " " << it.key();
+    for (auto it = d.beklenen.begin(); it != d.beklenen.end(); ++it)
+      EXPECT_EQ(s.ayarlar[it.key()], it.value()) << d.ad << " " << it.key();
     EXPECT_EQ(s.bildirimler, d.bildirimler) << d.ad;
   }
   YamaSonucu red = applySettingsPatch(a, {{"cols", 0}});
@@ -51,27 +55,61 @@ TEST(Yama, KipDegisimi) {
     const char* kip;
     json tercihler, beklenen;
   } durumlar[] = {
-      {"kitapcik en kucuk tabaka", a4, "booklet", json::object(),
+      {"kitapcik en kucuk tabaka",
+       a4,
+       "booklet",
+       json::object(),
        {{"sw", 436}, {"sh", 313}, {"sourceSize", false}, {"cols", 2}, {"rows", 1}, {"duplex", true}, {"marks", true}}},
       {"fransiz", a4, "crossfold", json::object(), {{"sw", 436}, {"sh", 610}, {"rows", 2}}},
-      {"kitapcik cevrik tabaka yeter", ile(a4, {{"mode", "single"}, {"sourceSize", false}, {"sw", 320}, {"sh", 450}}), "booklet",
-       json::object(), {{"sw", 450}, {"sh", 320}}},
-      {"kitapcik tabaka yeter", ile(a4, {{"mode", "single"}, {"sourceSize", false}, {"sw", 700}, {"sh", 450}}), "booklet",
-       json::object(), {{"sw", 700}, {"sh", 450}}},
-      {"cok tercih tabakasi", is_ayarlari(4, 90, 50), "multi", {{"bicakBoslugu", 2}, {"isaretAcik", false}},
-       {{"sw", 320}, {"sh", 450}, {"cols", 3}, {"rows", 8}, {"rotation", 0}, {"pattern", "unique"}, {"gx", 2}, {"marks", false}}},
-      {"tek sayfa tekrar", is_ayarlari(1, 90, 50), "multi", json::object(), {{"cols", 6}, {"rows", 5}, {"pattern", "repeat"}}},
-      {"kullanicinin tabakasi", ile(is_ayarlari(4, 90, 50), {{"sourceSize", false}, {"sw", 200}, {"sh", 100}}), "multi",
-       json::object(), {{"sw", 200}, {"sh", 100}, {"cols", 2}, {"rows", 2}}},
-      {"sigmayan sayfa", is_ayarlari(2, 500, 500), "multi", json::object(), {{"mode", "multi"}, {"sw", 320}, {"cols", 1}}},
-      {"kunye kalibi", is_ayarlari(2, 90, 50), "single", {{"kunyeAcik", true}, {"kunyeKalibi", "{Firma}"}},
+      {"kitapcik cevrik tabaka yeter",
+       ile(a4, {{"mode", "single"}, {"sourceSize", false}, {"sw", 320}, {"sh", 450}}),
+       "booklet",
+       json::object(),
+       {{"sw", 450}, {"sh", 320}}},
+      {"kitapcik tabaka yeter",
+       ile(a4, {{"mode", "single"}, {"sourceSize", false}, {"sw", 700}, {"sh", 450}}),
+       "booklet",
+       json::object(),
+       {{"sw", 700}, {"sh", 450}}},
+      {"cok tercih tabakasi",
+       is_ayarlari(4, 90, 50),
+       "multi",
+       {{"bicakBoslugu", 2}, {"isaretAcik", false}},
+       {{"sw", 320},
+        {"sh", 450},
+        {"cols", 3},
+        {"rows", 8},
+        {"rotation", 0},
+        {"pattern", "unique"},
+        {"gx", 2},
+        {"marks", false}}},
+      {"tek sayfa tekrar",
+       is_ayarlari(1, 90, 50),
+       "multi",
+       json::object(),
+       {{"cols", 6}, {"rows", 5}, {"pattern", "repeat"}}},
+      {"kullanicinin tabakasi",
+       ile(is_ayarlari(4, 90, 50), {{"sourceSize", false}, {"sw", 200}, {"sh", 100}}),
+       "multi",
+       json::object(),
+       {{"sw", 200}, {"sh", 100}, {"cols", 2}, {"rows", 2}}},
+      {"sigmayan sayfa",
+       is_ayarlari(2, 500, 500),
+       "multi",
+       json::object(),
+       {{"mode", "multi"}, {"sw", 320}, {"cols", 1}}},
+      {"kunye kalibi",
+       is_ayarlari(2, 90, 50),
+       "single",
+       {{"kunyeAcik", true}, {"kunyeKalibi", "{Firma}"}},
        {{"slug", ile(varsayilan_kunye(), {{"enabled", true}, {"template", "{Firma}"}})}}},
   };
   for (const auto& d : durumlar) {
     YamaSonucu s = switchLayoutMode(d.ayarlar, d.kip, json::object(), d.tercihler, kaynak);
     ASSERT_TRUE(s.degisti) << d.ad << ": " << (s.bildirimler.empty() ? "" : s.bildirimler[0]);
     EXPECT_EQ(s.ayarlar["mode"], d.kip) << d.ad;
-    for (auto it = d.beklenen.begin(); it != d.beklenen.end(); ++it) EXPECT_EQ(s.ayarlar[it.key()], it.value()) << d.ad << " " << it.key();
+    for (auto it = d.beklenen.begin(); it != d.beklenen.end(); ++it)
+      EXPECT_EQ(s.ayarlar[it.key()], it.value()) << d.ad << " " << it.key();
   }
 
   // The trim size comes from the first page that prints something.
@@ -94,9 +132,12 @@ TEST(Yama, KipDegisimi) {
 TEST(Yama, KayitliIsAcilir) {
   json kaynak = {{"pageCount", 2},
                  {"boxesMm", {{"media", {{"width", 216}, {"height", 303}}}}},
-                 {"pageGeometries", {{{"width", 210}, {"height", 297}, {"bleed", 3}}, {{"width", 210}, {"height", 297}, {"bleed", 3}}}},
+                 {"pageGeometries",
+                  {{{"width", 210}, {"height", 297}, {"bleed", 3}}, {{"width", 210}, {"height", 297}, {"bleed", 3}}}},
                  {"detectedBleed", 3}};
-  json acilan = kayitli_ayarlari_ac(kaynak, {{"pattern", "spiral"}, {"cols", 3}, {"kesim", {{"bicim", "dxf"}}},
+  json acilan = kayitli_ayarlari_ac(kaynak, {{"pattern", "spiral"},
+                                             {"cols", 3},
+                                             {"kesim", {{"bicim", "dxf"}}},
                                              {"pageOverrides", {{"2", {{"width", 200}}}}}});
   EXPECT_EQ(acilan["pattern"], "unique") << "an unknown pattern";
   EXPECT_EQ(acilan["cols"], 3) << "stored keys win";

@@ -89,7 +89,8 @@ std::string jpeg_basligi(std::uint32_t w, std::uint32_t h, int bilesen, std::str
   std::string cerceve{static_cast<char>(bit)};
   cerceve += be16(h) + be16(w) + static_cast<char>(bilesen);
   for (int i = 0; i < bilesen; ++i) cerceve += std::string{static_cast<char>(i + 1), 0x11, 0};
-  return "\xFF\xD8" + std::string(segmentler) + segment(sof, cerceve) + segment(0xDA, std::string(6, '\0')) + "\xFF\xD9";
+  return "\xFF\xD8" + std::string(segmentler) + segment(sof, cerceve) + segment(0xDA, std::string(6, '\0')) +
+         "\xFF\xD9";
 }
 
 std::string aritmetik_jpeg(std::uint32_t w, std::uint32_t h) {

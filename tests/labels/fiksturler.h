@@ -20,9 +20,9 @@ std::string pHYs(std::uint32_t x, std::uint32_t y, int birim);
 
 // An EXIF block (the TIFF structure) with orientation and resolution, in either byte order.
 struct ExifAlanlari {
-  int yon = 0;                  // 0: no tag
-  std::uint32_t x = 0, y = 0;   // numerators over 1; 0: no tag
-  int birim = 0;                // 0: no tag
+  int yon = 0;                 // 0: no tag
+  std::uint32_t x = 0, y = 0;  // numerators over 1; 0: no tag
+  int birim = 0;               // 0: no tag
 };
 std::string exif(bool kucukUc, const ExifAlanlari& a);
 // Photoshop image resources with resource 1005 at `dpi` both ways.

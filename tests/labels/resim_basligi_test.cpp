@@ -17,7 +17,8 @@ std::string jpeg(std::string_view segmentler) { return deneme::jpeg_basligi(40, 
 std::string jfif(int birim, int x, int y) {
   std::string v("JFIF\0\1\2", 7);
   v += static_cast<char>(birim);
-  v += std::string{static_cast<char>(x >> 8), static_cast<char>(x), static_cast<char>(y >> 8), static_cast<char>(y), 0, 0};
+  v += std::string{
+      static_cast<char>(x >> 8), static_cast<char>(x), static_cast<char>(y >> 8), static_cast<char>(y), 0, 0};
   return deneme::segment(0xE0, v);
 }
 std::string exif_segmenti(bool kucuk, const ExifAlanlari& a) {

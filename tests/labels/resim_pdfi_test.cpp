@@ -9,7 +9,8 @@ namespace kolvex::labels {
 namespace {
 
 // A 3 × 2 image of six colours, no two alike, so any turn or mirror shows.
-const std::uint8_t kRenkler[6][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+const std::uint8_t kRenkler[6][3] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+                                     {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
 
 // 25.4 dpi: one pixel is one millimetre, large enough to render.
 const std::pair<std::string, std::string> kMilimetre{"pHYs", deneme::pHYs(1000, 1000, 1)};
@@ -17,8 +18,7 @@ const std::pair<std::string, std::string> kMilimetre{"pHYs", deneme::pHYs(1000, 
 std::string alti_renk(int yon) {
   std::string satirlar;
   for (const auto& r : kRenkler) satirlar.append(reinterpret_cast<const char*>(r), 3);
-  return deneme::png(3, 2, 8, 2, satirlar,
-                     {kMilimetre, {"eXIf", deneme::exif(yon % 2 == 0, {yon, 0, 0, 0})}});
+  return deneme::png(3, 2, 8, 2, satirlar, {kMilimetre, {"eXIf", deneme::exif(yon % 2 == 0, {yon, 0, 0, 0})}});
 }
 
 // The stored pixel shown at (x, y) of the upright picture, by the meaning of each EXIF value.
@@ -27,12 +27,27 @@ int gosterilen(int yon, int x, int y) {
   int sx = x, sy = y;
   switch (yon) {
     case 2: sx = W - 1 - x; break;
-    case 3: sx = W - 1 - x; sy = H - 1 - y; break;
+    case 3:
+      sx = W - 1 - x;
+      sy = H - 1 - y;
+      break;
     case 4: sy = H - 1 - y; break;
-    case 5: sx = y; sy = x; break;
-    case 6: sx = y; sy = H - 1 - x; break;
-    case 7: sx = W - 1 - y; sy = H - 1 - x; break;
-    case 8: sx = W - 1 - y; sy = x; break;
+    case 5:
+      sx = y;
+      sy = x;
+      break;
+    case 6:
+      sx = y;
+      sy = H - 1 - x;
+      break;
+    case 7:
+      sx = W - 1 - y;
+      sy = H - 1 - x;
+      break;
+    case 8:
+      sx = W - 1 - y;
+      sy = x;
+      break;
     default: break;
   }
   return sy * W + sx;
@@ -66,9 +81,12 @@ TEST(ResimPdfi, TransparencyBecomesASoftMask) {
   };
   // Left pixel transparent, right pixel opaque orange, in three encodings.
   const Durum durumlar[] = {
-      {"palet ve tRNS", deneme::png(2, 1, 8, 3, std::string("\x00\x01", 2), {kMilimetre, {"PLTE", std::string("\0\0\0\xFF\x80\x00", 6)}, {"tRNS", std::string(1, '\0')}})},
+      {"palet ve tRNS",
+       deneme::png(2, 1, 8, 3, std::string("\x00\x01", 2),
+                   {kMilimetre, {"PLTE", std::string("\0\0\0\xFF\x80\x00", 6)}, {"tRNS", std::string(1, '\0')}})},
       {"gri ve alfa", deneme::png(2, 1, 8, 4, std::string("\x00\x00\x80\xFF", 4), {kMilimetre})},
-      {"16 bit rgba", deneme::png(2, 1, 16, 6, std::string("\0\0\0\0\0\0\0\0\xFF\xFF\x80\x80\0\0\xFF\xFF", 16), {kMilimetre})},
+      {"16 bit rgba",
+       deneme::png(2, 1, 16, 6, std::string("\0\0\0\0\0\0\0\0\xFF\xFF\x80\x80\0\0\xFF\xFF", 16), {kMilimetre})},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -84,7 +102,8 @@ TEST(ResimPdfi, TransparencyBecomesASoftMask) {
 }
 
 TEST(ResimPdfi, SixteenBitColourIsKept) {
-  auto r = resimPdfiHazirla("on-alti.png", deneme::png(1, 1, 16, 2, std::string("\x20\x00\x80\xFF\xC0\x01", 6), {kMilimetre}));
+  auto r = resimPdfiHazirla("on-alti.png",
+                            deneme::png(1, 1, 16, 2, std::string("\x20\x00\x80\xFF\xC0\x01", 6), {kMilimetre}));
   ASSERT_TRUE(r) << r.hata();
   EXPECT_EQ(r->pdf.find("/SMask"), std::string::npos);
   auto g = deneme::ciz(r->pdf, 0, 10);

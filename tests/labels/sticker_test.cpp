@@ -64,8 +64,8 @@ TEST(Sticker, BosalanOgeSilinir) {
 TEST(Sticker, KaynakKaydiYalnizBuyur) {
   json eski = {{"1", resim_kaynagi("a.png", 10, 20, false)}};
   json yeni = {{"2", resim_kaynagi("b.jpg", 30, 40, true)}, {"bozuk", 1}};
-  EXPECT_EQ(kaynaklari_birlestir(eski, yeni),
-            json({{"1", {{"ad", "a.png"}, {"px", {10, 20}}}}, {"2", {{"ad", "b.jpg"}, {"px", {30, 40}}, {"dpiTahmini", true}}}}));
+  EXPECT_EQ(kaynaklari_birlestir(eski, yeni), json({{"1", {{"ad", "a.png"}, {"px", {10, 20}}}},
+                                                    {"2", {{"ad", "b.jpg"}, {"px", {30, 40}}, {"dpiTahmini", true}}}}));
 }
 
 }  // namespace

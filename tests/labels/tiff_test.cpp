@@ -45,16 +45,31 @@ TEST(Tiff, KindsAndTheirColours) {
   };
   const Durum durumlar[] = {
       {"rgb", {.w = 2, .h = 2, .dpi = 25.4f, .piksel = dolu(2, 2, "\x10\x80\xF0"s)}, "rgb", {16, 128, 240}, false},
-      {"cmyk 8", {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 5, .ornek = 4, .piksel = dolu(2, 2, "\0\0\0\0"s)}, "cmyk",
-       {255, 255, 255}, false},
-      {"gri siyah sıfır", {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 1, .ornek = 1, .piksel = dolu(2, 2, "\x40"s)}, "gri", {64, 64, 64},
+      {"cmyk 8",
+       {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 5, .ornek = 4, .piksel = dolu(2, 2, "\0\0\0\0"s)},
+       "cmyk",
+       {255, 255, 255},
        false},
-      {"gri beyaz sıfır", {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 0, .ornek = 1, .piksel = dolu(2, 2, "\x40"s)}, "gri",
-       {191, 191, 191}, false},
-      {"1 bit", {.w = 8, .h = 2, .dpi = 25.4f, .fotometrik = 1, .bit = 1, .ornek = 1, .piksel = std::string("\xFF\xFF", 2)}, "gri",
-       {255, 255, 255}, false},
-      {"16 bit cmyk", {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 5, .bit = 16, .ornek = 4, .piksel = std::string(32, '\0')}, "rgb",
-       {255, 255, 255}, true},
+      {"gri siyah sıfır",
+       {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 1, .ornek = 1, .piksel = dolu(2, 2, "\x40"s)},
+       "gri",
+       {64, 64, 64},
+       false},
+      {"gri beyaz sıfır",
+       {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 0, .ornek = 1, .piksel = dolu(2, 2, "\x40"s)},
+       "gri",
+       {191, 191, 191},
+       false},
+      {"1 bit",
+       {.w = 8, .h = 2, .dpi = 25.4f, .fotometrik = 1, .bit = 1, .ornek = 1, .piksel = std::string("\xFF\xFF", 2)},
+       "gri",
+       {255, 255, 255},
+       false},
+      {"16 bit cmyk",
+       {.w = 2, .h = 2, .dpi = 25.4f, .fotometrik = 5, .bit = 16, .ornek = 4, .piksel = std::string(32, '\0')},
+       "rgb",
+       {255, 255, 255},
+       true},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
@@ -76,10 +91,20 @@ TEST(Tiff, AssociatedAlphaIsUnpremultipliedUnassociatedKept) {
   };
   // Red 100 at alpha 128: stored premultiplied it means 199, stored straight it means 100.
   const Durum durumlar[] = {
-      {"ilişkili", {.w = 2, .h = 2, .dpi = 25.4f, .ornek = 4, .ekOrnek = 1, .piksel = dolu(2, 2, "\x64\0\0\x80"s)}, 199},
-      {"ilişkisiz", {.w = 2, .h = 2, .dpi = 25.4f, .ornek = 4, .ekOrnek = 2, .piksel = dolu(2, 2, "\x64\0\0\x80"s)}, 100},
+      {"ilişkili",
+       {.w = 2, .h = 2, .dpi = 25.4f, .ornek = 4, .ekOrnek = 1, .piksel = dolu(2, 2, "\x64\0\0\x80"s)},
+       199},
+      {"ilişkisiz",
+       {.w = 2, .h = 2, .dpi = 25.4f, .ornek = 4, .ekOrnek = 2, .piksel = dolu(2, 2, "\x64\0\0\x80"s)},
+       100},
       {"16 bit ilişkisiz (RGBA yolu)",
-       {.w = 2, .h = 2, .dpi = 25.4f, .bit = 16, .ornek = 4, .ekOrnek = 2, .piksel = dolu(2, 2, "\x64\x64\0\0\0\0\x80\x80"s)},
+       {.w = 2,
+        .h = 2,
+        .dpi = 25.4f,
+        .bit = 16,
+        .ornek = 4,
+        .ekOrnek = 2,
+        .piksel = dolu(2, 2, "\x64\x64\0\0\0\0\x80\x80"s)},
        100},
   };
   for (const Durum& d : durumlar) {
@@ -107,10 +132,18 @@ std::string el_yapimi(const std::vector<std::array<std::uint32_t, 4>>& girdiler)
 
 TEST(Tiff, HostileAndBrokenFilesAreRefusedBeforeDecoding) {
   const std::pair<std::string, std::string> durumlar[] = {
-      {common::ileti(kTiffCokBuyuk, 8000, 6000),
-       el_yapimi({{256, 4, 1, 8000}, {257, 4, 1, 6000}, {258, 3, 1, 8}, {262, 3, 1, 1}, {273, 4, 1, 8}, {279, 4, 1, 48000000}})},
-      {kTiffOkunamadi,
-       el_yapimi({{256, 4, 1, 100}, {257, 4, 1, 100}, {258, 3, 1, 8}, {262, 3, 1, 1}, {273, 4, 1, 8}, {279, 4, 1, 0x7FFFFFFF}})},
+      {common::ileti(kTiffCokBuyuk, 8000, 6000), el_yapimi({{256, 4, 1, 8000},
+                                                            {257, 4, 1, 6000},
+                                                            {258, 3, 1, 8},
+                                                            {262, 3, 1, 1},
+                                                            {273, 4, 1, 8},
+                                                            {279, 4, 1, 48000000}})},
+      {kTiffOkunamadi, el_yapimi({{256, 4, 1, 100},
+                                  {257, 4, 1, 100},
+                                  {258, 3, 1, 8},
+                                  {262, 3, 1, 1},
+                                  {273, 4, 1, 8},
+                                  {279, 4, 1, 0x7FFFFFFF}})},
       {kTiffOkunamadi, std::string("II*\0\xFF\xFF\xFF\x7F\0", 9)},
       {kTiffGoruntuYok, deneme::tiff({{.w = 4, .h = 2, .dpi = 25.4f, .altTur = 1, .piksel = dolu(4, 2, "\0\xFF\0"s)}})},
   };

@@ -16,7 +16,7 @@ TEST(Toplu, WorkersFollowThePoolRule) {
     std::size_t isci;
   };
   const Durum durumlar[] = {{2, 16, 16, 0}, {3, 16, 16, 3}, {20, 16, 16, 4}, {20, 16, 4, 3},
-                            {20, 0, 16, 1},  {20, 2, 16, 1}, {20, 4, 16, 3}};
+                            {20, 0, 16, 1}, {20, 2, 16, 1}, {20, 4, 16, 3}};
   for (const Durum& d : durumlar) {
     EXPECT_EQ(isci_sayisi(d.resim, d.cekirdek, d.bellek), d.isci) << d.resim << " " << d.cekirdek << " " << d.bellek;
   }

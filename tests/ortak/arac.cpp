@@ -40,8 +40,9 @@ std::optional<Satir> listedeki(const std::string& program) {
 void listede_mi(const std::string& program) {
   auto r = listedeki(program);
   if (!r || r->kim != "deneme")
-    throw std::runtime_error(program + " scripts/dis-programlar.txt listesinde testler için (deneme) yok: önce oraya "
-                                       "paketiyle ekle");
+    throw std::runtime_error(program +
+                             " scripts/dis-programlar.txt listesinde testler için (deneme) yok: önce oraya "
+                             "paketiyle ekle");
 }
 
 [[noreturn]] void kurulu_degil(const std::string& program) {

@@ -18,9 +18,7 @@ std::string sikistir(std::string_view veri) {
   return s;
 }
 
-PdfYapici::PdfYapici(std::string_view surum) {
-  metin = "%PDF-" + std::string(surum) + "\n%\xE2\xE3\xCF\xD3\n";
-}
+PdfYapici::PdfYapici(std::string_view surum) { metin = "%PDF-" + std::string(surum) + "\n%\xE2\xE3\xCF\xD3\n"; }
 
 PdfYapici& PdfYapici::nesne(std::uint32_t no, std::string_view govde, std::uint16_t kusak) {
   ofsetler_[no] = metin.size();
@@ -36,7 +34,8 @@ PdfYapici& PdfYapici::akis(std::uint32_t no, std::string_view sozluk, std::strin
   return nesne(no, govde);
 }
 
-PdfYapici& PdfYapici::nesne_akisi(std::uint32_t no, const std::vector<std::pair<std::uint32_t, std::string>>& nesneler) {
+PdfYapici& PdfYapici::nesne_akisi(std::uint32_t no,
+                                  const std::vector<std::pair<std::uint32_t, std::string>>& nesneler) {
   std::string baslik, govde;
   for (std::uint32_t i = 0; i < nesneler.size(); ++i) {
     baslik += std::to_string(nesneler[i].first) + " " + std::to_string(govde.size()) + " ";

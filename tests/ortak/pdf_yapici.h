@@ -36,7 +36,7 @@ class PdfYapici {
   // type 1 for objects in the file, type 2 for objects put into an object stream; then
   // startxref. Returns its offset.
   std::uint64_t xref_akisi(std::uint32_t no, std::string_view sozluk, std::vector<std::uint32_t> nolar = {},
-                          bool startxref = true);
+                           bool startxref = true);
   // Lists object `no` as compressed in stream `akis` at `sira`, wherever it really is.
   PdfYapici& akista_goster(std::uint32_t no, std::uint32_t akis, std::uint32_t sira);
 

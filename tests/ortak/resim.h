@@ -86,7 +86,8 @@ inline Resim yazi(int w, int h, int c, std::uint32_t tohum) {
       for (int y = 0; y < satir; ++y)
         for (int x = 0; x < harf; ++x) {
           const bool dikey = (bicim & 1) && (x < 2 || (bicim & 2 && x >= harf - 2));
-          const bool yatay = (bicim & 4 && y < 2) || (bicim & 8 && y >= satir - 2) || (bicim & 16 && std::abs(y - satir / 2) < 1);
+          const bool yatay =
+              (bicim & 4 && y < 2) || (bicim & 8 && y >= satir - 2) || (bicim & 16 && std::abs(y - satir / 2) < 1);
           const bool capraz = (bicim & 32) && std::abs(x * satir - y * harf) < satir;
           if (!(dikey || yatay || capraz)) continue;
           for (int b = 0; b < c; ++b)

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pdf/kaynak.h"
 #include "ortak/pdf_yapici.h"
+#include "pdf/kaynak.h"
 
 namespace kolvex::pdf {
 namespace {
@@ -70,8 +70,9 @@ TEST(AkisCoz, Suzgecler) {
 
 TEST(AkisCoz, PngOngorucu) {
   // Five bytes per row, one per pixel: type 2 (up) rows add the row above.
-  const std::string ham = satirlar(2, {std::string("\x01\x02\x03\x04\x05", 5), std::string("\x01\x01\x01\x01\x01", 5)}) +
-                          std::string("\x02\x09", 2);  // an incomplete last row
+  const std::string ham =
+      satirlar(2, {std::string("\x01\x02\x03\x04\x05", 5), std::string("\x01\x01\x01\x01\x01", 5)}) +
+      std::string("\x02\x09", 2);  // an incomplete last row
   EXPECT_EQ(coz("/Filter /FlateDecode /DecodeParms << /Predictor 12 /Columns 5 >>", sikistir(ham)),
             std::string("\x01\x02\x03\x04\x05\x02\x03\x04\x05\x06", 10));
   EXPECT_EQ(coz("/DecodeParms [<< /Predictor 12 /Columns 5 >>]", ham).size(), 10u)
@@ -155,17 +156,22 @@ TEST(AkisCoz, BilesenSayisi) {
     const char* renk;
     std::optional<int> beklenen;
   } durumlar[] = {
-      {"/DeviceGray", 1},         {"/G", 1},
-      {"/CalRGB", 3},  {"/DeviceCMYK", 4},
-      {"/Lab", 3},                {"[/CalRGB << >>]", 3},
+      {"/DeviceGray", 1},
+      {"/G", 1},
+      {"/CalRGB", 3},
+      {"/DeviceCMYK", 4},
+      {"/Lab", 3},
+      {"[/CalRGB << >>]", 3},
       {"[/Separation /Altın /DeviceCMYK 5 0 R]", 1},
       {"[/DeviceN [/a /b] /DeviceCMYK 5 0 R]", 2},
       {"[/DeviceN 13 0 R /DeviceCMYK 5 0 R]", 3},
       {"[/DeviceN [] /DeviceCMYK 5 0 R]", std::nullopt},
-      {"[/ICCBased 12 0 R]", 4},  {"[/ICCBased 16 0 R]", std::nullopt},
+      {"[/ICCBased 12 0 R]", 4},
+      {"[/ICCBased 16 0 R]", std::nullopt},
       {"[/ICCBased 99 0 R]", std::nullopt},
       {"[/Indexed /DeviceRGB 255 (x)]", std::nullopt},
-      {"/Pattern", std::nullopt}, {"14 0 R", 3},
+      {"/Pattern", std::nullopt},
+      {"14 0 R", 3},
       {"15 0 R", std::nullopt},  // a reference to itself ends at the depth limit
   };
   for (const auto& d : durumlar) EXPECT_EQ(bilesen_sayisi(*govde_ayristir(d.renk), bul), d.beklenen) << d.renk;

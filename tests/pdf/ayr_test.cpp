@@ -151,9 +151,15 @@ TEST(Ayr, BaslikBasi) {
     std::string metin;
     std::optional<std::size_t> bas;
   } durumlar[] = {
-      {"12 0 obj", 0},       {"x\n12 0 obj", 2},  {">>12 0 obj", 2},   {"a12 0 obj", std::nullopt},
-      {"12 0obj", std::nullopt}, {"12 123456 obj", std::nullopt}, {"12345678901 0 obj", std::nullopt},
-      {"12  00001  obj", 0}, {" 0 obj", std::nullopt},
+      {"12 0 obj", 0},
+      {"x\n12 0 obj", 2},
+      {">>12 0 obj", 2},
+      {"a12 0 obj", std::nullopt},
+      {"12 0obj", std::nullopt},
+      {"12 123456 obj", std::nullopt},
+      {"12345678901 0 obj", std::nullopt},
+      {"12  00001  obj", 0},
+      {" 0 obj", std::nullopt},
   };
   for (const BB& d : durumlar) EXPECT_EQ(baslik_basi(d.metin, d.metin.size() - 3), d.bas) << d.metin;
 }

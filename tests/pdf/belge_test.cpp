@@ -32,7 +32,9 @@ std::string kaynak_belgesi() {
   y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources 4 0 R /Annots [7 0 R] >>");
   y.nesne(4, "<< /Font << /F1 5 0 R /F2 5 0 R >> /XObject << /Im 6 0 R >> >>");
   y.nesne(5, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-  y.akis(6, "/Type /XObject /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray /Filter /FlateDecode",
+  y.akis(6,
+         "/Type /XObject /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray /Filter "
+         "/FlateDecode",
          deneme::sikistir(std::string("\x10\x20", 2)));
   y.nesne(7, "<< /Type /Annot /Subtype /Text /P 3 0 R /Rect [0 0 1 1] >>");
   y.xref("/Root 1 0 R");

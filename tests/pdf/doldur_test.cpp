@@ -96,7 +96,8 @@ std::string bilesik(const std::string& sozluk, const std::string& icerik, const 
   PdfYapici y;
   y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
   y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-  y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] /Resources << /XObject << /A 9 0 R /B 10 0 R >> >> >>");
+  y.nesne(3,
+          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] /Resources << /XObject << /A 9 0 R /B 10 0 R >> >> >>");
   y.akis(9, sozluk, icerik);
   if (!ikinci.empty()) y.akis(10, ikinci, icerik);
   if (!ek.empty()) y.nesne(12, ek);
@@ -146,8 +147,9 @@ TEST(Doldur, YerTutucuDenetimi) {
       {"akış değil", kResim + " /Width 350 /KVIskelet [0 5 10]", "%KVISKELET 0 5\n", "", Uyusmaz,
        "kaynak nesnesi 5 akış değil"},
       {"nesne yok", kResim + " /Width 350 /KVIskelet [0 99 10]", "%KVISKELET 0 99\n", "", Motor, "nesne 99 yok"},
-      {"renk uzayı ve Decode değişmiş", kResim + " /Width 350 /ColorSpace /DeviceRGB /Decode [1 0] /KVIskelet [0 4 70000]",
-       "%KVISKELET 0 4\n", "", Tamam, "/ColorSpace /DeviceRGB /Decode [1 0] /Length 70000>>"},
+      {"renk uzayı ve Decode değişmiş",
+       kResim + " /Width 350 /ColorSpace /DeviceRGB /Decode [1 0] /KVIskelet [0 4 70000]", "%KVISKELET 0 4\n", "",
+       Tamam, "/ColorSpace /DeviceRGB /Decode [1 0] /Length 70000>>"},
       {"dolaylı genişlik yeniden numaralı", kResim + " /Width 12 0 R /KVIskelet [0 6 70000] /KVKucult [1 1 1]",
        "%KVISKELET 0 6\n", "350", Tamam, "/Width 12 0 R /Length 70000>>"},
   };
@@ -162,7 +164,9 @@ TEST(Doldur, YerTutucuDenetimi) {
     ASSERT_FALSE(rapor) << d.ad;
     auto* u = std::get_if<Uyusmazlik>(&rapor.hata());
     auto* h = std::get_if<Hata>(&rapor.hata());
-    EXPECT_EQ(u ? std::pair(Uyusmaz, u->metin) : h ? std::pair(Motor, h->ileti) : std::pair(Tamam, std::string()),
+    EXPECT_EQ(u   ? std::pair(Uyusmaz, u->metin)
+              : h ? std::pair(Motor, h->ileti)
+                  : std::pair(Tamam, std::string()),
               std::pair(d.beklenen, d.metin))
         << d.ad;
   }

@@ -16,7 +16,8 @@ std::string yerine(std::string m, const std::string& eski, const std::string& ye
 }
 
 std::string hepsini(std::string m, const std::string& eski, const std::string& yeni) {
-  for (auto p = m.find(eski); p != std::string::npos; p = m.find(eski, p + yeni.size())) m.replace(p, eski.size(), yeni);
+  for (auto p = m.find(eski); p != std::string::npos; p = m.find(eski, p + yeni.size()))
+    m.replace(p, eski.size(), yeni);
   return m;
 }
 
@@ -192,13 +193,15 @@ std::vector<Fikstur> hepsi() {
     PdfYapici y = basit_belge(1);
     y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1000000000000 >>");
     const std::uint64_t a = y.boy();
-    y.ham("9 0 obj\n<< /Type /XRef /W [0 0 0] /Size 1000000000000 /Index [0 1000000000000] /Length 0 >>\nstream\n"
-          "\nendstream\nendobj\n");
+    y.ham(
+        "9 0 obj\n<< /Type /XRef /W [0 0 0] /Size 1000000000000 /Index [0 1000000000000] /Length 0 >>\nstream\n"
+        "\nendstream\nendobj\n");
     const std::uint64_t b = y.boy();
     const std::string veri = sikistir(std::string(64, '\0'));
     y.ham("10 0 obj\n<< /Type /XRef /W [1 4 2] /Size 1000000000000 /Prev " + std::to_string(a) +
           " /Root 1 0 R /Filter /FlateDecode /DecodeParms << /Predictor 12 /Columns 1000000000000000 >>"
-          " /Length " + std::to_string(veri.size()) + " >>\nstream\n" + veri + "\nendstream\nendobj\nstartxref\n" +
+          " /Length " +
+          std::to_string(veri.size()) + " >>\nstream\n" + veri + "\nendstream\nendobj\nstartxref\n" +
           std::to_string(b) + "\n%%EOF\n");
     ekle("devasa_sayilar", y.metin);
   }

@@ -1,8 +1,8 @@
 // The reader's damage messages: one case per message, each in the smallest file that raises it.
 #include <gtest/gtest.h>
 
-#include "pdf/kaynak.h"
 #include "ortak/pdf_yapici.h"
+#include "pdf/kaynak.h"
 
 namespace kolvex::pdf {
 namespace {
@@ -79,14 +79,10 @@ TEST(Hatalar, Nesneler) {
     std::uint32_t no;
     std::string ileti;
   } durumlar[] = {
-      {5, "nesne 5 beklenirken 6 bulundu"},
-      {7, "nesne 7 (" + std::to_string(y.ofset(7)) + "): nesne numarası"},
-      {8, "nesne akışı akış değil"},
-      {9, "nesne akışında N/First yok"},
-      {10, "nesne akışı başlığı"},
-      {11, "nesne 11 akışta yok"},
-      {12, "nesne akışı ofseti"},
-      {13, "nesne 13 (akışta)"},
+      {5, "nesne 5 beklenirken 6 bulundu"}, {7, "nesne 7 (" + std::to_string(y.ofset(7)) + "): nesne numarası"},
+      {8, "nesne akışı akış değil"},        {9, "nesne akışında N/First yok"},
+      {10, "nesne akışı başlığı"},          {11, "nesne 11 akışta yok"},
+      {12, "nesne akışı ofseti"},           {13, "nesne 13 (akışta)"},
       {14, "endstream bulunamadı"},
   };
   for (const auto& d : durumlar) {

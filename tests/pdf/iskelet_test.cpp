@@ -62,7 +62,8 @@ TEST(Iskelet, YerTutucularVeIstatistik) {
     if (i) {
       EXPECT_EQ(i->kaynak, 3);
       EXPECT_EQ(*iskeletK->veri_oku(n->akis->ofset, n->akis->uzunluk), "%KVISKELET 3 " + std::to_string(d.adi) + "\n");
-      EXPECT_EQ((*al(*n->sozluk(), "KVIskelet")->dizi())[2].deger.tam(), static_cast<std::int64_t>(asil->akis->uzunluk));
+      EXPECT_EQ((*al(*n->sozluk(), "KVIskelet")->dizi())[2].deger.tam(),
+                static_cast<std::int64_t>(asil->akis->uzunluk));
     } else {
       EXPECT_EQ(*iskeletK->veri_oku(n->akis->ofset, n->akis->uzunluk),
                 *kaynakK->veri_oku(asil->akis->ofset, asil->akis->uzunluk))

@@ -100,7 +100,8 @@ TEST(JpegYaz, AdobeIsareti) {
     int bilesen;
     Adobe adobe;
     int donusum;  // -1: no APP14
-  } durumlar[] = {{3, Adobe::Var, 1}, {4, Adobe::Var, 0}, {3, Adobe::Yok, -1}, {4, Adobe::Yok, -1}, {1, Adobe::Var, -1}};
+  } durumlar[] = {
+      {3, Adobe::Var, 1}, {4, Adobe::Var, 0}, {3, Adobe::Yok, -1}, {4, Adobe::Yok, -1}, {1, Adobe::Var, -1}};
   for (const auto& d : durumlar) {
     const auto ilk = isaretler(yaz(deneme::foto(9, 9, d.bilesen, 2), 80, d.adobe))[1];
     if (d.donusum < 0) {
@@ -108,7 +109,10 @@ TEST(JpegYaz, AdobeIsareti) {
       continue;
     }
     ASSERT_EQ(ilk.first, 0xEE) << d.bilesen;
-    EXPECT_EQ(ilk.second, std::string("\x00\x0E" "Adobe\x00\x64\x00\x00\x00\x00", 13) + char(d.donusum));
+    EXPECT_EQ(ilk.second, std::string("\x00\x0E"
+                                      "Adobe\x00\x64\x00\x00\x00\x00",
+                                      13) +
+                              char(d.donusum));
   }
 }
 
@@ -141,10 +145,8 @@ TEST(JpegYaz, DjpegOkurCjpegKadarIyi) {
     int kalite;
     double enAz;  // dB
   } durumlar[] = {
-      {"foto", deneme::foto(61, 37, 3, 3), 95, 38},
-      {"gri", deneme::foto(40, 9, 1, 4), 75, 35},
-      {"yazi", deneme::yazi(90, 70, 3, 5), 90, 28},
-      {"gurultu", gurultu, 100, 45},
+      {"foto", deneme::foto(61, 37, 3, 3), 95, 38}, {"gri", deneme::foto(40, 9, 1, 4), 75, 35},
+      {"yazi", deneme::yazi(90, 70, 3, 5), 90, 28}, {"gurultu", gurultu, 100, 45},
       {"dusuk", deneme::foto(64, 64, 3, 6), 5, 20},
   };
   for (const auto& d : durumlar) {
@@ -270,7 +272,10 @@ TEST(JpegCoz, Hatalar) {
 
 TEST(PngOngorucu, SatirBasinaTurSecimi) {
   const std::string satirlar = std::string("\5\5\5\5\5\5\5\5", 8) + std::string(4, '\0') + "\1";
-  EXPECT_EQ(png_ongorucu(satirlar, 4, 1), std::string("\1\5\0\0\0" "\2\0\0\0\0" "\0\0\0\0\0", 15))
+  EXPECT_EQ(png_ongorucu(satirlar, 4, 1), std::string("\1\5\0\0\0"
+                                                      "\2\0\0\0\0"
+                                                      "\0\0\0\0\0",
+                                                      15))
       << "Sub, then Up under an equal row, then None for zeros; the incomplete row is dropped";
   EXPECT_EQ(png_ongorucu("abc", 0, 1), "");
 

@@ -31,8 +31,8 @@ std::string tiff(const std::string& s, std::size_t satir, std::size_t bpp) {
 
 TEST(KutuKucult, KutularinOrtalamasi) {
   // 5 × 3 gray by 2: boxes of 2 × 2, the last column's of 1 × 2, the last row's of 2 × 1.
-  const std::string gri = std::string("\x0A\x14\x1E\x28\x32", 5) + "\x0B\x15\x1F\x29\x33" +
-                          std::string("\0\0\0\0\xFF", 5);
+  const std::string gri =
+      std::string("\x0A\x14\x1E\x28\x32", 5) + "\x0B\x15\x1F\x29\x33" + std::string("\0\0\0\0\xFF", 5);
   const std::string beklenen = std::string("\x10\x24\x33", 3) + std::string("\0\0\xFF", 3);
   struct Durum {
     const char* ad;
@@ -80,11 +80,27 @@ TEST(Onizleme, HangiResimler) {
     std::uint64_t genislik, yukseklik;  // 0: no preview
   } durumlar[] = {
       {"Flate", {rgb + "/Filter /FlateDecode", flate}, 10, 10, 7},
-      {"Flate, PNG", {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors 3 /Columns 30 >>", png}, 10, 10, 7},
-      {"Flate, TIFF", {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 2 /Colors 3 /Columns 30 >>", tiffli}, 10, 10, 7},
-      {"Flate, /Columns 29", {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors 3 /Columns 29 >>", png}, 10, 0, 0},
+      {"Flate, PNG",
+       {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors 3 /Columns 30 >>", png},
+       10,
+       10,
+       7},
+      {"Flate, TIFF",
+       {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 2 /Colors 3 /Columns 30 >>", tiffli},
+       10,
+       10,
+       7},
+      {"Flate, /Columns 29",
+       {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors 3 /Columns 29 >>", png},
+       10,
+       0,
+       0},
       {"Flate, /Colors 1", {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 15 /Columns 30 >>", png}, 10, 0, 0},
-      {"Flate, öngörücü 3", {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 3 /Colors 3 /Columns 30 >>", flate}, 10, 0, 0},
+      {"Flate, öngörücü 3",
+       {rgb + "/Filter /FlateDecode /DecodeParms << /Predictor 3 /Colors 3 /Columns 30 >>", flate},
+       10,
+       0,
+       0},
       {"Flate, kesik", {rgb + "/Filter /FlateDecode", flate.substr(0, flate.size() / 2)}, 10, 0, 0},
       {"süzgeçsiz", {rgb, kRgb.piksel}, 10, 10, 7},
       {"sınırı aşmıyor", {rgb, kRgb.piksel}, 30, 0, 0},
@@ -92,21 +108,37 @@ TEST(Onizleme, HangiResimler) {
       {"JPEG, renk uzayı bilinmiyor", {kRgbOn + "/ColorSpace /Pattern /Filter /DCTDecode", jpeg}, 16, 15, 10},
       {"JPEG, /Width 31",
        {"/Subtype /Image /Width 31 /Height 20 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode", jpeg},
-       16, 0, 0},
+       16,
+       0,
+       0},
       {"JPEG, gri sözlük", {kRgbOn + "/ColorSpace /DeviceGray /Filter /DCTDecode", jpeg}, 16, 0, 0},
       {"JPEG bozuk", {rgb + "/Filter /DCTDecode", "not a jpeg"}, 16, 0, 0},
-      {"/Indexed Flate", {kRgbOn + "/ColorSpace [/Indexed /DeviceRGB 1 <000000FFFFFF>] /Filter /FlateDecode", flate}, 10, 0, 0},
+      {"/Indexed Flate",
+       {kRgbOn + "/ColorSpace [/Indexed /DeviceRGB 1 <000000FFFFFF>] /Filter /FlateDecode", flate},
+       10,
+       0,
+       0},
       {"/ImageMask", {rgb + "/ImageMask true", kRgb.piksel}, 10, 0, 0},
       {"/Mask dizisi", {rgb + "/Mask [0 10 0 10 0 10]", kRgb.piksel}, 10, 0, 0},
       {"/Matte", {rgb + "/Matte [0 0 0]", kRgb.piksel}, 10, 0, 0},
       {"yumuşak maskesinde /Matte", {rgb + "/SMask 5 0 R", kRgb.piksel}, 10, 0, 0},
-      {"16 bit", {"/Subtype /Image /Width 30 /Height 20 /BitsPerComponent 16 /ColorSpace /DeviceRGB", kRgb.piksel}, 10, 0, 0},
+      {"16 bit",
+       {"/Subtype /Image /Width 30 /Height 20 /BitsPerComponent 16 /ColorSpace /DeviceRGB", kRgb.piksel},
+       10,
+       0,
+       0},
       {"LZW", {rgb + "/Filter /LZWDecode", kRgb.piksel}, 10, 0, 0},
       {"iki süzgeç", {rgb + "/Filter [/FlateDecode /FlateDecode]", deneme::sikistir(flate)}, 10, 0, 0},
-      {"form", {"/Subtype /Form /Width 30 /Height 20 /BitsPerComponent 8 /ColorSpace /DeviceRGB", kRgb.piksel}, 10, 0, 0},
+      {"form",
+       {"/Subtype /Form /Width 30 /Height 20 /BitsPerComponent 8 /ColorSpace /DeviceRGB", kRgb.piksel},
+       10,
+       0,
+       0},
       {"4097 × 10 gri",
        {"/Subtype /Image /Width 4097 /Height 10 /BitsPerComponent 8 /ColorSpace /DeviceGray", std::string(40970, 'g')},
-       4096, 2049, 5},
+       4096,
+       2049,
+       5},
       {"sınır 0", {rgb, kRgb.piksel}, 0, 0, 0},
   };
   std::string duz;  // the Flate preview, which every lossless form must match

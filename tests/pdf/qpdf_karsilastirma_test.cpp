@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -29,8 +29,7 @@ struct Bilinen {
   std::string neden;
 };
 const Bilinen kBilinenler[] = {
-    {"baslik_yok", "yalnız qpdf okuyor",
-     "no %PDF- in the first 1024 bytes: we refuse the file, qpdf searches further"},
+    {"baslik_yok", "yalnız qpdf okuyor", "no %PDF- in the first 1024 bytes: we refuse the file, qpdf searches further"},
     {"sifre_sozlugu_yok", "yalnız qpdf okuyor",
      "an /Encrypt entry naming an object that does not exist: we refuse the file as damaged, qpdf finds no "
      "security handler and reads the objects as they are"},
@@ -189,7 +188,8 @@ std::vector<std::string> karsilastir(const fs::path& yol) {
     const std::string f = fark(bizim, qDeger, "");
     if (!f.empty()) ayrilik.push_back("nesne " + std::to_string(no) + " " + f);
     if (n && n->kusak != kusak) ayrilik.push_back("nesne " + std::to_string(no) + " kuşak");
-    if (n && deger.contains("stream") != n->akis.has_value()) ayrilik.push_back("nesne " + std::to_string(no) + " akış");
+    if (n && deger.contains("stream") != n->akis.has_value())
+      ayrilik.push_back("nesne " + std::to_string(no) + " akış");
   }
   for (const auto& [no, g] : k->tablo())
     if (!qNesneler.count(no) && k->nesne(no)) ayrilik.push_back("nesne " + std::to_string(no) + " yalnız bizde");

@@ -39,8 +39,9 @@ void qpdf_denetle(const std::string& pdf) {
 std::string agacli_belge() {
   PdfYapici y;
   y.nesne(1, "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [10 0 R] /D << /Order [10 0 R] >> >> >>");
-  y.nesne(2, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 3 /MediaBox [0 0 200 100] "
-             "/Resources << /Font << /F1 8 0 R >> >> >>");
+  y.nesne(2,
+          "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 3 /MediaBox [0 0 200 100] "
+          "/Resources << /Font << /F1 8 0 R >> >> >>");
   y.nesne(3, "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 /MediaBox [0 0 50 50] >>");
   y.nesne(4, "<< /Type /Page /Parent 3 0 R >>");
   y.nesne(5, "<< /Type /Page /Parent 3 0 R >>");
@@ -108,8 +109,9 @@ TEST(SayfaYaz, KidsIcindeYazilmisSayfa) {
   // Page 2 of 3 is written inside the root's /Kids; it extracts under the root's number.
   PdfYapici y;
   y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
-  y.nesne(2, "<< /Type /Pages /Kids [3 0 R << /Type /Page /MediaBox [0 0 50 60] /Contents 4 0 R >> 5 0 R] "
-             "/Count 3 /MediaBox [0 0 200 100] >>");
+  y.nesne(2,
+          "<< /Type /Pages /Kids [3 0 R << /Type /Page /MediaBox [0 0 50 60] /Contents 4 0 R >> 5 0 R] "
+          "/Count 3 /MediaBox [0 0 200 100] >>");
   y.nesne(3, "<< /Type /Page /Parent 2 0 R >>");
   y.akis(4, "", "0 0 1 rg 0 0 10 10 re f");
   y.nesne(5, "<< /Type /Page /Parent 2 0 R >>");
@@ -167,11 +169,13 @@ TEST(SayfaYaz, BuyukResimlerOnizleme) {
   PdfYapici y;
   y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
   y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-  y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 30 20] /Contents 4 0 R "
-             "/Resources << /XObject << /Im1 5 0 R /Im2 6 0 R >> >> >>");
+  y.nesne(3,
+          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 30 20] /Contents 4 0 R "
+          "/Resources << /XObject << /Im1 5 0 R /Im2 6 0 R >> >> >>");
   y.akis(4, "", "q 30 0 0 20 0 0 cm /Im1 Do Q");
-  y.akis(5, "/Type /XObject /Subtype /Image /Width 30 /Height 20 /BitsPerComponent 8 /ColorSpace /DeviceGray "
-            "/Filter /FlateDecode",
+  y.akis(5,
+         "/Type /XObject /Subtype /Image /Width 30 /Height 20 /BitsPerComponent 8 /ColorSpace /DeviceGray "
+         "/Filter /FlateDecode",
          sikisik);
   y.akis(6, "/Type /XObject /Subtype /Image /Width 10 /Height 5 /BitsPerComponent 8 /ColorSpace /DeviceGray",
          std::string(50, 'a'));

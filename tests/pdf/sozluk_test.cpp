@@ -12,8 +12,7 @@ Deger oku(std::string_view m) {
 }
 
 TEST(Sozluk, Sayi) {
-  const Deger d = oku(
-      "<< /T 7 /R 3.9 /E -3.9 /B 99999999999999999999999 /K -99999999999999999999999 /A /Ad /T 8 >>");
+  const Deger d = oku("<< /T 7 /R 3.9 /E -3.9 /B 99999999999999999999999 /K -99999999999999999999999 /A /Ad /T 8 >>");
   const Sozluk& s = *d.sozluk();
   struct {
     const char* anahtar;

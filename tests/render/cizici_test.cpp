@@ -13,8 +13,9 @@ std::string iki_kareli_sayfa() {
   deneme::PdfYapici p;
   p.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
   p.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-  p.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 50] /Contents 4 0 R "
-             "/Resources << /ExtGState << /Y << /ca 0.5 >> >> >> >>");
+  p.nesne(3,
+          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 50] /Contents 4 0 R "
+          "/Resources << /ExtGState << /Y << /ca 0.5 >> >> >> >>");
   p.akis(4, "", icerik);
   p.xref("/Root 1 0 R");
   return p.metin;

@@ -59,8 +59,10 @@ class Doldurma : public ::testing::Test {
   // A composed file whose image 4 names source object `nesne`.
   static std::string bilesik(int nesne = 4, std::string_view trailer = "") {
     deneme::PdfYapici y = deneme::basit_belge();
-    y.akis(4, "/Subtype /Image /Width 350 /Height 200 /BitsPerComponent 8 /KVIskelet [0 " + std::to_string(nesne) + " 70000]",
-           "%KVISKELET 0 " + std::to_string(nesne) + "\n");
+    y.akis(
+        4,
+        "/Subtype /Image /Width 350 /Height 200 /BitsPerComponent 8 /KVIskelet [0 " + std::to_string(nesne) + " 70000]",
+        "%KVISKELET 0 " + std::to_string(nesne) + "\n");
     y.xref("/Root 1 0 R " + std::string(trailer));
     return y.metin;
   }
@@ -124,8 +126,9 @@ TEST_F(Doldurma, DepoyaBasarisizlikYarimBirakmaz) {
   auto depo = *store::klasor(klasor / "veri");
   auto hatali = depoya_doldur(oturum(bilesik(5), Oturum::Amac::Depo), depo, "yeni");
   ASSERT_FALSE(hatali);
-  EXPECT_EQ(hatali.hata(), "PDF okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da "
-                           "yeniden kaydedip ekle. (Ayrıntı: nesne 5 yok)");
+  EXPECT_EQ(hatali.hata(),
+            "PDF okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da "
+            "yeniden kaydedip ekle. (Ayrıntı: nesne 5 yok)");
   EXPECT_FALSE(fs::exists(*yarim_yolu(depo, "yeni")));
   EXPECT_FALSE(fs::exists(*dosya_yolu(depo, "yeni")));
 

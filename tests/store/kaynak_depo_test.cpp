@@ -28,8 +28,16 @@ TEST_F(Depo, KimlikKurali) {
     std::string kimlik;
     bool gecerli;
   } durumlar[] = {
-      {"a", true}, {"0-9", true}, {std::string(64, 'a'), true}, {std::string(65, 'a'), false},
-      {"", false}, {"Abc", false}, {"-ab", false}, {"a_b", false}, {"a/b", false}, {"ab\xC3\xA7", false},
+      {"a", true},
+      {"0-9", true},
+      {std::string(64, 'a'), true},
+      {std::string(65, 'a'), false},
+      {"", false},
+      {"Abc", false},
+      {"-ab", false},
+      {"a_b", false},
+      {"a/b", false},
+      {"ab\xC3\xA7", false},
   };
   for (const auto& d : durumlar) {
     EXPECT_EQ(gecerli_kimlik(d.kimlik), d.gecerli) << d.kimlik;
@@ -78,7 +86,8 @@ TEST_F(Depo, BitirBoyutTutmazsaYarimDosyaSilinir) {
 TEST_F(Depo, BosAlanOnKontrolu) {
   auto s = parca_yaz(k, "is3", 0, "x", 1ull << 30, (1ull << 30) + 1024);
   ASSERT_FALSE(s);
-  EXPECT_EQ(s.hata(), "PDF diske yazılamadı: diskte yer yok (PDF 1,00 GB, diskte 1,00 GB boş). Diskte yer açıp yeniden ekle.");
+  EXPECT_EQ(s.hata(),
+            "PDF diske yazılamadı: diskte yer yok (PDF 1,00 GB, diskte 1,00 GB boş). Diskte yer açıp yeniden ekle.");
   EXPECT_TRUE(parca_yaz(k, "is3", 0, "x", 1ull << 30, (1ull << 30) + kBosAlanPayi));
 }
 
@@ -141,7 +150,8 @@ TEST(DiskIletisi, HataTuruneGore) {
   EXPECT_EQ(disk_iletisi("X", e(std::errc::no_such_file_or_directory), std::nullopt),
             "X: PDF dosyası bulunamadı. İşi silip PDF'i yeniden ekle.");
   EXPECT_EQ(disk_iletisi("X", e(std::errc::permission_denied), 5),
-            "X: programın veri klasörüne yazma izni yok. Virüs programı klasörü engelliyor olabilir; programı kapatıp yeniden aç.");
+            "X: programın veri klasörüne yazma izni yok. Virüs programı klasörü engelliyor olabilir; programı kapatıp "
+            "yeniden aç.");
   EXPECT_EQ(disk_iletisi("X", e(std::errc::no_space_on_device), 3u << 20),
             "X: diskte yer kalmadı (diskte 3 MB boş). Diskte yer açıp (çöp kutusu, eski dosyalar) yeniden dene.");
   EXPECT_EQ(disk_iletisi("X", e(std::errc::io_error), std::nullopt), "X: disk hatası (Input/output error).");
@@ -152,12 +162,8 @@ TEST(BoyutYazisi, MegabaytVeGigabayt) {
     std::uint64_t bayt;
     const char* beklenen;
   } durumlar[] = {
-      {0, "0 MB"},
-      {524288, "1 MB"},  // half a megabyte rounds away from zero
-      {524287, "0 MB"},
-      {1023ull << 20, "1023 MB"},
-      {1024ull << 20, "1,00 GB"},
-      {3ull << 29, "1,50 GB"},
+      {0, "0 MB"},      {524288, "1 MB"},  // half a megabyte rounds away from zero
+      {524287, "0 MB"}, {1023ull << 20, "1023 MB"}, {1024ull << 20, "1,00 GB"}, {3ull << 29, "1,50 GB"},
   };
   for (const auto& d : durumlar) EXPECT_EQ(boyut_yazisi(d.bayt), d.beklenen) << d.bayt;
 }

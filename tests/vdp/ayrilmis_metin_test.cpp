@@ -16,7 +16,9 @@ TEST(MetinKodlamasi, EveryEncodingReadsTheSameText) {
     std::string bayt;
     Kodlama sezilen;
   };
-  const std::string w1254 = "Ad;\xDE" "ehir\n\xDE\xFCkr\xFC;\xDDzmir\n";
+  const std::string w1254 =
+      "Ad;\xDE"
+      "ehir\n\xDE\xFCkr\xFC;\xDDzmir\n";
   auto utf16 = [&](bool le, bool bom) {
     std::u16string u = u"Ad;Şehir\nŞükrü;İzmir\n";
     std::string s = bom ? (le ? "\xFF\xFE" : "\xFE\xFF") : "";
@@ -50,9 +52,13 @@ TEST(AyrilmisMetin, DelimiterGuess) {
     const char* metin;
     char ayrac;
   } durumlar[] = {
-      {"\n  \na;b,c;d\n", ';'}, {"a,b;c,d", ','}, {"a\tb\tc", '\t'}, {"a|b|c;d", '|'},
+      {"\n  \na;b,c;d\n", ';'},
+      {"a,b;c,d", ','},
+      {"a\tb\tc", '\t'},
+      {"a|b|c;d", '|'},
       {"a;b,c", ';'},  // a tie goes to the earlier
-      {"tek", ','},    {"", ','},
+      {"tek", ','},
+      {"", ','},
   };
   for (const auto& d : durumlar) EXPECT_EQ(ayrac_sez(d.metin), d.ayrac) << d.metin;
 }
@@ -119,10 +125,12 @@ TEST(AyrilmisMetin, HeaderGuess) {
     const char* metin;
     bool baslik;
   } durumlar[] = {
-      {"12345;x1\nx;y", false},   {"Ad;Soyad", true},       {"-1.234,5 ;x", false},
-      {"+1 000;x", false},            {"ABC-123;x", false},     {"abcdef/0001;x", false},
-      {"abcdefg123;x", true},      {"AB12;x", true},         {"Şİ.999;x", false},
-      {"", true},                  {"\n\n12;a", false},      {"1a;x", true},
+      {"12345;x1\nx;y", false}, {"Ad;Soyad", true},
+      {"-1.234,5 ;x", false},   {"+1 000;x", false},
+      {"ABC-123;x", false},     {"abcdef/0001;x", false},
+      {"abcdefg123;x", true},   {"AB12;x", true},
+      {"Şİ.999;x", false},      {"", true},
+      {"\n\n12;a", false},      {"1a;x", true},
   };
   for (const auto& d : durumlar) EXPECT_EQ(looksLikeHeader(d.metin, ';', '"'), d.baslik) << d.metin;
 }

@@ -8,10 +8,10 @@
 #include <tuple>
 
 #include "ortak/gecici_klasor.h"
-#include "vdp_oku.h"
 #include "vdp/ayrilmis_metin.h"
 #include "vdp/calisma_kitabi.h"
 #include "vdp/hucre_bicimi.h"
+#include "vdp_oku.h"
 
 namespace kolvex::vdp {
 namespace {
@@ -66,9 +66,10 @@ void kitap_denetle(const char* ad, std::vector<std::string> ikinci, std::vector<
   EXPECT_EQ(k->sayfalar[0].gizli, 1u);
   auto st = sayfa_tablosu(k->sayfalar[0], std::nullopt);
   EXPECT_TRUE(st.baslik);
-  EXPECT_EQ(st.notlar, (std::vector<std::string>{
-                           "İlk satırdaki “Müşteri listesi” tablo başlığı sayıldı ve alınmadı.",
-                           "Excel'de gizli ya da filtreyle saklanmış 1 satır atlandı; yalnız görünen satırlar alındı."}));
+  EXPECT_EQ(st.notlar,
+            (std::vector<std::string>{
+                "İlk satırdaki “Müşteri listesi” tablo başlığı sayıldı ve alınmadı.",
+                "Excel'de gizli ya da filtreyle saklanmış 1 satır atlandı; yalnız görünen satırlar alındı."}));
   EXPECT_EQ(st.tablo.columns, (std::vector<std::string>{"Ad", "Tarih", "Oran", "Kod", "Not"}));
   const std::vector<std::string> ilk{"Ali", "29.02.2024 14:05", "12,50%", "8690504001470", "a;b\n\"c\""};
   EXPECT_EQ(st.tablo.rows, (std::vector<std::vector<std::string>>{ilk, ikinci, ucuncu}));

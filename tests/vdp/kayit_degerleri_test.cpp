@@ -24,7 +24,8 @@ TEST(SeriNumara, Texts) {
       {{"N", 1, 1, 4, "A-", "", 2}, 1, "A-0001"},
       {{"N", 1, 1, 4, "A-", "", 2}, 2, "A-0002"},
       {{"N", 1, 1, 4, "A-", "", 2}, 3, "A-0002"},
-      {{"N", -1, 1, 3, "", "", 1}, 0, "-001"},    {{"N", -1, 1, 3, "", "/x", 1}, 2, "001/x"},
+      {{"N", -1, 1, 3, "", "", 1}, 0, "-001"},
+      {{"N", -1, 1, 3, "", "/x", 1}, 2, "001/x"},
       // 64-bit: far past 32 bits without wrapping.
       {{"N", 1, 1000000000, 0, "", "", 1}, 99999, "99999000000001"},
       {{"N", 0, 7, 15, "", "", 0}, 1, "000000000000007"},  // perCopies below 1 counts as 1
@@ -56,7 +57,8 @@ TEST(UretilenSutunlar, DatesTimesPagesAndRomans) {
   struct Bicim {
     const char* bicim;
     const char* metin;
-  } bicimler[] = {{"sayi", "3"}, {"hane", "03"}, {"sayfa", "Sayfa 3"}, {"bolu", "3 / 24"}, {"tire", "- 3 -"}, {"roma", "iii"}};
+  } bicimler[] = {{"sayi", "3"},      {"hane", "03"},    {"sayfa", "Sayfa 3"},
+                  {"bolu", "3 / 24"}, {"tire", "- 3 -"}, {"roma", "iii"}};
   for (const auto& b : bicimler) {
     s.bicim = b.bicim;
     EXPECT_EQ(sayfa_no_metni(s, 3, 24, false), b.metin) << b.bicim;
@@ -101,7 +103,7 @@ TEST(KayitDegerleri, RowsRepeatSerialWinsTableHidesGenerated) {
   EXPECT_EQ(m["Ad"], "a");     // copy 6 of 3 rows prints row 0
   EXPECT_EQ(m["Sıra"], "s0");  // the table column hides the generated "SIRA"
   EXPECT_FALSE(m.count("SIRA"));
-  EXPECT_EQ(m["no"], "11");    // the serial number wins over the table's "No"
+  EXPECT_EQ(m["no"], "11");  // the serial number wins over the table's "No"
   EXPECT_FALSE(m.count("No"));
   EXPECT_EQ(m["Toplam"], "7");
   EXPECT_EQ(m["Saat"], "03:04");
@@ -115,7 +117,7 @@ TEST(UretilenSutunlar, NamesOfANewGeneratedColumn) {
   EXPECT_EQ(uretilen_ad("tarih", tablo, {}, ""), "Tarih (bugün) 2");
   EXPECT_EQ(uretilen_ad("saat", tablo, {}, ""), "Saat");
   EXPECT_EQ(uretilen_ad("saat", tablo, {"SAAT"}, ""), "Saat (şimdi)");
-  EXPECT_EQ(uretilen_ad("tarih", tablo, {}, "Gün"), "Gün");       // its own name, not hidden
+  EXPECT_EQ(uretilen_ad("tarih", tablo, {}, "Gün"), "Gün");      // its own name, not hidden
   EXPECT_EQ(uretilen_ad("tarih", {"Gün"}, {}, "gün"), "Tarih");  // hidden by the table: a new one
 }
 

@@ -45,7 +45,7 @@ TEST(DuzenDosyasi, OkuyucununDenetimleri) {
   const Durum durumlar[] = {
       {"json degil", "{\"app\":", kDuzenBozuk},
       {"dizi", "[1,2]", kDuzenBozuk},
-      {"cok derin", std::string(100000, '[') , kDuzenBozuk},
+      {"cok derin", std::string(100000, '['), kDuzenBozuk},
       {"surum 1", R"({"app":"Kolvex","version":1,"config":{}})", kDuzenGecersiz},
       {"surum metin", R"({"app":"Kolvex","version":"2","config":{}})", kDuzenGecersiz},
       {"baska program", R"({"app":"Baska","version":2,"config":{}})", kDuzenGecersiz},

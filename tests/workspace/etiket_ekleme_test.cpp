@@ -60,8 +60,9 @@ TEST_F(EtiketEkleme, SayfalarDosyaSirasiylaGelirBozukDosyaBirSatirBirakir) {
   for (std::size_t isci : {std::size_t{0}, std::size_t{3}}) {
     SCOPED_TRACE(isci);
     std::vector<std::string> metinler;
-    auto s = addFilesToPdf(k.depo(), "etiket", false, karisik(),
-                           [&](std::size_t, std::size_t, const std::string& m) { metinler.push_back(m); }, isci);
+    auto s = addFilesToPdf(
+        k.depo(), "etiket", false, karisik(),
+        [&](std::size_t, std::size_t, const std::string& m) { metinler.push_back(m); }, isci);
     ASSERT_TRUE(s) << s.hata();
     EXPECT_EQ(s->ilk, 1);
     EXPECT_EQ(s->adet, 7);
@@ -111,9 +112,9 @@ TEST_F(EtiketEkleme, HicDosyaGelmezseIsinPdfiDegismez) {
   auto s = addFilesToPdf(k.depo(), "is", true, {dosya("bozuk.jpg", "\xff\xd8\xff"), dosya("x.gif", "GIF89a")}, {}, 0);
   ASSERT_TRUE(s) << s.hata();
   EXPECT_EQ(s->adet, 0);
-  EXPECT_EQ(s->hatalar,
-            (std::vector<std::string>{"bozuk.jpg: Resim dosyası bozuk ya da eksik.",
-                                      "x.gif: bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle."}));
+  EXPECT_EQ(s->hatalar, (std::vector<std::string>{
+                            "bozuk.jpg: Resim dosyası bozuk ya da eksik.",
+                            "x.gif: bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle."}));
   EXPECT_EQ(**store::boyut(k.depo(), "is"), once);
   EXPECT_FALSE(std::filesystem::exists(*store::yarim_yolu(k.depo(), "is")));
   EXPECT_EQ(olculer("is").size(), 2u);

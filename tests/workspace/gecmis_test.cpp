@@ -39,12 +39,30 @@ TEST(Gecmis, YazilanlarBirlesir) {
       {"bir saniyeden sonra", {{12, kutu("en", 1, 0)}, {125, kutu("en", 1, 1001)}}, {10, 12, 125}, 2},
       {"baska odak", {{12, kutu("en", 1, 0)}, {125, kutu("en", 2, 100)}}, {10, 12, 125}, 2},
       {"baska kutu", {{12, kutu("en", 1, 0)}, {125, kutu("boy", 1, 100)}}, {10, 12, 125}, 2},
-      {"platformun geri almasi bes saniye sonra", {{12, kutu("en", 1, 0)}, {125, kutu("en", 1, 5000, true)}}, {10, 125}, 1},
-      {"eski degere donmek adimi siler", {{12, kutu("en", 1, 0)}, {125, kutu("en", 1, 400)}, {10, kutu("en", 1, 800)}}, {10}, 0},
-      {"geri donduktan sonra yeniden yazmak", {{12, kutu("en", 1, 0)}, {10, kutu("en", 1, 400)}, {13, kutu("en", 1, 800)}}, {10, 13}, 1},
-      {"araya giren degisiklik", {{12, kutu("en", 1, 0)}, {20, std::nullopt}, {125, kutu("en", 1, 100)}}, {10, 12, 20, 125}, 3},
-      {"geri aldiktan sonra yazmak yeni adim", {{12, kutu("en", 1, 0)}, {kGeriAl, {}}, {13, kutu("en", 1, 100)}}, {10, 13}, 1},
-      {"geri aldiktan sonra degisiklik yinelemeyi keser", {{12, {}}, {13, {}}, {kGeriAl, {}}, {20, {}}}, {10, 12, 20}, 2},
+      {"platformun geri almasi bes saniye sonra",
+       {{12, kutu("en", 1, 0)}, {125, kutu("en", 1, 5000, true)}},
+       {10, 125},
+       1},
+      {"eski degere donmek adimi siler",
+       {{12, kutu("en", 1, 0)}, {125, kutu("en", 1, 400)}, {10, kutu("en", 1, 800)}},
+       {10},
+       0},
+      {"geri donduktan sonra yeniden yazmak",
+       {{12, kutu("en", 1, 0)}, {10, kutu("en", 1, 400)}, {13, kutu("en", 1, 800)}},
+       {10, 13},
+       1},
+      {"araya giren degisiklik",
+       {{12, kutu("en", 1, 0)}, {20, std::nullopt}, {125, kutu("en", 1, 100)}},
+       {10, 12, 20, 125},
+       3},
+      {"geri aldiktan sonra yazmak yeni adim",
+       {{12, kutu("en", 1, 0)}, {kGeriAl, {}}, {13, kutu("en", 1, 100)}},
+       {10, 13},
+       1},
+      {"geri aldiktan sonra degisiklik yinelemeyi keser",
+       {{12, {}}, {13, {}}, {kGeriAl, {}}, {20, {}}},
+       {10, 12, 20},
+       2},
       {"ayni ayarlar adim olmaz", {{10, {}}, {10, kutu("en", 1, 0)}}, {10}, 0},
   };
   for (const auto& d : durumlar) {
@@ -66,7 +84,8 @@ TEST(Gecmis, AcilistaUzlasma) {
       << "unchanged settings: the stored history with its redo";
   EXPECT_EQ(ozet(Gecmis::ac(adim(9), saklanan)), std::make_pair(std::vector<int>{1, 2, 3, 9}, std::size_t{3}))
       << "settings changed outside the history: stored steps up to the cursor, then the settings";
-  EXPECT_EQ(ozet(Gecmis::ac(adim(9), GecmisPenceresi{{adim(1)}, 4})), std::make_pair(std::vector<int>{9}, std::size_t{0}))
+  EXPECT_EQ(ozet(Gecmis::ac(adim(9), GecmisPenceresi{{adim(1)}, 4})),
+            std::make_pair(std::vector<int>{9}, std::size_t{0}))
       << "a cursor outside its steps";
   EXPECT_EQ(ozet(Gecmis::ac(adim(9), std::nullopt)), std::make_pair(std::vector<int>{9}, std::size_t{0}));
 }

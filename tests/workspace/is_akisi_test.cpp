@@ -61,7 +61,8 @@ TEST_F(IsAkisi, AyriIslerSeciliYoldanYuklenmistenVeKayitliIstenOlur) {
             (std::vector<std::string>{
                 "resim.webp: bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle.",
                 "notlar.txt: PDF, PNG, JPEG ya da TIFF seç.",
-                "Bozuk.pdf okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip ekle."}));
+                "Bozuk.pdf okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden "
+                "kaydedip ekle."}));
   EXPECT_EQ(depodaki_dosyalar(), 4u) << "the broken file left nothing in the store";
   EXPECT_EQ(k.listJobs()->size(), 4u);
 
@@ -92,7 +93,8 @@ TEST_F(IsAkisi, SifreliPdfParolasizAcilirsaNotlaIsOlur) {
 
 TEST_F(IsAkisi, BirdenCokPdfKipsizSorulur) {
   pdf_koy("y1");
-  std::vector<EklenecekDosya> dosyalar = {{Tur::Depoda, "a.pdf", {}, "y1", {}}, {Tur::Yol, "b.pdf", dosya("b.pdf", "x"), {}, {}}};
+  std::vector<EklenecekDosya> dosyalar = {{Tur::Depoda, "a.pdf", {}, "y1", {}},
+                                          {Tur::Yol, "b.pdf", dosya("b.pdf", "x"), {}, {}}};
   auto sonuc = addFiles(k, dosyalar, EklemeKipi::Sorulmadi, {});
   EXPECT_TRUE(sonuc.soru);
   EXPECT_TRUE(sonuc.isler.empty());
@@ -107,8 +109,9 @@ std::string katmanli_pdf() {
   deneme::PdfYapici y;
   y.nesne(1, "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R 6 0 R] /D << /OFF [5 0 R] >> >> >>");
   y.nesne(2, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>");
-  y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /Properties << /G 5 0 R /A 6 0 R >> >> "
-             "/Contents 7 0 R >>");
+  y.nesne(3,
+          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /Properties << /G 5 0 R /A 6 0 R >> >> "
+          "/Contents 7 0 R >>");
   y.nesne(4, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>");
   y.nesne(5, "<< /Type /OCG /Name (Gizli) >>");
   y.nesne(6, "<< /Type /OCG /Name (Acik) >>");
@@ -120,9 +123,13 @@ std::string katmanli_pdf() {
 // Everything off but what /ON names; one page of 300 pt width.
 std::string taban_kapali_pdf() {
   deneme::PdfYapici y;
-  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [4 0 R 5 0 R] /D << /BaseState /OFF /ON [5 0 R] >> >> >>");
+  y.nesne(
+      1,
+      "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [4 0 R 5 0 R] /D << /BaseState /OFF /ON [5 0 R] >> >> >>");
   y.nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-  y.nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 100] /Resources << /Properties << /T 4 0 R /U 5 0 R >> >> >>");
+  y.nesne(
+      3,
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 100] /Resources << /Properties << /T 4 0 R /U 5 0 R >> >> >>");
   y.nesne(4, "<< /Type /OCG /Name (Taban) >>");
   y.nesne(5, "<< /Type /OCG /Name (Ustte) >>");
   y.xref("/Root 1 0 R");
@@ -157,8 +164,8 @@ TEST_F(IsAkisi, BirlestirilenPdflerSiraylaTekIsOlur) {
       {Tur::Is, "Katalog.pdf", {}, "kayitli", {}},
   };
   std::vector<EklemeIlerlemesi> adimlar;
-  auto sonuc = addFiles(k, dosyalar, EklemeKipi::Birlestir, [&](const EklemeIlerlemesi& i) { adimlar.push_back(i); },
-                        "Birleşik");
+  auto sonuc = addFiles(
+      k, dosyalar, EklemeKipi::Birlestir, [&](const EklemeIlerlemesi& i) { adimlar.push_back(i); }, "Birleşik");
 
   ASSERT_EQ(sonuc.isler.size(), 1u) << (sonuc.iletiler.empty() ? "" : sonuc.iletiler[0]);
   EXPECT_TRUE(sonuc.iletiler.empty());
@@ -193,8 +200,10 @@ TEST_F(IsAkisi, BirlestirilenPdflerSiraylaTekIsOlur) {
   std::vector<std::string> metinler;
   for (const auto& a : adimlar) metinler.push_back(a.asama + " " + a.metin);
   EXPECT_EQ(metinler.front(), "birlestiriliyor 1 / 3: Katmanlı.pdf birleştiriliyor…");
-  EXPECT_NE(std::find(metinler.begin(), metinler.end(), "birlestiriliyor 3 / 3: Katalog.pdf birleştiriliyor…"), metinler.end());
-  EXPECT_NE(std::find(metinler.begin(), metinler.end(), "birlestiriliyor Birleşik.pdf diske yazılıyor…"), metinler.end());
+  EXPECT_NE(std::find(metinler.begin(), metinler.end(), "birlestiriliyor 3 / 3: Katalog.pdf birleştiriliyor…"),
+            metinler.end());
+  EXPECT_NE(std::find(metinler.begin(), metinler.end(), "birlestiriliyor Birleşik.pdf diske yazılıyor…"),
+            metinler.end());
   EXPECT_EQ(metinler.back(), "okunuyor Birleşik.pdf okunuyor…");
   for (const auto& a : adimlar) EXPECT_LE(a.bitenBayt, a.toplamBayt);
 }
@@ -207,8 +216,9 @@ TEST_F(IsAkisi, BozukPdfBirlestirmeyiDurdururVeGeriyeBirSeyBirakmaz) {
   };
   auto sonuc = addFiles(k, dosyalar, EklemeKipi::Birlestir, {});
   EXPECT_TRUE(sonuc.isler.empty());
-  EXPECT_EQ(sonuc.iletiler, (std::vector<std::string>{"Birleştirme yapılamadı: Bozuk.pdf okunamadı: dosya bozuk ya da yarım "
-                                                      "inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip ekle."}));
+  EXPECT_EQ(sonuc.iletiler,
+            (std::vector<std::string>{"Birleştirme yapılamadı: Bozuk.pdf okunamadı: dosya bozuk ya da yarım "
+                                      "inmiş olabilir. Dosyayı yeniden indirip ya da yeniden kaydedip ekle."}));
   EXPECT_EQ(depodaki_dosyalar(), 0u) << "no merged file, no partial file, no upload left";
   EXPECT_TRUE(k.listJobs()->empty());
 }

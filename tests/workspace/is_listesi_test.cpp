@@ -76,7 +76,8 @@ TEST(TeslimTarihi, RozetlerVeYazilar) {
            {"öğlene", true, {"Teslim edildi", "öğlene", "teslim"}},
        }) {
     Rozet r = teslim_rozeti(d.teslim, d.edildi, bugun);
-    EXPECT_EQ(std::tie(r.metin, r.ikinci, r.tur), std::tie(d.beklenen.metin, d.beklenen.ikinci, d.beklenen.tur)) << d.teslim;
+    EXPECT_EQ(std::tie(r.metin, r.ikinci, r.tur), std::tie(d.beklenen.metin, d.beklenen.ikinci, d.beklenen.tur))
+        << d.teslim;
   }
   EXPECT_EQ(baslik_tarihi(bugun), "Çarşamba, 4 Mart");
   EXPECT_EQ(tarih_metni(Gun{2026, 3, 4}), "04.03.2026");
@@ -96,17 +97,36 @@ TEST(DuzenOzeti, TurVeOzet) {
     const char *tur, *kisa, *ozet;
   };
   for (const Durum& d : std::vector<Durum>{
-           {{{"mode", "none"}, {"sw", 210}, {"sh", 297}, {"order", {1, 2}}}, common::Birim::mm, "Düzen seçilmedi", "", "2 sayfa · A4"},
+           {{{"mode", "none"}, {"sw", 210}, {"sh", 297}, {"order", {1, 2}}},
+            common::Birim::mm,
+            "Düzen seçilmedi",
+            "",
+            "2 sayfa · A4"},
            {{{"mode", "multi"}, {"sw", 450}, {"sh", 320}, {"cols", 4}, {"rows", 2}, {"duplex", true}, {"order", {1}}},
-            common::Birim::mm, "Sayfada çok", "Çok", "4×2 · SRA3 · ön/arka"},
-           {{{"mode", "single"}, {"sw", 500}, {"sh", 350}, {"vdp", {{"enabled", true}}}}, common::Birim::mm, "Sayfada tek", "Tek",
+            common::Birim::mm,
+            "Sayfada çok",
+            "Çok",
+            "4×2 · SRA3 · ön/arka"},
+           {{{"mode", "single"}, {"sw", 500}, {"sh", 350}, {"vdp", {{"enabled", true}}}},
+            common::Birim::mm,
+            "Sayfada tek",
+            "Tek",
             "Kuşe 35×50 · değişken veri"},
            {{{"mode", "booklet"}, {"sw", 330}, {"sh", 480}, {"spine", {{"enabled", true}}}, {"order", {1, 2, 3, 4}}},
-            common::Birim::cm, "Kitapçık", "Kitapçık", "4 sayfa · 33,0 × 48,0 cm · sırtlı"},
-           {{{"mode", "crossfold"}, {"sw", 297}, {"sh", 420}, {"duplex", true}, {"order", {1, 2}}}, common::Birim::mm,
-            "Fransız katlaması", "Fransız", "2 sayfa · A3"},
-           {{{"mode", "multi"}, {"isTipi", "sticker"}, {"sw", 320.004}, {"sh", 450}, {"order", {1, 2, 3}}}, common::Birim::mm,
-            "Sticker dizimi", "Sticker", "3 resim · SRA3"},
+            common::Birim::cm,
+            "Kitapçık",
+            "Kitapçık",
+            "4 sayfa · 33,0 × 48,0 cm · sırtlı"},
+           {{{"mode", "crossfold"}, {"sw", 297}, {"sh", 420}, {"duplex", true}, {"order", {1, 2}}},
+            common::Birim::mm,
+            "Fransız katlaması",
+            "Fransız",
+            "2 sayfa · A3"},
+           {{{"mode", "multi"}, {"isTipi", "sticker"}, {"sw", 320.004}, {"sh", 450}, {"order", {1, 2, 3}}},
+            common::Birim::mm,
+            "Sticker dizimi",
+            "Sticker",
+            "3 resim · SRA3"},
        }) {
     DuzenOzeti o = duzen_ozeti(bilgi_oku(bilgi_json(duzen_bilgisi(d.ayarlar))), d.birim, kagitlar);
     EXPECT_EQ(o.tur, d.tur) << d.ayarlar;
@@ -148,8 +168,8 @@ class IsListesiTesti : public KutuphaneTesti {
     EXPECT_TRUE(y) << (y ? "" : y.hata());
     return is;
   }
-  std::vector<std::string> gosterilen(const std::string& arama, Suzgec f = Suzgec::tum, std::optional<Sira> sira = Sira::duzenleme,
-                                      std::int64_t an = 0) {
+  std::vector<std::string> gosterilen(const std::string& arama, Suzgec f = Suzgec::tum,
+                                      std::optional<Sira> sira = Sira::duzenleme, std::int64_t an = 0) {
     auto l = isleri_sorgula(k, {arama, f, sira, an ? an : simdi});
     EXPECT_TRUE(l) << (l ? "" : l.hata());
     return l ? satirlar((*l)["idler"]) : std::vector<std::string>{};
@@ -172,14 +192,16 @@ TEST_F(IsListesiTesti, AramaSuzgecVeSira) {
   auto bilgi = [](const char* musteri, const char* teslim) {
     return json{{"info", {{"customer", musteri}, {"reference", ""}, {"teslim", teslim}}}};
   };
-  is_ekle("a", "Işık broşürü.pdf", t, bilgi("Şahin Matbaa", "4.3"));          // today
-  is_ekle("b", "Kartvizit 10.pdf", t + 1000, bilgi("İLKER Ltd", "2.3"));      // 2 days late
-  is_ekle("c", "kartvizit 9.pdf", t + 2000, bilgi("", "8.3"));                 // Sunday
-  is_ekle("d", "Afiş 2026-0001 tekrar.pdf", t + 3000, bilgi("", "9.3"));       // next Monday
-  is_ekle("e", "Çanta.pdf", t + 4000, bilgi("Öz", "1.3"));                     // delivered
+  is_ekle("a", "Işık broşürü.pdf", t, bilgi("Şahin Matbaa", "4.3"));      // today
+  is_ekle("b", "Kartvizit 10.pdf", t + 1000, bilgi("İLKER Ltd", "2.3"));  // 2 days late
+  is_ekle("c", "kartvizit 9.pdf", t + 2000, bilgi("", "8.3"));            // Sunday
+  is_ekle("d", "Afiş 2026-0001 tekrar.pdf", t + 3000, bilgi("", "9.3"));  // next Monday
+  is_ekle("e", "Çanta.pdf", t + 4000, bilgi("Öz", "1.3"));                // delivered
   is_ekle("f", "Zarf.pdf", t + 5000, bilgi("", "yarın öğlen"));
-  ASSERT_TRUE(k.kayitlari_degistir({"e"}, [](json& is) { is["teslimEdildi"] = 1; }, t + 6000));
-  ASSERT_TRUE(k.kayitlari_degistir({"f"}, [](json& is) { is["pinned"] = true; }, t + 500));
+  ASSERT_TRUE(k.kayitlari_degistir(
+      {"e"}, [](json& is) { is["teslimEdildi"] = 1; }, t + 6000));
+  ASSERT_TRUE(k.kayitlari_degistir(
+      {"f"}, [](json& is) { is["pinned"] = true; }, t + 500));
 
   using V = std::vector<std::string>;
   struct Durum {
@@ -205,7 +227,8 @@ TEST_F(IsListesiTesti, AramaSuzgecVeSira) {
            {"", Suzgec::tum, Sira::eklenme, {"f", "e", "d", "c", "b", "a"}},
            {"", Suzgec::tum, Sira::teslim, {"f", "b", "a", "c", "d", "e"}},
        }) {
-    EXPECT_EQ(gosterilen(d.arama, d.f, d.sira), d.beklenen) << d.arama << " " << static_cast<int>(d.f) << static_cast<int>(d.sira);
+    EXPECT_EQ(gosterilen(d.arama, d.f, d.sira), d.beklenen)
+        << d.arama << " " << static_cast<int>(d.f) << static_cast<int>(d.sira);
   }
   // On a Sunday "Bu hafta" is today only.
   EXPECT_EQ(gosterilen("", Suzgec::hafta, Sira::duzenleme, yerel(2026, 3, 8, 10)), V{"c"});
@@ -218,7 +241,8 @@ TEST_F(IsListesiTesti, AramaSuzgecVeSira) {
   EXPECT_EQ(l["tarihKisayollari"][3], json({{"ad", "Gelecek pazartesi · 9 Mar"}, {"tarih", "09.03.2026"}}));
   const json& b = l["isler"][4];
   EXPECT_EQ(b["rozet"], json({{"metin", "2 gün gecikti"}, {"ikinci", "Pzt 2 Mar"}, {"tur", "gecikti"}}));
-  EXPECT_EQ(b["duzen"], json({{"tur", "Düzen seçilmedi"}, {"kisa", ""}, {"ozet", "2 sayfa · A4"}, {"secilmedi", true}}));
+  EXPECT_EQ(b["duzen"],
+            json({{"tur", "Düzen seçilmedi"}, {"kisa", ""}, {"ozet", "2 sayfa · A4"}, {"secilmedi", true}}));
   EXPECT_EQ(b["no"], "2026-0002");
   EXPECT_EQ(b["customer"], "İLKER Ltd");
   EXPECT_FALSE(b.contains("boyutYazisi"));  // a small PDF has no size chip
@@ -226,9 +250,12 @@ TEST_F(IsListesiTesti, AramaSuzgecVeSira) {
 
 TEST_F(IsListesiTesti, YalnizIstenenPencereYazilir) {
   std::int64_t t = yerel(2026, 3, 1);
-  for (int i = 0; i < 5; ++i) is_ekle(std::string(1, static_cast<char>('a' + i)), "İş " + std::to_string(i), t + i * 1000);
-  ASSERT_TRUE(k.kayitlari_degistir({"b"}, [](json& is) { is["pinned"] = true; }, t + 9000));
-  ASSERT_TRUE(k.kayitlari_degistir({"c"}, [](json& is) { is["teslimEdildi"] = 1; }, t + 500));
+  for (int i = 0; i < 5; ++i)
+    is_ekle(std::string(1, static_cast<char>('a' + i)), "İş " + std::to_string(i), t + i * 1000);
+  ASSERT_TRUE(k.kayitlari_degistir(
+      {"b"}, [](json& is) { is["pinned"] = true; }, t + 9000));
+  ASSERT_TRUE(k.kayitlari_degistir(
+      {"c"}, [](json& is) { is["teslimEdildi"] = 1; }, t + 500));
   ListeSorgusu q{"", Suzgec::tum, Sira::eklenme, simdi};
   q.bas = 1;
   q.adet = 2;
@@ -284,8 +311,14 @@ TEST_F(IsListesiTesti, BirdenFazlaIsDegisirVeSatirlarYenilenir) {
     EXPECT_EQ(c->bildirim, d.bildirim);
     EXPECT_EQ(c->isler.size(), 2u);
   }
-  auto c = isleri_degistir(k, {"a"}, {.ad = "Yeni ad.pdf", .info = json{{"customer", "Çağ"}, {"reference", "R-1"}, {"notes", ""},
-                                                                          {"kagit", ""}, {"makine", ""}, {"teslim", "9.3.2026"}}},
+  auto c = isleri_degistir(k, {"a"},
+                           {.ad = "Yeni ad.pdf",
+                            .info = json{{"customer", "Çağ"},
+                                         {"reference", "R-1"},
+                                         {"notes", ""},
+                                         {"kagit", ""},
+                                         {"makine", ""},
+                                         {"teslim", "9.3.2026"}}},
                            simdi + 60000);
   ASSERT_TRUE(c) << c.hata();
   EXPECT_EQ(c->bildirim, "İş bilgileri kaydedildi.");
@@ -301,7 +334,9 @@ TEST_F(IsListesiTesti, BirdenFazlaIsDegisirVeSatirlarYenilenir) {
   EXPECT_EQ(gosterilen("cag"), std::vector<std::string>{"a"});
 
   // A save of the editor keeps the row in step, and a removed job leaves the list.
-  auto y = k.saveJobRecordOnly(json{{"id", "b"}, {"name", "B.pdf"}, {"config", {{"mode", "multi"}, {"cols", 3}, {"rows", 2}}},
+  auto y = k.saveJobRecordOnly(json{{"id", "b"},
+                                    {"name", "B.pdf"},
+                                    {"config", {{"mode", "multi"}, {"cols", 3}, {"rows", 2}}},
                                     {"source", a["source"]}},
                                simdi + 120000, std::nullopt);
   ASSERT_TRUE(y) << y.hata();

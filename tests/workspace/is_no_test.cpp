@@ -18,7 +18,7 @@ TEST(IsNo, EksikVeTekrarlananNumaralarOlusmaSirasiylaVerilir) {
   std::vector<json> isler = {
       {{"id", "c"}, {"created", temmuz(2026)}, {"no", "2026-0007"}},  // the later holder of a repeated number
       {{"id", "a"}, {"created", mart(2026)}, {"no", "2026-0007"}},
-      {{"id", "b"}, {"created", mart(2026)}},                         // same time as "a": by id
+      {{"id", "b"}, {"created", mart(2026)}},  // same time as "a": by id
       {{"id", "d"}, {"created", mart(2025)}, {"no", "kayıp"}},
       {{"id", "e"}, {"created", mart(2027)}, {"no", "2027-0002"}},
       {{"id", "f"}, {"created", temmuz(2026)}},
@@ -36,7 +36,8 @@ TEST(IsNo, EksikVeTekrarlananNumaralarOlusmaSirasiylaVerilir) {
 
   // A number in use is skipped even when the counter lags behind it.
   json geri = {{"2026", 1}};
-  std::vector<json> iki = {{{"id", "x"}, {"created", mart(2026)}, {"no", "2026-0002"}}, {{"id", "y"}, {"created", temmuz(2026)}}};
+  std::vector<json> iki = {{{"id", "x"}, {"created", mart(2026)}, {"no", "2026-0002"}},
+                           {{"id", "y"}, {"created", temmuz(2026)}}};
   json bos = json::object();
   std::vector<json> tek = {{{"id", "z"}, {"created", mart(2026)}}};
   isleri_numarala(tek, bos);
@@ -59,7 +60,8 @@ TEST_F(KutuphaneTesti, AcilistaNumarasizIslerNumaralanirGuncellemeZamaniDegismez
   is_koy("b", "B.pdf", temmuz(2026));
   // A record written by something else with a's number, and no light record.
   ASSERT_TRUE(k.vt().islem(Veritabani::Tur::Yazma, [&](sqlite3* db) {
-    Ifade(db, "UPDATE jobs SET no = '2026-0001', kayit = json_set(kayit, '$.no', '2026-0001') WHERE id = 'b'").calistir();
+    Ifade(db, "UPDATE jobs SET no = '2026-0001', kayit = json_set(kayit, '$.no', '2026-0001') WHERE id = 'b'")
+        .calistir();
     Ifade(db, "DELETE FROM meta WHERE id = 'b'").calistir();
   }));
   auto isler = isleri_yukle(k);

@@ -75,8 +75,8 @@ TEST(OnizlemeKopyasi, AgirKaynaklarSayfaBasinaUcMibdenBuyuk) {
   struct Durum {
     std::uint64_t boyut, sayfa;
     bool kopya;
-  } durumlar[] = {{10 * MiB, 2, false}, {40 * MiB, 20, false}, {40 * MiB, 10, true}, {12 * MiB, 1, false},
-                  {12 * MiB + 1, 0, true}};
+  } durumlar[] = {
+      {10 * MiB, 2, false}, {40 * MiB, 20, false}, {40 * MiB, 10, true}, {12 * MiB, 1, false}, {12 * MiB + 1, 0, true}};
   for (const auto& d : durumlar) EXPECT_EQ(needsPreviewProxy(d.boyut, d.sayfa), d.kopya) << d.boyut << " " << d.sayfa;
 }
 

@@ -125,7 +125,8 @@ TEST_F(KutuphaneTesti, EskiKurallarlaOkunmusGeometrilerYenidenOkunur) {
 
 TEST_F(KutuphaneTesti, KopyalamaVeNerede) {
   is_koy("a", "A.pdf", mart(2026));
-  json yeni = {{"id", "b"}, {"name", "A (kopya).pdf"}, {"created", mart(2026) + 9}, {"source", (*k.isi_oku("a"))["source"]}};
+  json yeni = {
+      {"id", "b"}, {"name", "A (kopya).pdf"}, {"created", mart(2026) + 9}, {"source", (*k.isi_oku("a"))["source"]}};
   auto kopya = k.copyJob("a", yeni, mart(2026) + 9);
   ASSERT_TRUE(kopya) << kopya.hata();
   EXPECT_EQ((*kopya)["no"], "2026-0002");
@@ -162,7 +163,8 @@ TEST_F(KutuphaneTesti, SilinemeyenPdfSonrakiAcilistaSilinir) {
 }
 
 TEST_F(KutuphaneTesti, GorsellerGecmisVeDegerler) {
-  ASSERT_TRUE(k.putJobImages("a", {{"logo", "logo.png", "png", std::string("\x89PNG\0\1", 6)}, {"imza", "imza.jpg", "jpeg", "J"}}));
+  ASSERT_TRUE(k.putJobImages(
+      "a", {{"logo", "logo.png", "png", std::string("\x89PNG\0\1", 6)}, {"imza", "imza.jpg", "jpeg", "J"}}));
   ASSERT_TRUE(k.putJobImages("b", {{"logo", "b.png", "png", "B"}}));
   auto g = k.jobImages("a", Baytlar::Evet);
   ASSERT_TRUE(g);
@@ -231,7 +233,8 @@ TEST(EskiIsler, SabitVeAcikIslerHicDonmez) {
   struct {
     std::uint64_t bayt;
     const char* yazi;
-  } boyutlar[] = {{0, "0 KB"}, {1, "1 KB"}, {1536, "2 KB"}, {1048575, "1.024 KB"}, {1048576, "1 MB"}, {13107200, "12,5 MB"}};
+  } boyutlar[] = {{0, "0 KB"},           {1, "1 KB"},       {1536, "2 KB"},
+                  {1048575, "1.024 KB"}, {1048576, "1 MB"}, {13107200, "12,5 MB"}};
   for (const auto& b : boyutlar) EXPECT_EQ(saklama_boyutu(b.bayt), b.yazi) << b.bayt;
 }
 

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "imposition/geometri.h"
 #include "ortak/gecici_klasor.h"
 #include "ortak/pdf_yapici.h"
-#include "imposition/geometri.h"
 #include "store/kaynak_depo.h"
 #include "workspace/kutuphane.h"
 
@@ -43,7 +43,9 @@ class KutuphaneTesti : public ::testing::Test {
 };
 
 // 15 March and 15 July of `yil`, noon UTC: inside the year in every time zone.
-inline std::int64_t mart(int yil) { return (static_cast<std::int64_t>(yil - 1970) * 365 + (yil - 1969) / 4 + 73) * 86400000LL + 43200000; }
+inline std::int64_t mart(int yil) {
+  return (static_cast<std::int64_t>(yil - 1970) * 365 + (yil - 1969) / 4 + 73) * 86400000LL + 43200000;
+}
 inline std::int64_t temmuz(int yil) { return mart(yil) + 122LL * 86400000; }
 
 }  // namespace kolvex::workspace

@@ -16,7 +16,8 @@ class ResimOlcusu : public KutuphaneTesti {
   // A job PDF of a black 100 × 50 mm image page and a page of a PDF.
   void SetUp() override {
     auto png = veri / "siyah.png";
-    deneme::dosya_yaz(png, deneme::png(100, 50, 8, 0, std::string(100 * 50, '\0'), {{"pHYs", deneme::pHYs(1000, 1000, 1)}}));
+    deneme::dosya_yaz(png,
+                      deneme::png(100, 50, 8, 0, std::string(100 * 50, '\0'), {{"pHYs", deneme::pHYs(1000, 1000, 1)}}));
     auto pdf = veri / "b.pdf";
     deneme::dosya_yaz(pdf, deneme::saglam_belge(1));
     ASSERT_TRUE(addFilesToPdf(k.depo(), "is", false, {{"siyah.png", png, {}}, {"b.pdf", pdf, {}}}, {}, 0));

@@ -45,8 +45,9 @@ TEST_F(SayfaEkleme, OkunamayanDosyaIsiOlduguGibiBirakir) {
   auto yol = dosya("bozuk.pdf", "%PDF-1.7 yarım");
   auto s = pdf_sayfalari_ekle(k, "is", {{"Bozuk.pdf", yol, std::filesystem::file_size(yol)}}, {});
   ASSERT_FALSE(s);
-  EXPECT_EQ(s.hata(), "Bozuk.pdf okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden "
-                      "kaydedip ekle.");
+  EXPECT_EQ(s.hata(),
+            "Bozuk.pdf okunamadı: dosya bozuk ya da yarım inmiş olabilir. Dosyayı yeniden indirip ya da yeniden "
+            "kaydedip ekle.");
   EXPECT_EQ((*k.isi_oku("is"))["surum"], is["surum"]);
   EXPECT_EQ(depodaki_sayfalar("is"), 2u);
   EXPECT_FALSE(std::filesystem::exists(*store::yarim_yolu(k.depo(), "is")));

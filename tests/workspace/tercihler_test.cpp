@@ -28,8 +28,16 @@ TEST_F(TercihTesti, DegisimNormallesirVeBilinmeyenAnahtarDuser) {
 }
 
 TEST(Sablonlar, KarisikEbatliIstenSablonEbatTasimaz) {
-  json ayarlar = {{"mode", "multi"}, {"w", 90}, {"h", 50}, {"cols", 3}, {"rows", 4}, {"sw", 320}, {"sh", 450},
-                  {"order", {1, 2}}, {"quantities", {1, 2}}, {"sablonAdi", "x"},
+  json ayarlar = {{"mode", "multi"},
+                  {"w", 90},
+                  {"h", 50},
+                  {"cols", 3},
+                  {"rows", 4},
+                  {"sw", 320},
+                  {"sh", 450},
+                  {"order", {1, 2}},
+                  {"quantities", {1, 2}},
+                  {"sablonAdi", "x"},
                   {"pageGeometries", {{{"width", 90}, {"height", 50}}, {{"width", 100}, {"height", 70}}}}};
   json t = templateFromSettings(ayarlar);
   for (const char* k : {"w", "h", "cols", "rows", "order", "quantities", "sablonAdi", "pageGeometries"})
@@ -45,7 +53,12 @@ TEST(Sablonlar, KarisikEbatliIstenSablonEbatTasimaz) {
 
 TEST(Sablonlar, UygulananSablonDegismedikceAyni) {
   json sablon = {{"mode", "multi"}, {"w", 90}, {"h", 50}, {"cols", 3}, {"rows", 4}, {"autoBleed", true}, {"bleed", 2}};
-  json is = {{"mode", "none"}, {"w", 210}, {"h", 297}, {"bleed", 3}, {"autoBleed", true}, {"order", {1}},
+  json is = {{"mode", "none"},
+             {"w", 210},
+             {"h", 297},
+             {"bleed", 3},
+             {"autoBleed", true},
+             {"order", {1}},
              {"slug", {{"info", {{"Müşteri", "A"}}}}}};
   json d = applyTemplate(sablon, is);
   EXPECT_EQ(d["bleed"], 3) << "an automatic bleed keeps the job's own";

@@ -41,7 +41,8 @@ TEST(Veritabani, AcilamayanVeritabaniHerKayittaNedeniniSoylerSonraDuzelir) {
   std::filesystem::create_directory(veri / "kolvex.db");  // in the way of the file
   Kutuphane k(veri.yol());
   EXPECT_EQ(k.deger_yaz("kolvex-a", 1).hata(),
-            "İş veritabanına yazılamadı: programın veri klasörüne yazma izni yok. Virüs programı klasörü engelliyor olabilir; "
+            "İş veritabanına yazılamadı: programın veri klasörüne yazma izni yok. Virüs programı klasörü engelliyor "
+            "olabilir; "
             "programı kapatıp yeniden aç.");
   EXPECT_EQ(k.listJobs().hata().rfind("Kayıtlı işler okunamadı: ", 0), 0u);
   EXPECT_TRUE(kenardakiler(veri.yol()).empty()) << "nothing is set aside that is not a damaged database";
@@ -53,7 +54,8 @@ TEST(Veritabani, YeniSurumunVeritabaniAcilmazDokunulmaz) {
   deneme::GeciciKlasor veri;
   {
     Kutuphane k(veri.yol());
-    ASSERT_TRUE(k.vt().islem(Veritabani::Tur::Yazma, [](sqlite3* db) { sql_calistir(db, "PRAGMA user_version = 99"); }));
+    ASSERT_TRUE(
+        k.vt().islem(Veritabani::Tur::Yazma, [](sqlite3* db) { sql_calistir(db, "PRAGMA user_version = 99"); }));
   }
   Kutuphane k(veri.yol());
   EXPECT_EQ(k.listJobs().hata(),

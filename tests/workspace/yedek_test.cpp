@@ -69,17 +69,21 @@ TEST_F(YedekTesti, KurcalanmisYedekYalnizSaglamlariEkler) {
   const std::string pdf = deneme::saglam_belge(1);
   const std::string b64 = common::base64_yaz(pdf);
   auto isj = [&](const std::string& id, const json& config) {
-    return json{{"id", id}, {"name", "İş " + id}, {"created", mart(2024)},
-                {"source", {{"name", "a.pdf"}, {"pageCount", 1}, {"bytes", {{"$b64", b64}}}}}, {"config", config}}
+    return json{{"id", id},
+                {"name", "İş " + id},
+                {"created", mart(2024)},
+                {"source", {{"name", "a.pdf"}, {"pageCount", 1}, {"bytes", {{"$b64", b64}}}}},
+                {"config", config}}
         .dump();
   };
-  const std::string metin = std::string(R"({"app":"Kolvex","tur":"yedek","surum":1,"tarih":"x","uygulama":null,)") +
-                            R"("tercihler":{"kunyeKalibi":")" + std::string(5000, 'k') + R"(","hataRaporu":"evet"},)" +
-                            R"("kagitlar":[{"name":"Dev","width":9000,"height":10},{"name":"İyi","width":100,"height":70}],)" +
-                            R"("sablonlar":{"Bozuk":{"mode":"uçan"},"Sağlam":{"mode":"multi","cols":2,"rows":2}},)" +
-                            R"("gorseller":{},"isler":[)" + isj("../../etc", json::object()) + "," +
-                            R"({"id":"pdfsiz","name":"x","source":{}},)" + isj("gecersiz", {{"mode", "multi"}, {"cols", -3}}) +
-                            "," + isj("saglam1", {{"mode", "none"}}) + "]}";
+  const std::string metin =
+      std::string(R"({"app":"Kolvex","tur":"yedek","surum":1,"tarih":"x","uygulama":null,)") +
+      R"("tercihler":{"kunyeKalibi":")" + std::string(5000, 'k') + R"(","hataRaporu":"evet"},)" +
+      R"("kagitlar":[{"name":"Dev","width":9000,"height":10},{"name":"İyi","width":100,"height":70}],)" +
+      R"("sablonlar":{"Bozuk":{"mode":"uçan"},"Sağlam":{"mode":"multi","cols":2,"rows":2}},)" +
+      R"("gorseller":{},"isler":[)" + isj("../../etc", json::object()) + "," +
+      R"({"id":"pdfsiz","name":"x","source":{}},)" + isj("gecersiz", {{"mode", "multi"}, {"cols", -3}}) + "," +
+      isj("saglam1", {{"mode", "none"}}) + "]}";
   auto r = restoreBackup(k, yaz("y.json", metin), 1);
   ASSERT_TRUE(r) << r.hata();
   EXPECT_EQ(r->durum(),
@@ -97,11 +101,14 @@ TEST_F(YedekTesti, KurcalanmisYedekYalnizSaglamlariEkler) {
 TEST_F(YedekTesti, UzunPdfDosyadanCozulur) {
   std::string pdf = deneme::saglam_belge(1);
   pdf += "\n%" + std::string(kUzunMetin, 'x') + "\n";
-  const std::string metin = std::string(R"({"app":"Kolvex","tur":"yedek","surum":1,"isler":[)") +
-                            json{{"id", "uzun"}, {"name", "Uzun"}, {"created", mart(2024)},
-                                 {"source", {{"name", "u.pdf"}, {"pageCount", 1}, {"bytes", {{"$b64", common::base64_yaz(pdf)}}}}}}
-                                .dump() +
-                            "]}";
+  const std::string metin =
+      std::string(R"({"app":"Kolvex","tur":"yedek","surum":1,"isler":[)") +
+      json{{"id", "uzun"},
+           {"name", "Uzun"},
+           {"created", mart(2024)},
+           {"source", {{"name", "u.pdf"}, {"pageCount", 1}, {"bytes", {{"$b64", common::base64_yaz(pdf)}}}}}}
+          .dump() +
+      "]}";
   auto r = restoreBackup(k, yaz("y.json", metin), 1);
   ASSERT_TRUE(r) << r.hata();
   EXPECT_EQ(r->is, 1);

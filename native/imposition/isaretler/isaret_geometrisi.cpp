@@ -80,9 +80,7 @@ Parca HucreCercevesi::uygula(Parca p) const {
   return p;
 }
 
-HucreCercevesi hucre_cercevesi(const Hucre& h, Ayna ayna) {
-  return {h.x + h.w / 2, h.y + h.h / 2, h.rotation, ayna};
-}
+HucreCercevesi hucre_cercevesi(const Hucre& h, Ayna ayna) { return {h.x + h.w / 2, h.y + h.h / 2, h.rotation, ayna}; }
 
 void sayfa_olcusu(const Hucre& h, double jobW, double jobH, double& w, double& h2) {
   if (var(h.bleed)) {

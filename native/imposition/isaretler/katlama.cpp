@@ -21,7 +21,8 @@ json brosur_ayari(const json& brosur) {
   json b = {{"tur", "sargi"}, {"yon", "dikey"}, {"kisa", 2}};
   for (auto it = brosur.begin(); it != brosur.end(); ++it) b[it.key()] = it.value();
   static constexpr std::string_view turler[] = {"ikili", "sargi", "z", "kapi", "akordeon4", "pencere"};
-  if (!b["tur"].is_string() || std::find(std::begin(turler), std::end(turler), b["tur"].get<std::string>()) == std::end(turler))
+  if (!b["tur"].is_string() ||
+      std::find(std::begin(turler), std::end(turler), b["tur"].get<std::string>()) == std::end(turler))
     b["tur"] = "sargi";
   if (b["yon"] != "yatay") b["yon"] = "dikey";
   return b;
@@ -80,7 +81,8 @@ std::string katlama_ipucu(const json& brosur, double w, double h, common::Birim 
     for (auto it = bas; it != son; ++it) s += (s.empty() ? "" : " · ") + common::tr_sayi(*it / u.mmBasina, 1, 1);
     return s;
   };
-  std::string s = "Paneller (" + std::string(u.kisa) + ") · dış yüz: " + dizi(p->genislikler.begin(), p->genislikler.end());
+  std::string s =
+      "Paneller (" + std::string(u.kisa) + ") · dış yüz: " + dizi(p->genislikler.begin(), p->genislikler.end());
   if (b["tur"] == "sargi") s += " · iç yüz: " + dizi(p->genislikler.rbegin(), p->genislikler.rend());
   return s + ". Ekrandaki pembe kesikli çizgiler tasarımdaki panel sınırlarına oturmalı.";
 }

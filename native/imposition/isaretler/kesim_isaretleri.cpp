@@ -10,8 +10,8 @@ namespace kolvex::imposition {
 
 namespace {
 
-constexpr double kAyni = 0.001;   // segments, and marks entering a zone
-constexpr double kKenar = 0.01;   // the face's edge; the booklet's inner lines
+constexpr double kAyni = 0.001;  // segments, and marks entering a zone
+constexpr double kKenar = 0.01;  // the face's edge; the booklet's inner lines
 
 struct Kesim {
   Alan alan;
@@ -50,7 +50,8 @@ IsaretSonucu kesim_isaretleri(const IsaretAyari& a, double gen, double yuk, std:
   if (!a.marks) return s;
   std::vector<Alan> alanlar = kesim_dikdortgenleri(a, hucreler);
   if (alanlar.empty()) return s;
-  const bool karisik = std::any_of(hucreler.begin(), hucreler.end(), [](const Hucre& h) { return !h.bos() && var(h.bleed); });
+  const bool karisik =
+      std::any_of(hucreler.begin(), hucreler.end(), [](const Hucre& h) { return !h.bos() && var(h.bleed); });
   const double L = a.markLength;
 
   // Distances: on the grid one pair for all; a mixed-size job uses each rectangle's own bleed.
@@ -65,7 +66,8 @@ IsaretSonucu kesim_isaretleri(const IsaretAyari& a, double gen, double yuk, std:
   }
 
   double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-  for (const auto& r : alanlar) x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+  for (const auto& r : alanlar)
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y), x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
 
   std::vector<Parca> p;
   if (!karisik) {
@@ -88,9 +90,8 @@ IsaretSonucu kesim_isaretleri(const IsaretAyari& a, double gen, double yuk, std:
       const auto& [r, ex, ey] = kesimler[k];
       const double sag = r.x + r.w, alt = r.y + r.h;
       const Parca sekiz[] = {
-          {r.x, r.y - ey - L, r.x, r.y - ey}, {sag, r.y - ey - L, sag, r.y - ey},
-          {r.x, alt + ey, r.x, alt + ey + L}, {sag, alt + ey, sag, alt + ey + L},
-          {r.x - ex - L, r.y, r.x - ex, r.y}, {r.x - ex - L, alt, r.x - ex, alt},
+          {r.x, r.y - ey - L, r.x, r.y - ey}, {sag, r.y - ey - L, sag, r.y - ey}, {r.x, alt + ey, r.x, alt + ey + L},
+          {sag, alt + ey, sag, alt + ey + L}, {r.x - ex - L, r.y, r.x - ex, r.y}, {r.x - ex - L, alt, r.x - ex, alt},
           {sag + ex, r.y, sag + ex + L, r.y}, {sag + ex, alt, sag + ex + L, alt},
       };
       for (const auto& m : sekiz) {

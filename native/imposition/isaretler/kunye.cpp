@@ -83,7 +83,8 @@ json kunye_ayari(const json& slug) {
   return s;
 }
 
-std::string kunye_doldur(std::string_view kalip, const std::function<std::optional<std::string>(std::string_view)>& deger) {
+std::string kunye_doldur(std::string_view kalip,
+                         const std::function<std::optional<std::string>(std::string_view)>& deger) {
   std::string o;
   for (std::size_t i = 0; i < kalip.size();) {
     std::size_t son = kalip[i] == '{' ? kalip.find_first_of("{}", i + 1) : std::string_view::npos;
@@ -100,7 +101,9 @@ std::string kunye_doldur(std::string_view kalip, const std::function<std::option
 std::string kunye_metni(const IsaretAyari& a, const KunyeBaglami& b) {
   const json s = kunye_ayari(a.slug);
   const json& bilgi = s["info"];
-  auto bilgi_metni = [&](const char* k) { return bilgi.contains(k) && bilgi[k].is_string() ? bilgi[k].get<std::string>() : std::string(); };
+  auto bilgi_metni = [&](const char* k) {
+    return bilgi.contains(k) && bilgi[k].is_string() ? bilgi[k].get<std::string>() : std::string();
+  };
   const std::time_t t = static_cast<std::time_t>(b.an / 1000);
   std::tm yerel{};
   localtime_r(&t, &yerel);

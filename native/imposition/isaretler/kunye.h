@@ -52,15 +52,16 @@ inline constexpr KunyeAnahtari kKunyeAnahtarlari[] = {
 json kunye_ayari(const json& slug);
 
 struct KunyeBaglami {
-  int tabaka = 0;      // from 0
-  int toplam = 1;      // front faces of the job
+  int tabaka = 0;  // from 0
+  int toplam = 1;  // front faces of the job
   bool arka = false;
   std::int64_t an = 0;  // milliseconds; local date and time
 };
 // The template filled in and normalised; empty prints nothing.
 std::string kunye_metni(const IsaretAyari& a, const KunyeBaglami& b);
 // The template's text with the placeholders filled by `deger` (exposed for its rules' tests).
-std::string kunye_doldur(std::string_view kalip, const std::function<std::optional<std::string>(std::string_view)>& deger);
+std::string kunye_doldur(std::string_view kalip,
+                         const std::function<std::optional<std::string>(std::string_view)>& deger);
 
 // The box's width and height for a text `metinGen` mm long at `punto`, turned by `donus`.
 std::pair<double, double> kunye_kutusu(double punto, int donus, double metinGen);
