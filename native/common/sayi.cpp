@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,38 @@ std::string tam_acilim(double a, int enAz) {
   char tampon[1200];
   int n = std::snprintf(tampon, sizeof tampon, "%.*f", basamak, a);
   return std::string(tampon, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+// The digits of a ≥ 0 times 10^basamak, rounded half up, by whole arithmetic: a = m · 2^q with
+// m < 2^53, so a · 10^b = m · 5^b · 2^(q + b), and m · 5^b fits 128 bits for b ≤ 19. False when
+// the number or the count of decimals is beyond that (the exact expansion serves then).
+bool olcekli_tam(double a, int basamak, std::string& rakamlar) {
+  if (basamak > 19) return false;
+  int e = 0;
+  double f = std::frexp(a, &e);
+  unsigned __int128 n = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  for (int i = 0; i < basamak; ++i) n *= 5;
+  int p = e - 53 + basamak;
+  if (p >= 0) {
+    if (p > 20) return false;  // beyond 2^127 for the largest m · 5^b
+    n <<= p;
+  } else if (p <= -127) {
+    n = 0;  // below 2^-29 of one unit: never half
+  } else {
+    unsigned __int128 yarim = static_cast<unsigned __int128>(1) << (-p - 1);
+    bool yukari = (n & ((yarim << 1) - 1)) >= yarim;
+    n >>= -p;
+    if (yukari) ++n;
+  }
+  char tampon[48];
+  char* son = tampon + sizeof tampon;
+  char* bas = son;
+  do {
+    *--bas = static_cast<char>('0' + static_cast<int>(n % 10));
+    n /= 10;
+  } while (n != 0);
+  rakamlar.assign(bas, son);
+  return true;
 }
 
 }  // namespace
@@ -58,21 +91,26 @@ std::string sabit_ondalik(double x, int basamak) {
   if (std::fabs(x) >= 1e21) return js_metin(x);
   basamak = basamak < 0 ? 0 : (basamak > 100 ? 100 : basamak);
   bool eksi = x < 0;
-  std::string acilim = tam_acilim(std::fabs(x), basamak + 1);
-  auto nokta = acilim.find('.');
-  std::string rakamlar = acilim.substr(0, nokta) + acilim.substr(nokta + 1, basamak);
-  if (acilim[nokta + 1 + basamak] >= '5') {
-    std::size_t i = rakamlar.size();
-    while (i > 0 && rakamlar[i - 1] == '9') rakamlar[--i] = '0';
-    if (i == 0)
-      rakamlar.insert(rakamlar.begin(), '1');
-    else
-      ++rakamlar[i - 1];
+  std::string rakamlar;
+  if (!olcekli_tam(std::fabs(x), basamak, rakamlar)) {
+    std::string acilim = tam_acilim(std::fabs(x), basamak + 1);
+    auto nokta = acilim.find('.');
+    rakamlar = acilim.substr(0, nokta) + acilim.substr(nokta + 1, basamak);
+    if (acilim[nokta + 1 + basamak] >= '5') {
+      std::size_t i = rakamlar.size();
+      while (i > 0 && rakamlar[i - 1] == '9') rakamlar[--i] = '0';
+      if (i == 0)
+        rakamlar.insert(rakamlar.begin(), '1');
+      else
+        ++rakamlar[i - 1];
+    }
   }
-  std::size_t tamBoy = rakamlar.size() - basamak;
+  if (rakamlar.size() <= static_cast<std::size_t>(basamak))
+    rakamlar.insert(0, static_cast<std::size_t>(basamak) + 1 - rakamlar.size(), '0');
+  std::size_t tamBoy = rakamlar.size() - static_cast<std::size_t>(basamak);
   std::string sonuc = eksi ? "-" : "";
-  sonuc += rakamlar.substr(0, tamBoy);
-  if (basamak > 0) sonuc += "." + rakamlar.substr(tamBoy);
+  sonuc.append(rakamlar, 0, tamBoy);
+  if (basamak > 0) sonuc.append(".").append(rakamlar, tamBoy);
   return sonuc;
 }
 

@@ -23,27 +23,49 @@ std::vector<std::string> dolu_degerler(const std::vector<std::string>& satir) {
 
 }  // namespace
 
-common::Sonuc<Sayfa> sayfa_kur(std::vector<HamHucre> hucreler, const std::vector<Birlesik>& birlesikler,
-                               std::vector<std::size_t> gizliSatirlar) {
+bool SayfaKurucu::ekle(std::size_t satir, std::size_t sutun, std::string metin) {
+  if (hucreler_ >= sinir::kHucreler) {
+    hata_ = common::ileti(sinir::kHucreIletisi, sinir::kHucreler);
+    return false;
+  }
+  if (sutun >= sinir::kSutunlar) {
+    hata_ = common::ileti(sinir::kSutunIletisi, sinir::kSutunlar);
+    return false;
+  }
+  if (satir >= sinir::kSatirlar) {
+    hata_ = common::ileti(sinir::kSatirIletisi, sinir::kSatirlar);
+    return false;
+  }
+  ++hucreler_;
+  if (izgara_.size() <= satir) izgara_.resize(satir + 1);
+  auto& r = izgara_[satir];
+  if (r.size() <= sutun) {
+    sutunlar_ = std::max(sutunlar_, sutun + 1);
+    if (r.empty()) r.reserve(sutunlar_);
+    r.resize(sutun + 1);
+  }
+  r[sutun] = std::move(metin);
+  return true;
+}
+
+common::Sonuc<Sayfa> SayfaKurucu::bitir(const std::vector<Birlesik>& birlesikler,
+                                        std::vector<std::size_t> gizliSatirlar) {
   Sayfa s;
-  std::size_t satirlar = 0, sutunlar = 0;
-  for (const auto& h : hucreler) satirlar = std::max(satirlar, h.satir + 1), sutunlar = std::max(sutunlar, h.sutun + 1);
-  if (hucreler.empty()) return s;
-  if (sutunlar > sinir::kSutunlar) return common::Basarisiz{common::ileti(sinir::kSutunIletisi, sinir::kSutunlar)};
-  if (satirlar > sinir::kSatirlar) return common::Basarisiz{common::ileti(sinir::kSatirIletisi, sinir::kSatirlar)};
+  const std::size_t satirlar = izgara_.size(), sutunlar = sutunlar_;
+  if (satirlar == 0) return s;
   if (satirlar * sutunlar > sinir::kHucreler)
     return common::Basarisiz{common::ileti(sinir::kHucreIletisi, sinir::kHucreler)};
-  Izgara izgara(satirlar, std::vector<std::string>(sutunlar));
-  for (auto& h : hucreler) izgara[h.satir][h.sutun] = std::move(h.metin);
+  for (auto& r : izgara_) r.resize(sutunlar);
   for (const auto& m : birlesikler) {
     if (m.r0 >= satirlar || m.c0 >= sutunlar || m.r1 < m.r0 || m.c1 < m.c0) continue;
-    const std::string sol = izgara[m.r0][m.c0];
+    const std::string sol = izgara_[m.r0][m.c0];
     for (std::size_t r = m.r0; r <= std::min(m.r1, satirlar - 1); ++r)
       for (std::size_t c = m.c0; c <= std::min(m.c1, sutunlar - 1); ++c)
-        if (izgara[r][c].empty()) izgara[r][c] = sol;
+        if (izgara_[r][c].empty()) izgara_[r][c] = sol;
   }
   std::sort(gizliSatirlar.begin(), gizliSatirlar.end());
   gizliSatirlar.erase(std::unique(gizliSatirlar.begin(), gizliSatirlar.end()), gizliSatirlar.end());
+  s.hucreler.reserve(satirlar);
   std::size_t g = 0;
   for (std::size_t r = 0; r < satirlar; ++r) {
     while (g < gizliSatirlar.size() && gizliSatirlar[g] < r) ++g;
@@ -51,7 +73,7 @@ common::Sonuc<Sayfa> sayfa_kur(std::vector<HamHucre> hucreler, const std::vector
       ++s.gizli;
       continue;
     }
-    s.hucreler.push_back(std::move(izgara[r]));
+    s.hucreler.push_back(std::move(izgara_[r]));
   }
   return s;
 }
@@ -64,7 +86,7 @@ common::Sonuc<CalismaKitabi> readWorkbook(std::string_view b) {
   return common::Basarisiz{kKitapOkunamadi};
 }
 
-SayfaTablosu sayfa_tablosu(const Sayfa& s, std::optional<bool> baslik) {
+SayfaTablosu sayfa_tablosu(Sayfa s, std::optional<bool> baslik) {
   SayfaTablosu st;
   std::size_t ilk = 0;
   auto bos = [&](std::size_t i) { return dolu_degerler(s.hucreler[i]).empty(); };
@@ -83,7 +105,8 @@ SayfaTablosu sayfa_tablosu(const Sayfa& s, std::optional<bool> baslik) {
     st.notlar.push_back(common::ileti(kBaslikYazisiIletisi, *farkli.begin()));
     ilk = sonraki;
   }
-  Izgara kalan(s.hucreler.begin() + static_cast<std::ptrdiff_t>(ilk), s.hucreler.end());
+  Izgara kalan = std::move(s.hucreler);
+  kalan.erase(kalan.begin(), kalan.begin() + static_cast<std::ptrdiff_t>(ilk));
   bool tahmin = baslik_gibi(kalan);
   st.baslik = baslik.value_or(tahmin);
   if (!baslik && !tahmin) st.notlar.push_back(kBaslikDegil);

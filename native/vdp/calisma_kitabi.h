@@ -41,18 +41,25 @@ struct SayfaTablosu {
   bool baslik = true;
   std::vector<std::string> notlar;
 };
-SayfaTablosu sayfa_tablosu(const Sayfa& s, std::optional<bool> baslik);
+SayfaTablosu sayfa_tablosu(Sayfa s, std::optional<bool> baslik);
 
-// Shared by both readers: the sheet from its non-empty cells (from 0), merged ranges and hidden
-// rows, within the limits of rows, columns and cells.
-struct HamHucre {
-  std::size_t satir, sutun;
-  std::string metin;
-};
 struct Birlesik {
   std::size_t r0, c0, r1, c1;
 };
-common::Sonuc<Sayfa> sayfa_kur(std::vector<HamHucre> hucreler, const std::vector<Birlesik>& birlesikler,
-                               std::vector<std::size_t> gizliSatirlar);
+
+// Shared by both readers: the sheet's grid built as the reader finds its non-empty cells (from 0)
+// within the limits of rows, columns and cells; then merged ranges filled and hidden rows left out.
+class SayfaKurucu {
+ public:
+  // False past a limit; `hata()` says which.
+  bool ekle(std::size_t satir, std::size_t sutun, std::string metin);
+  const std::string& hata() const { return hata_; }
+  common::Sonuc<Sayfa> bitir(const std::vector<Birlesik>& birlesikler, std::vector<std::size_t> gizliSatirlar);
+
+ private:
+  Izgara izgara_;
+  std::size_t sutunlar_ = 0, hucreler_ = 0;
+  std::string hata_;
+};
 
 }  // namespace kolvex::vdp

@@ -1,8 +1,10 @@
 #include "vdp/hucre_bicimi.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "common/sayi.h"
@@ -225,12 +227,11 @@ std::string sayi_yaz(double x, const std::string& desen) {
 std::string genel(double x) {
   if (x == 0) return "0";
   double m = std::fabs(x);
-  if (std::floor(x) == x && m < 1e21) {
-    char t[64];
-    std::snprintf(t, sizeof t, "%.0f", x);
-    return t;
-  }
   char t[64];
+  if (std::floor(x) == x && m < 1e21) {
+    auto son = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, 0).ptr;
+    return std::string(t, son);
+  }
   if (m < 1e-9 || m >= 1e21) {
     std::snprintf(t, sizeof t, "%.5E", x);
     std::string s = t;
@@ -244,8 +245,7 @@ std::string genel(double x) {
     return man + us;
   }
   int tamBas = m >= 1 ? static_cast<int>(std::floor(std::log10(m))) + 1 : 0;
-  std::snprintf(t, sizeof t, "%.*f", std::max(0, 10 - tamBas), x);
-  std::string s = t;
+  std::string s(t, std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, std::max(0, 10 - tamBas)).ptr);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -398,14 +398,29 @@ std::string_view yerlesik_bicim(int k) {
   }
 }
 
-std::string hucre_metni(double x, std::string_view bicim, bool tarih1904) {
-  if (!std::isfinite(x)) return "";
+struct SayiBicimi::Bolumler {
+  std::vector<Bolum> sayi;     // sections by which a number is shown
+  std::optional<Bolum> metin;  // the section that shows text, when it has "@"
+};
+
+SayiBicimi::SayiBicimi(std::string_view bicim) {
   std::string kucukBicim;
   for (char c : bicim) kucukBicim += kucuk(c);
-  if (bicim.empty() || kucukBicim == "general") return genel(x);
+  if (bicim.empty() || kucukBicim == "general") return;
+  auto b = std::make_shared<Bolumler>();
   auto parcalar = bolumlere_ayir(bicim);
-  std::vector<Bolum> bolumler;
-  for (const auto& p : parcalar) bolumler.push_back(bolum_oku(p));
+  for (const auto& p : parcalar) b->sayi.push_back(bolum_oku(p));
+  if (parcalar.size() >= 4 || bicim.find('@') != std::string_view::npos) {
+    Bolum m = bolum_oku(parcalar.size() >= 4 ? parcalar[3] : parcalar.back());
+    if (m.metinli) b->metin = std::move(m);
+  }
+  b_ = std::move(b);
+}
+
+std::string SayiBicimi::yaz(double x, bool tarih1904) const {
+  if (!std::isfinite(x)) return "";
+  if (!b_) return genel(x);
+  const auto& bolumler = b_->sayi;
   // Which section: conditions when given, else positive; negative; zero.
   const Bolum* b = &bolumler[0];
   bool eksiIsaret = false;
@@ -448,13 +463,11 @@ std::string hucre_metni(double x, std::string_view bicim, bool tarih1904) {
   return s;
 }
 
-std::string hucre_metni(std::string_view metin, std::string_view bicim) {
-  auto bolumler = bolumlere_ayir(bicim);
-  if (bolumler.size() < 4 && std::string_view(bicim).find('@') == std::string_view::npos) return std::string(metin);
-  Bolum b = bolum_oku(bolumler.size() >= 4 ? bolumler[3] : bolumler.back());
-  if (!b.metinli) return std::string(metin);
+std::string SayiBicimi::yaz(std::string_view metin) const {
+  if (!b_ || !b_->metin) return std::string(metin);
   std::string s;
-  for (const auto& p : b.parcalar) s += p.tur == Parca::metin ? std::string(metin) : p.tur == Parca::yazi ? p.s : "";
+  for (const auto& p : b_->metin->parcalar)
+    s += p.tur == Parca::metin ? std::string(metin) : p.tur == Parca::yazi ? p.s : "";
   return s;
 }
 

@@ -5,6 +5,7 @@
 // comma, point for thousands), as the user's spreadsheet shows them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,22 @@ namespace kolvex::vdp {
 // The format code of a built-in number format id (0 → "General"); empty for an unknown id.
 std::string_view yerlesik_bicim(int kimlik);
 
-// The displayed text of `deger` under `bicim`. An integer that General would show in exponent
-// notation (long codes such as barcodes) is shown whole.
-std::string hucre_metni(double deger, std::string_view bicim, bool tarih1904);
+// A number format code read once (a workbook keeps one per cell style), then applied to cells.
+// The default is General.
+class SayiBicimi {
+ public:
+  SayiBicimi() = default;
+  explicit SayiBicimi(std::string_view bicim);
 
-// Text cells under a format with a text section ("@" stands for the text).
-std::string hucre_metni(std::string_view metin, std::string_view bicim);
+  // The displayed text of a number. An integer that General would show in exponent notation
+  // (long codes such as barcodes) is shown whole.
+  std::string yaz(double deger, bool tarih1904) const;
+  // A text cell: as it is, unless the format has a text section ("@" stands for the text).
+  std::string yaz(std::string_view metin) const;
+
+ private:
+  struct Bolumler;
+  std::shared_ptr<const Bolumler> b_;  // empty for General
+};
 
 }  // namespace kolvex::vdp

@@ -96,13 +96,12 @@ Tablo tablo_kur(Izgara izgara, bool baslik) {
   for (std::size_t r = ilk; r < izgara.size(); ++r) {
     auto& satir = izgara[r];
     bool dolu = false;
-    std::vector<std::string> kayit(t.columns.size());
-    for (std::size_t c = 0; c < satir.size(); ++c) {
-      std::string v = kirp(satir[c]);
-      if (!v.empty()) dolu = true;
-      if (c < kayit.size()) kayit[c] = std::move(v);
+    for (auto& h : satir) {
+      if (!h.empty() && (bosluk_mu(h.front()) || bosluk_mu(h.back()))) h = kirp(h);
+      dolu = dolu || !h.empty();
     }
-    if (dolu) t.rows.push_back(std::move(kayit));
+    satir.resize(t.columns.size());
+    if (dolu) t.rows.push_back(std::move(satir));
   }
   return t;
 }

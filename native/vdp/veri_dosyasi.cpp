@@ -29,9 +29,9 @@ common::Sonuc<VeriOkumasi> kitap_oku(std::string_view bayt, const VeriSecimi& se
   for (const auto& s : kitap->sayfalar) o.sayfalar.push_back(s.ad);
   auto secilen = std::find_if(kitap->sayfalar.begin(), kitap->sayfalar.end(),
                               [&](const Sayfa& s) { return secim.sayfa && s.ad == *secim.sayfa; });
-  const Sayfa& sayfa = secilen != kitap->sayfalar.end() ? *secilen : kitap->sayfalar.front();
+  Sayfa& sayfa = secilen != kitap->sayfalar.end() ? *secilen : kitap->sayfalar.front();
   o.sayfa = sayfa.ad;
-  auto st = sayfa_tablosu(sayfa, secim.baslik);
+  auto st = sayfa_tablosu(std::move(sayfa), secim.baslik);
   o.baslik = st.baslik;
   o.tablo = std::move(st.tablo);
   o.notlar = std::move(st.notlar);

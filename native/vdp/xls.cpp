@@ -125,13 +125,19 @@ std::string kisa_metin(std::string_view v, std::size_t o, bool uzunSayac) {
 struct Kitap {
   std::vector<Kayit> kayitlar;
   bool tarih1904 = false;
-  std::unordered_map<unsigned, std::string> bicimler;
-  std::vector<unsigned> xf;
+  std::unordered_map<unsigned, std::string> bicimler;  // FORMAT records by id
+  std::vector<unsigned> xf;                            // format id of each cell style
+  std::vector<SayiBicimi> stiller;                     // the format of each cell style, read once
   std::vector<std::string> ortak;
-  const std::string& bicim(unsigned ixfe, std::string& tampon) const {
-    unsigned k = ixfe < xf.size() ? xf[ixfe] : 0;
-    if (auto it = bicimler.find(k); it != bicimler.end()) return it->second;
-    return tampon = std::string(yerlesik_bicim(static_cast<int>(k)));
+  void stilleri_kur() {
+    for (unsigned k : xf) {
+      auto it = bicimler.find(k);
+      stiller.emplace_back(it != bicimler.end() ? std::string_view(it->second) : yerlesik_bicim(static_cast<int>(k)));
+    }
+  }
+  const SayiBicimi& bicim(unsigned ixfe) const {
+    static const SayiBicimi genel;
+    return ixfe < stiller.size() ? stiller[ixfe] : genel;
   }
 };
 
@@ -147,20 +153,14 @@ common::Sonuc<std::vector<Kayit>> kayitlari_ayir(std::string_view akis) {
 }
 
 common::Sonuc<Sayfa> sayfa_oku(const Kitap& k, std::size_t bas) {
-  std::vector<HamHucre> hucreler;
+  SayfaKurucu kurucu;
   std::vector<Birlesik> birlesikler;
   std::vector<std::size_t> gizli;
-  std::string tampon;
   std::size_t bekleyenSatir = 0, bekleyenSutun = 0;
   bool metinBekleniyor = false;
-  auto ekle = [&](std::size_t r, std::size_t c, std::string m) -> bool {
-    if (m.empty()) return true;
-    if (hucreler.size() >= sinir::kHucreler) return false;
-    hucreler.push_back({r, c, std::move(m)});
-    return true;
-  };
+  auto ekle = [&](std::size_t r, std::size_t c, std::string m) { return m.empty() || kurucu.ekle(r, c, std::move(m)); };
   auto sayi = [&](std::size_t r, std::size_t c, unsigned ixfe, double x) {
-    return ekle(r, c, hucre_metni(x, k.bicim(ixfe, tampon), k.tarih1904));
+    return ekle(r, c, k.bicim(ixfe).yaz(x, k.tarih1904));
   };
   bool tamam = true;
   for (std::size_t i = bas + 1; i < k.kayitlar.size() && tamam; ++i) {
@@ -171,7 +171,7 @@ common::Sonuc<Sayfa> sayfa_oku(const Kitap& k, std::size_t bas) {
     switch (tur) {
       case 0x00FD: {  // LABELSST
         std::uint32_t n = u32(v, 6);
-        if (v.size() >= 10 && n < k.ortak.size()) tamam = ekle(r, c, hucre_metni(k.ortak[n], k.bicim(ixfe, tampon)));
+        if (v.size() >= 10 && n < k.ortak.size()) tamam = ekle(r, c, k.bicim(ixfe).yaz(k.ortak[n]));
         break;
       }
       case 0x0204:  // LABEL
@@ -216,8 +216,8 @@ common::Sonuc<Sayfa> sayfa_oku(const Kitap& k, std::size_t bas) {
       default: break;
     }
   }
-  if (!tamam) return common::Basarisiz{common::ileti(sinir::kHucreIletisi, sinir::kHucreler)};
-  return sayfa_kur(std::move(hucreler), birlesikler, std::move(gizli));
+  if (!tamam) return common::Basarisiz{kurucu.hata()};
+  return kurucu.bitir(birlesikler, std::move(gizli));
 }
 
 }  // namespace
@@ -270,6 +270,7 @@ common::Sonuc<CalismaKitabi> xls_oku(std::string_view bayt) {
     }
     if (tur == 0x000A && !yerler.empty()) break;  // the globals end; sheets follow
   }
+  k.stilleri_kur();
   CalismaKitabi kitap;
   for (const auto& y : yerler) {
     auto it = konumdanKayit.find(y.konum);

@@ -1,6 +1,7 @@
 // Workbooks: the committed fixtures (made by dosyalar/uret.py) read as the import shows them, the
 // display formatter's cases, and damaged or encrypted files refused with the message.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <map>
@@ -50,9 +51,9 @@ TEST(HucreBicimi, DisplayedTexts) {
       {0.000694444444, "mm:ss", "01:00"},
       {42, "@", "42"},
   };
-  for (const auto& d : durumlar) EXPECT_EQ(hucre_metni(d.x, d.bicim, false), d.metin) << d.bicim;
-  EXPECT_EQ(hucre_metni(0, "yyyy-mm-dd", true), "1904-01-01");
-  EXPECT_EQ(hucre_metni("abc", "0;0;0;\"<\"@\">\""), "<abc>");
+  for (const auto& d : durumlar) EXPECT_EQ(SayiBicimi(d.bicim).yaz(d.x, false), d.metin) << d.bicim;
+  EXPECT_EQ(SayiBicimi("yyyy-mm-dd").yaz(0, true), "1904-01-01");
+  EXPECT_EQ(SayiBicimi("0;0;0;\"<\"@\">\"").yaz("abc"), "<abc>");
   EXPECT_EQ(yerlesik_bicim(14), "dd.mm.yyyy");
 }
 
@@ -182,6 +183,71 @@ TEST(CalismaKitabi, RefusedFiles) {
     auto k = readWorkbook(d.bayt);
     ASSERT_FALSE(k) << d.ad;
     EXPECT_EQ(k.hata(), mesaj) << d.ad;
+  }
+}
+
+// A workbook of one sheet whose <sheetData> (and what follows it) is given, with two shared
+// strings; "dd.mm.yyyy" is cell style 1.
+std::string kucuk_kitap(const std::string& veri) {
+  deneme::GeciciKlasor k;
+  const std::string yol = (k.yol() / "k.xlsx").string();
+  zip_t* z = zip_open(yol.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  std::vector<std::string> parcalar;
+  auto ekle = [&](const char* ad, std::string icerik) {
+    parcalar.push_back(std::move(icerik));
+    zip_file_add(z, ad, zip_source_buffer(z, parcalar.back().data(), parcalar.back().size(), 0), 0);
+  };
+  parcalar.reserve(5);
+  ekle("xl/workbook.xml",
+       R"(<workbook xmlns:r="r"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+  ekle("xl/_rels/workbook.xml.rels",
+       R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)");
+  ekle("xl/styles.xml", R"(<styleSheet><numFmts><numFmt numFmtId="164" formatCode="dd.mm.yyyy"/></numFmts>)"
+                        R"(<cellXfs><xf numFmtId="0"/><xf numFmtId="164"/></cellXfs></styleSheet>)");
+  ekle("xl/sharedStrings.xml",
+       R"(<sst><si><t>Ad &amp; Soyad</t></si><si><r><t>Ka</t></r><rPh><t>X</t></rPh><r><t>lem</t></r></si></sst>)");
+  ekle("xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet>" + veri + "</worksheet>");
+  zip_close(z);
+  return deneme::dosya_oku(yol);
+}
+
+// The sheet reader over the ways writers spell cells: shared and inline strings (rich runs,
+// phonetic hints, a run of one space), entities and character references, CDATA, namespace
+// prefixes, line ends, rows and cells without addresses, self-closed cells, merged ranges.
+TEST(CalismaKitabi, XlsxSheetSpellings) {
+  struct Durum {
+    const char* ad;
+    std::string veri;
+    Izgara beklenen;
+  } durumlar[] = {
+      {"shared strings and numbers",
+       R"(<sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>)"
+       R"(<row r="2"><c r="A2"><v>1.5</v></c><c r="B2" s="1"><v>45351</v></c></row></sheetData>)",
+       {{"Ad & Soyad", "Kalem"}, {"1,5", "29.02.2024"}}},
+      {"inline rich text with a space run",
+       R"(<sheetData><row><c t="inlineStr"><is><r><t>Ali</t></r><r><t xml:space="preserve"> </t></r>)"
+       R"(<r><t>Veli</t></r></is></c><c t="str"><v>a&lt;b &#252;&#x15F; &amp;x</v></c></row></sheetData>)",
+       {{"Ali Veli", "a<b üş &x"}}},
+      {"prefixes, CDATA, comments and line ends",
+       "<x:sheetData><!-- yorum --><x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>bir\r\niki</x:t>"
+       "</x:is></x:c><x:c r=\"C1\" t=\"str\"><x:v><![CDATA[<&>]]></x:v></x:c></x:row></x:sheetData>",
+       {{"bir\niki", "", "<&>"}}},
+      {"self-closed cells, booleans, a merged range",
+       R"(<sheetData><row r="1"><c r="A1" t="b"><v>1</v></c><c r="B1"/><c r="C1" t="b"><v>0</v></c></row>)"
+       R"(<row r="2" hidden="1"><c r="A2"><v>7</v></c></row><row r="3"><c r="B3"><v>8</v></c></row>)"
+       R"(</sheetData><mergeCells count="1"><mergeCell ref="B3:C3"/></mergeCells>)",
+       {{"DOĞRU", "", "YANLIŞ"}, {"", "8", "8"}}},
+  };
+  for (const auto& d : durumlar) {
+    auto k = readWorkbook(kucuk_kitap(d.veri));
+    ASSERT_TRUE(k) << d.ad << ": " << k.hata();
+    ASSERT_EQ(k->sayfalar.size(), 1u) << d.ad;
+    EXPECT_EQ(k->sayfalar[0].hucreler, d.beklenen) << d.ad;
+  }
+  for (const char* bozuk : {"<sheetData><row r=\"0\"/></sheetData>", "<sheetData><row><c r=\"A\"/></row></sheetData>",
+                            "<sheetData><row><c r=\"A1\"><v>1</v", "<sheetData><!-- açık"}) {
+    auto k = readWorkbook(kucuk_kitap(bozuk));
+    EXPECT_FALSE(k) << bozuk;
   }
 }
 
