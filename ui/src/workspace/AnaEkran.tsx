@@ -14,6 +14,7 @@ import { EvEkrani } from './EvEkrani';
 import { IsAlani } from './IsAlani';
 import { eklemeOlaylariniDinle, eklemeSorusu, isleriYukle, pencereleriDinle, silinecekler, yerlesimiIzle } from './isAkisi';
 import { SilmeOnayi } from './SilmeOnayi';
+import { arayuzBoyutunuIzle } from './tercihler';
 import { HakkindaKutusu } from './HakkindaKutusu';
 import { KapatmaKutusu } from './KapatmaKutusu';
 import { KisayollarKutusu } from './KisayollarKutusu';
@@ -34,6 +35,7 @@ export function AnaEkran() {
       pencereleriDinle(),
       kapananSekmeleriIzle(),
       sekmeleriSakla(),
+      arayuzBoyutunuIzle(),
     ];
     void isleriYukle();
     return () => birakilacaklar.forEach((b) => b());
