@@ -51,14 +51,12 @@ function OlcuBirimi() {
 
 function UygulamaKarti() {
   return (
-    <section class="kart">
-      <h2>Uygulama</h2>
-      <p>Kolvex {SURUM} · masaüstü</p>
+    <AyarBolumu baslik="Uygulama" metin={`Kolvex ${SURUM} · masaüstü`}>
       <button onClick={() => (acikPencere.value = 'hakkinda')}>Hakkında</button>
       <button title="Kısayol listesi (F1)" onClick={() => (acikPencere.value = 'kisayollar')}>
         Klavye kısayolları
       </button>
-    </section>
+    </AyarBolumu>
   );
 }
 
