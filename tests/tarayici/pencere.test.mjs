@@ -35,7 +35,7 @@ test('F1 opens the shortcuts, Esc closes them and focus returns', async () => {
 
 test('the settings page offers the about box', async () => {
   await sayfa.getByRole('button', { name: 'Ayarlar' }).click();
-  assert.match(await sayfa.locator('.kart').textContent(), /Kolvex \d+\.\d+\.\d+ · masaüstü/);
+  assert.match(await sayfa.getByRole('region', { name: 'Uygulama' }).textContent(), /Kolvex \d+\.\d+\.\d+ · masaüstü/);
   await sayfa.getByRole('button', { name: 'Hakkında' }).click();
   const kutu = sayfa.getByRole('dialog', { name: 'Kolvex hakkında' });
   await kutu.waitFor();

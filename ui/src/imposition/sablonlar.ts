@@ -1,21 +1,12 @@
 // The stored layout templates as every window sees them: read once, read again whenever a window
 // changes them ("sablonlar_degisti").
-import { signal } from '@preact/signals';
-
+import { izlenenDeger } from '../bridge/izlenenDeger';
 import { storeCommand } from '../bridge/komutlar';
 import type { SablonKaydi } from '../bridge/komutTurleri';
-import { olayDinle } from '../bridge/olaylar';
 
-export const sablonlar = signal<SablonKaydi[]>([]);
-let dinleniyor = false;
-
-export async function sablonlariYukle(): Promise<void> {
-  if (!dinleniyor) {
-    dinleniyor = true;
-    olayDinle('sablonlar_degisti', () => void sablonlariYukle());
-  }
-  sablonlar.value = await storeCommand('sablonlari_oku');
-}
+const depo = izlenenDeger<SablonKaydi[], 'sablonlar_degisti'>([], () => storeCommand('sablonlari_oku'), 'sablonlar_degisti');
+export const sablonlar = depo.deger;
+export const sablonlariYukle = depo.yukle;
 
 export type SablonDurumu = 'yok' | 'degisti' | 'ayni';
 

@@ -6,14 +6,15 @@ import { disaDiyalogu, disaSonucu } from '../imposition/disaAktarim';
 import { DisaAktarDiyalogu } from '../imposition/DisaAktarDiyalogu';
 import { DisaSonucu } from '../imposition/DisaSonucu';
 import { BildirimSatiri } from './BildirimSatiri';
-import { acikPencere, aktif, aktifIs, kapatmaEngeli, kapatmaSorusu, pencereyiBagla } from './calismaAlani';
+import { acikPencere, aktif, aktifIs, kaydedilmeyenIs, kapatmaEngeli, kapatmaSorusu, pencereyiBagla } from './calismaAlani';
 import { BirakmaOrtusu, birakmayiKur } from './BirakmaOrtusu';
-import { kapananSekmeleriIzle } from './duzenleyici';
+import { duzenleyiciAl, kapananSekmeleriIzle } from './duzenleyici';
 import { EklemeSorusu } from './EklemeSorusu';
 import { EvEkrani } from './EvEkrani';
 import { IsAlani } from './IsAlani';
 import { eklemeOlaylariniDinle, eklemeSorusu, isleriYukle, pencereleriDinle, silinecekler, yerlesimiIzle } from './isAkisi';
 import { SilmeOnayi } from './SilmeOnayi';
+import { arayuzBoyutunuIzle } from './tercihler';
 import { HakkindaKutusu } from './HakkindaKutusu';
 import { KapatmaKutusu } from './KapatmaKutusu';
 import { KisayollarKutusu } from './KisayollarKutusu';
@@ -21,6 +22,12 @@ import { kabukTuslariniKur } from './klavye/kabukTuslari';
 import { EV } from './sekmeler';
 import { SekmeCubugu } from './SekmeCubugu';
 import { sekmeleriSakla } from './sekmeKaydi';
+
+// "Düzeni kaydet" of the close guard, for the job whose changes could not be stored.
+function kaydedilmeyenDuzen(id: string | null): (() => void) | undefined {
+  const d = id ? duzenleyiciAl(id) : undefined;
+  return d && (() => void d.duzenDosyasiKaydet());
+}
 
 export function AnaEkran() {
   useEffect(() => {
@@ -34,6 +41,7 @@ export function AnaEkran() {
       pencereleriDinle(),
       kapananSekmeleriIzle(),
       sekmeleriSakla(),
+      arayuzBoyutunuIzle(),
     ];
     void isleriYukle();
     return () => birakilacaklar.forEach((b) => b());
@@ -58,7 +66,9 @@ export function AnaEkran() {
       {disaDiyalogu.value && <DisaAktarDiyalogu d={disaDiyalogu.value} />}
       {disaSonucu.value && <DisaSonucu s={disaSonucu.value} />}
       <BirakmaOrtusu />
-      {kapatmaSorusu.value && <KapatmaKutusu neden={kapatmaEngeli.value ?? ''} cevap={kapatilsin} />}
+      {kapatmaSorusu.value && (
+        <KapatmaKutusu neden={kapatmaEngeli.value ?? ''} cevap={kapatilsin} duzeniKaydet={kaydedilmeyenDuzen(kaydedilmeyenIs.value)} />
+      )}
     </div>
   );
 }

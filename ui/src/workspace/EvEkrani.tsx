@@ -1,6 +1,9 @@
-import { acikPencere, type EvBolumu, evBolumu as bolum, eklemeIlerlemesi, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
+import { type EvBolumu, evBolumu as bolum, eklemeIlerlemesi, isler, islerYuklendi, mesgulMetni } from './calismaAlani';
 import { EklemeIlerlemesi } from './EklemeIlerlemesi';
-import { SURUM } from './HakkindaKutusu';
+import { AyarlarSayfasi } from './ayarlar/AyarlarSayfasi';
+import { FirmaBilgileri } from './ayarlar/FirmaBilgileri';
+import { KagitEbatlari } from './ayarlar/KagitEbatlari';
+import { SablonKutuphanesi } from './ayarlar/SablonKutuphanesi';
 import { dosyalariSec, yeniEtiketIsi } from './isAkisi';
 import { IsListesi } from './IsListesi';
 
@@ -16,17 +19,11 @@ const BOLUMLER: ReadonlyArray<{ ad: EvBolumu; baslik: string; satir?: string }> 
   { ad: 'ayarlar', baslik: 'Ayarlar', satir: 'Yeni düzenlerin varsayılanları, yedek, temizlik ve uygulama bilgisi.' },
 ];
 
-function UygulamaKarti() {
-  return (
-    <section class="kart">
-      <h2>Uygulama</h2>
-      <p>Kolvex {SURUM} · masaüstü</p>
-      <button onClick={() => (acikPencere.value = 'hakkinda')}>Hakkında</button>
-      <button title="Kısayol listesi (F1)" onClick={() => (acikPencere.value = 'kisayollar')}>
-        Klavye kısayolları
-      </button>
-    </section>
-  );
+function Sayfa({ ad }: { ad: Exclude<EvBolumu, 'isler'> }) {
+  if (ad === 'sablonlar') return <SablonKutuphanesi />;
+  if (ad === 'kagitlar') return <KagitEbatlari />;
+  if (ad === 'hesap') return <FirmaBilgileri />;
+  return <AyarlarSayfasi />;
 }
 
 export function EvEkrani() {
@@ -71,7 +68,7 @@ export function EvEkrani() {
             {secili.satir && <p>{secili.satir}</p>}
           </header>
         )}
-        {secili.ad === 'ayarlar' && <UygulamaKarti />}
+        {secili.ad !== 'isler' && <Sayfa ad={secili.ad} />}
       </section>
     </div>
   );

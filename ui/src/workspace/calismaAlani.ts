@@ -96,6 +96,12 @@ export const kapatmaEngeli = computed((): string | null => {
   return null;
 });
 
+// The job whose unsaved changes hold the window open (none while something runs): the guard offers
+// to save its layout file.
+export const kaydedilmeyenIs = computed((): string | null =>
+  mesgulMetni.value || mesgulSayisi.value > 0 ? null : (Object.keys(kaydedilmeyenler.value)[0] ?? null),
+);
+
 // The close request the window is holding while it asks, answered by the guard dialog.
 export const kapatmaSorusu = signal<((kapat: boolean) => void) | null>(null);
 
