@@ -61,18 +61,6 @@ common::Sonuc<void> hucre_yaz(Tablo& t, std::size_t satir, std::string_view sutu
   return {};
 }
 
-std::vector<std::size_t> ara(const Tablo& t, std::string_view aranan) {
-  std::vector<std::size_t> bulunan;
-  std::string k = common::tr_kucuk(aranan);
-  for (std::size_t r = 0; r < t.rows.size(); ++r)
-    for (const auto& h : t.rows[r])
-      if (common::tr_kucuk(h).find(k) != std::string::npos) {
-        bulunan.push_back(r);
-        break;
-      }
-  return bulunan;
-}
-
 std::size_t tumunu_degistir(Tablo& t, std::string_view aranan, std::string_view yerine) {
   if (aranan.empty()) return 0;
   const std::string igneMetin = common::tr_kucuk(aranan);

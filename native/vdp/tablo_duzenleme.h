@@ -21,9 +21,6 @@ void satir_ekle(Tablo& t, std::size_t konum);
 common::Sonuc<void> satir_sil(Tablo& t, std::size_t konum);
 common::Sonuc<void> hucre_yaz(Tablo& t, std::size_t satir, std::string_view sutun, std::string deger);
 
-// The rows where some cell contains the text, by Turkish lower case (all rows for an empty text).
-std::vector<std::size_t> ara(const Tablo& t, std::string_view aranan);
-
 // Every occurrence replaced in every cell (Turkish-lower-case match; a cell whose lower-case form
 // has another length is left alone). Returns how many cells changed.
 std::size_t tumunu_degistir(Tablo& t, std::string_view aranan, std::string_view yerine);

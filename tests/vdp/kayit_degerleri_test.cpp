@@ -135,8 +135,6 @@ TEST(TabloDuzenleme, EditsSearchAndReplace) {
   EXPECT_FALSE(hucre_yaz(t, 2, "Ad", "x"));
   EXPECT_FALSE(hucre_yaz(t, 0, "Yok", "x"));
 
-  EXPECT_EQ(ara(t, "ışık"), std::vector<std::size_t>{0});
-  EXPECT_EQ(ara(t, "İSTANBUL"), (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(tumunu_degistir(t, "istanbul", "Ankara"), 2u);
   EXPECT_EQ(t.rows[0][0], "IŞIK Ankara");
   EXPECT_EQ(t.rows[1][1], "Ankara ıi");
