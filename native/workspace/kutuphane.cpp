@@ -325,11 +325,19 @@ common::Sonuc<json> Kutuphane::tam_oku(const json& is, bool taze, bool pdfIle) {
   if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
   auto kilit = is_kilidi(id);
   std::lock_guard k(*kilit);
-  auto s = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) { return satir(db, id); }));
+  // The full record with the changes made to its light one since (name, pin, job information…).
+  std::optional<json> saklanan;
+  auto s = okuma(vt_.islem(Tur::Okuma, [&](sqlite3* db) {
+    auto r = satir(db, id);
+    if (r && r->kayit.is_object()) {
+      auto h = hafif(db, id);
+      saklanan = kayitlari_birlestir(r->kayit, h ? &*h : nullptr);
+    }
+    return r;
+  }));
   if (!s) return common::Basarisiz{s.hata()};
-  if (!*s || !(*s)->kayit.is_object() || !(*s)->kayit.contains("source"))
-    return common::Basarisiz{tirnakli_ad(is) + kKaydiYok};
-  json tam = (*s)->kayit;
+  if (!*s || !saklanan || !saklanan->contains("source")) return common::Basarisiz{tirnakli_ad(is) + kKaydiYok};
+  json tam = std::move(*saklanan);
   if (taze) tam["updated"] = tam["created"] = 0;
   json bellekte = is;
   bellekte["updated"] = son_degisiklik(is);

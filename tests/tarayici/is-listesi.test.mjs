@@ -5,7 +5,7 @@
 // own today.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -21,8 +21,7 @@ const yazili = (d) => {
   const t = gun(d);
   return `${iki(t.getDate())}.${iki(t.getMonth() + 1)}.${t.getFullYear()}`;
 };
-const etiket = (d) => {
-  const t = gun(d);
+const etiket = (d, t = gun(d)) => {
   const yil = t.getFullYear() === bugun.getFullYear() ? '' : ` ${t.getFullYear()}`;
   return `${KISA_GUN[t.getDay()]} ${t.getDate()} ${KISA_AY[t.getMonth()]}${yil}`;
 };
@@ -71,11 +70,11 @@ const isler = Array.from({ length: ADET }, (_, i) => {
   };
 });
 
-let program, tarayici, sayfa;
+let program, tarayici, sayfa, dosyalar;
 
 before(async () => {
   program = await programiBaslat();
-  const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-isler-'));
+  dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-isler-'));
   writeFileSync(join(dosyalar, 'örnek.pdf'), basitPdf(2));
   program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'örnek.pdf')] });
   const secilen = await program.komut('dosya_sec');
@@ -255,4 +254,82 @@ test('several selected jobs are duplicated, deleted after confirmation and merge
   const { isler: kayitli } = await program.komut('isleri_listele');
   const { is: birlesik } = await program.komut('is_kaydini_oku', { is: kayitli.find((j) => j.name === 'Katalog 44 ve 46.pdf') });
   assert.equal(birlesik.source.pageCount, 4);
+});
+
+// Opens the row menu of the only job the search `metin` shows.
+async function tekIsMenusu(metin) {
+  await ara(metin);
+  await bekle(gosterilenSayisi, 1, metin);
+  await satirlar().first().click({ button: 'right' });
+  return sayfa.getByRole('menu', { name: 'İş menüsü' });
+}
+
+test('the job information is read from the job, edited and stored with all six keys', async () => {
+  // Job 55 has the due text "acil", which is no date.
+  await (await tekIsMenusu('Katalog 56')).getByRole('menuitem', { name: 'İş bilgileri…' }).click();
+  const kutu = sayfa.getByRole('dialog', { name: 'İş bilgileri' });
+  await kutu.getByText('Yazılı: “acil”. Tarih seçince yerine geçer.').waitFor();
+  assert.match(await kutu.locator('.is-bilgileri-adi').textContent(), /^Katalog 56\.pdfİş no \d{4}-\d{4}$/);
+  const musteri = kutu.getByLabel('Müşteri');
+  assert.equal(await musteri.inputValue(), 'Firma 15');
+  assert.ok(await musteri.evaluate((k) => k === document.activeElement), 'Müşteri has the first focus');
+  await kutu.getByLabel('Kâğıt').fill('150 g kuşe mat');
+  await kutu.getByLabel('Makine').fill('SM 52');
+  await kutu.getByLabel('Notlar').fill('Sıcak laminasyon');
+  await kutu.getByLabel('Teslim', { exact: true }).fill('2031-04-09');
+  assert.equal(await kutu.getByText(/^Yazılı:/).count(), 0);
+  await kutu.getByRole('button', { name: 'Kaydet' }).click();
+  await bekle(bildirim, ['İş bilgileri kaydedildi.'], 'saved');
+  await bekle(() => satirlar().first().locator('.rozet').textContent(), etiket(0, new Date(2031, 3, 9)));
+
+  const { isler: kayitli } = await program.komut('isleri_listele');
+  const { is } = await program.komut('is_kaydini_oku', { is: { id: kayitli.find((j) => j.name === 'Katalog 56.pdf').id } });
+  assert.deepEqual(is.info, {
+    customer: 'Firma 15',
+    reference: '',
+    kagit: '150 g kuşe mat',
+    makine: 'SM 52',
+    notes: 'Sıcak laminasyon',
+    teslim: '09.04.2031',
+  });
+  // Opened again, the picker holds the stored date; removing it writes an empty text.
+  await (await tekIsMenusu('Katalog 56')).getByRole('menuitem', { name: 'İş bilgileri…' }).click();
+  assert.equal(await kutu.getByLabel('Teslim', { exact: true }).inputValue(), '2031-04-09');
+  await kutu.getByRole('button', { name: 'Teslim tarihini kaldır' }).click();
+  await kutu.getByRole('button', { name: 'Kaydet' }).click();
+  await bekle(() => satirlar().first().locator('.rozet').textContent(), 'Tarih yok');
+});
+
+test('one due date picked in the dialog is written to every selected job', async () => {
+  await ara('Katalog 6');
+  await bekle(gosterilenSayisi, 11, 'Katalog 6, 60–69');
+  // Job 60 is due today and was edited after job 62 (due tomorrow), so it comes first.
+  await satirlar().filter({ hasText: 'Katalog 61.pdf' }).locator('td').nth(4).click();
+  await satirlar().filter({ hasText: 'Katalog 63.pdf' }).locator('td').nth(4).click({ modifiers: ['Control'] });
+  await satirlar().filter({ hasText: 'Katalog 63.pdf' }).click({ button: 'right' });
+  await sayfa.getByRole('menu', { name: 'İş menüsü' }).getByRole('menuitem', { name: 'Tarih seç…' }).click();
+  const kutu = sayfa.getByRole('dialog', { name: 'Teslim tarihi seç' });
+  await kutu.getByText('Seçili 2 işin hepsine aynı tarih yazılır.').waitFor();
+  const secici = kutu.getByLabel('Teslim tarihi');
+  assert.equal(await secici.inputValue(), yazili(0).split('.').reverse().join('-'));
+  const kaydet = kutu.getByRole('button', { name: 'Kaydet' });
+  await secici.fill('');
+  assert.equal(await kaydet.isDisabled(), true);
+  await secici.fill('2031-04-10');
+  await kaydet.click();
+  const yeni = etiket(0, new Date(2031, 3, 10));
+  await bekle(bildirim, [`Teslim: ${yeni}`], 'due date written');
+  for (const ad of ['Katalog 61.pdf', 'Katalog 63.pdf'])
+    await bekle(() => satirlar().filter({ hasText: ad }).locator('.rozet').textContent(), yeni, ad);
+});
+
+test('the source PDFs of the selected jobs are saved through the save dialog', async () => {
+  // Still selected from the test before.
+  const yollar = ['birinci.pdf', 'ikinci.pdf'].map((ad) => join(dosyalar, ad));
+  program.yanitla(...yollar.map((yol) => ({ tur: 'kaydet', yol })));
+  await satirlar().filter({ hasText: 'Katalog 61.pdf' }).click({ button: 'right' });
+  await sayfa.getByRole('menu', { name: 'İş menüsü' }).getByRole('menuitem', { name: 'Orijinal PDF’leri kaydet' }).click();
+  await bekle(bildirim, ['2 orijinal PDF kaydedildi.'], 'saved');
+  for (const yol of yollar) assert.deepEqual(readFileSync(yol), basitPdf(2));
+  assert.match(program.gunluk(), /diyalog kaydet Katalog 61\.pdf/);
 });

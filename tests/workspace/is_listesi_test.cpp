@@ -332,6 +332,11 @@ TEST_F(IsListesiTesti, BirdenFazlaIsDegisirVeSatirlarYenilenir) {
   EXPECT_EQ(ra["teslimTarihi"], "09.03.2026");
   EXPECT_EQ(ra["duzenleme"], "Bugün 15:01");
   EXPECT_EQ(gosterilen("cag"), std::vector<std::string>{"a"});
+  // The job's record read by its id alone carries the changes (the information dialog reads it so).
+  auto kayit = k.readJobRecord(json{{"id", "a"}}, false);
+  ASSERT_TRUE(kayit) << kayit.hata();
+  EXPECT_EQ((*kayit)["name"], "Yeni ad.pdf");
+  EXPECT_EQ((*kayit)["info"]["customer"], "Çağ");
 
   // A save of the editor keeps the row in step, and a removed job leaves the list.
   auto y = k.saveJobRecordOnly(json{{"id", "b"},

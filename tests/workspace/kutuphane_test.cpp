@@ -42,10 +42,17 @@ TEST_F(KutuphaneTesti, ListeEnYeniDegisiklikOnceVeHafifKayitlarinSonuGorunur) {
   EXPECT_EQ((*liste)[0]["surum"], surum);
   EXPECT_EQ((*liste)[0]["pinned"], false);
 
-  // The full record was never rewritten: read alone, it still has the first settings.
+  // The full record was never rewritten: it still has the first settings; read, it has the last.
+  auto saklanan = yeniden.vt().islem(Veritabani::Tur::Okuma, [](sqlite3* db) {
+    Ifade s(db, "SELECT kayit FROM jobs WHERE id = 'a'");
+    s.adim();
+    return json::parse(s.metin(0));
+  });
+  ASSERT_TRUE(saklanan);
+  EXPECT_FALSE((*saklanan)["config"].contains("cols"));
   auto tam = yeniden.readJobRecord({{"id", "a"}, {"name", "A.pdf"}}, false);
   ASSERT_TRUE(tam) << tam.hata();
-  EXPECT_FALSE((*tam)["config"].contains("cols"));
+  EXPECT_EQ((*tam)["config"]["cols"], 5);
 }
 
 TEST_F(KutuphaneTesti, KaydetmeHatalari) {

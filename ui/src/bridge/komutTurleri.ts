@@ -314,7 +314,8 @@ export interface Komutlar {
   is_kaydini_kaydet: Komut<IsArgumani, Yazim>;
   yeni_is_kaydet: Komut<IsArgumani, { is: IsKaydi }>;
   is_pdfini_yukle: Komut<IsArgumani, { is: IsKaydi }>;
-  is_kaydini_oku: Komut<IsArgumani, { is: IsKaydi }>;
+  // A stored record read by its id alone, or laid under the page's newer copy of the job.
+  is_kaydini_oku: Komut<{ is: Pick<IsKaydi, 'id'> | IsKaydi; taze?: boolean }, { is: IsKaydi }>;
   pdf_nerede: Komut<{ id: string }, string | null>;
   is_kopyala: Komut<{ kaynak: string; is: IsKaydi; zaman?: number }, { is: IsKaydi }>;
   is_kaldir: Komut<{ id: string }, null>;

@@ -2,7 +2,9 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { isler, islerYuklendi, secimCapasi, seciliIsler } from './calismaAlani';
 import { isAc, isleriCogalt, type IsKaydi, mergeJobs, silinecekler } from './isAkisi';
+import { IsBilgileriKutusu } from './IsBilgileriKutusu';
 import {
+  acikKutu,
   adlandirilan,
   arama,
   gorunumSec,
@@ -13,6 +15,7 @@ import {
   kucukResim,
   liste,
   listeyiIzle,
+  orijinalleriKaydet,
   pencere,
   SIRALAR,
   siraSec,
@@ -22,6 +25,7 @@ import {
 import type { ListeSatiri } from './listeTurleri';
 import { SecimCubugu } from './SecimCubugu';
 import { gosterilenSirada, tiklaninca } from './secim';
+import { TeslimTarihiKutusu } from './TeslimTarihiKutusu';
 
 // Every row is drawn at this height, so the rows outside the drawn window are stood in for by
 // empty space of their height.
@@ -122,8 +126,22 @@ function SatirMenusu({ idler, kapat }: { idler: string[]; kapat: () => void }) {
       >
         Tarihi kaldır
       </button>
+      <button role="menuitem" onClick={yap(() => (acikKutu.value = { tur: 'tarih', idler }))}>
+        Tarih seç…
+      </button>
       <button role="menuitem" onClick={yap(() => void isleriDegistir(idler, { teslimEdildi: !hepsiTeslim }))}>
         {hepsiTeslim ? 'Teslim edilmedi' : 'Teslim edildi olarak işaretle'}
+      </button>
+      <button
+        role="menuitem"
+        disabled={n > 1}
+        title={n > 1 ? 'Tek iş seçiliyken' : undefined}
+        onClick={yap(() => (acikKutu.value = { tur: 'bilgi', id: idler[0] }))}
+      >
+        İş bilgileri…
+      </button>
+      <button role="menuitem" onClick={yap(() => void orijinalleriKaydet(idler))}>
+        {n > 1 ? 'Orijinal PDF’leri kaydet' : 'Orijinal PDF’i kaydet'}
       </button>
       <button
         role="menuitem"
@@ -331,7 +349,8 @@ export function IsListesi() {
   const suzgecAdi = SUZGECLER.find((f) => f.ad === suzgec.value)!;
   const listeTuslari = (e: KeyboardEvent) => {
     const hedef = e.target as HTMLElement;
-    if (hedef.closest('input:not([type=checkbox]), textarea, select, [contenteditable]') || menu || adlandirilan.value) return;
+    if (hedef.closest('input:not([type=checkbox]), textarea, select, [contenteditable], [data-modal]') || menu || adlandirilan.value)
+      return;
     const ctrl = e.ctrlKey || e.metaKey;
     if (e.key === 'Delete' && !ctrl && !e.altKey && secili.length) silinecekler.value = secili;
     else if (ctrl && !e.shiftKey && e.key.toLowerCase() === 'a') secimiYap(gosterilen, gosterilen[0] ?? null);
@@ -412,6 +431,8 @@ export function IsListesi() {
           </table>
         </div>
       )}
+      {acikKutu.value?.tur === 'bilgi' && <IsBilgileriKutusu id={acikKutu.value.id} kapat={() => (acikKutu.value = null)} />}
+      {acikKutu.value?.tur === 'tarih' && <TeslimTarihiKutusu idler={acikKutu.value.idler} kapat={() => (acikKutu.value = null)} />}
       {menu && <SatirMenusu idler={seciliIsler.value.includes(menu) ? secili : [menu]} kapat={() => setMenu(null)} />}
       {l.toplam > 0 && (
         <footer class="liste-dipnotu">

@@ -18,6 +18,8 @@ export const gosterilenIdler = computed(() => (liste.value?.idler ? liste.value.
 export const pencere = signal({ bas: 0, adet: 60 });
 // The row whose name is being edited.
 export const adlandirilan = signal<string | null>(null);
+// The list's open box: one job's information, or the due date of several.
+export const acikKutu = signal<{ tur: 'bilgi'; id: string } | { tur: 'tarih'; idler: string[] } | null>(null);
 
 export const SUZGECLER: ReadonlyArray<{ ad: Suzgec; metin: string; bos: string }> = [
   { ad: 'tum', metin: 'Tümü', bos: 'İş yok.' },
@@ -100,6 +102,16 @@ export async function isleriDegistir(idler: string[], d: Degisiklik, sessiz = fa
       return { ...kalan, ...y } as IsKaydi;
     });
     if (!sessiz && c.bildirim) bildir(c.bildirim);
+  } catch (hata) {
+    bildir(hata instanceof Error ? hata.message : String(hata));
+  }
+}
+
+// Each job's stored PDF saved under its name through the save dialog; the first cancel ends it.
+export async function orijinalleriKaydet(idler: string[]): Promise<void> {
+  try {
+    const c = await storeCommand('orijinal_pdfleri_kaydet', { idler });
+    if (c.bildirim) bildir(c.bildirim);
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }
