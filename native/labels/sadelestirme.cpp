@@ -23,9 +23,18 @@ double dik_uzaklik(const Nokta& p, const Nokta& a, const Nokta& b) {
   return std::abs(dx * (a.y - p.y) - dy * (a.x - p.x)) / uzunluk;
 }
 
+// Distance from p to the segment ab.
+double parca_uzakligi(const Nokta& p, const Nokta& a, const Nokta& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
 // Marks the points of the span (bas, son) to keep, bas and son themselves already kept; `son` may
 // equal n for the span that closes back to point 0.
-void rdp(const Cokgen& h, std::size_t bas, std::size_t son, double tolerans, std::vector<char>& tut) {
+void rdp(const Cokgen& h, std::size_t bas, std::size_t son, double tolerans, UzaklikOlcusu olcu,
+         std::vector<char>& tut) {
   std::vector<std::pair<std::size_t, std::size_t>> araliklar{{bas, son}};
   const std::size_t n = h.size();
   while (!araliklar.empty()) {
@@ -35,7 +44,8 @@ void rdp(const Cokgen& h, std::size_t bas, std::size_t son, double tolerans, std
     double enUzak = -1;
     std::size_t secilen = i;
     for (std::size_t k = i + 1; k < j; ++k) {
-      const double d = dik_uzaklik(h[k], h[i], h[j % n]);
+      const double d =
+          olcu == UzaklikOlcusu::dogru ? dik_uzaklik(h[k], h[i], h[j % n]) : parca_uzakligi(h[k], h[i], h[j % n]);
       if (d > enUzak) {
         enUzak = d;
         secilen = k;
@@ -48,7 +58,9 @@ void rdp(const Cokgen& h, std::size_t bas, std::size_t son, double tolerans, std
   }
 }
 
-Cokgen rdp_kapali(const Cokgen& h, double tolerans) {
+}  // namespace
+
+Cokgen rdp_kapali(const Cokgen& h, double tolerans, UzaklikOlcusu olcu) {
   const std::size_t n = h.size();
   std::size_t uzak = 0;
   double enUzak = -1;
@@ -61,25 +73,26 @@ Cokgen rdp_kapali(const Cokgen& h, double tolerans) {
   }
   std::vector<char> tut(n, 0);
   tut[0] = tut[uzak] = 1;
-  rdp(h, 0, uzak, tolerans, tut);
-  rdp(h, uzak, n, tolerans, tut);
+  rdp(h, 0, uzak, tolerans, olcu, tut);
+  rdp(h, uzak, n, tolerans, olcu, tut);
   Cokgen sonuc;
   for (std::size_t k = 0; k < n; ++k)
     if (tut[k]) sonuc.push_back(h[k]);
   return sonuc;
 }
 
+namespace {
+
 double yon(const Nokta& a, const Nokta& b, const Nokta& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-// A proper crossing: each segment's ends lie strictly on both sides of the other's line.
+}  // namespace
+
 bool kesisir(const Nokta& a, const Nokta& b, const Nokta& c, const Nokta& d) {
   const double d1 = yon(c, d, a), d2 = yon(c, d, b), d3 = yon(a, b, c), d4 = yon(a, b, d);
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
-
-}  // namespace
 
 bool kendini_kesiyor(const Cokgen& c) {
   const std::size_t n = c.size();
@@ -117,9 +130,9 @@ bool kendini_kesiyor(const Cokgen& c) {
 
 Cokgen sadelestir(const Cokgen& halka, double tolerans) {
   if (halka.size() < 8 || tolerans <= 0) return halka;
-  Cokgen sade = rdp_kapali(halka, tolerans);
+  Cokgen sade = rdp_kapali(halka, tolerans, UzaklikOlcusu::dogru);
   if (!kendini_kesiyor(sade)) return sade;
-  sade = rdp_kapali(halka, tolerans / 4);
+  sade = rdp_kapali(halka, tolerans / 4, UzaklikOlcusu::dogru);
   if (!kendini_kesiyor(sade)) return sade;
   return halka;
 }

@@ -11,6 +11,16 @@ namespace kolvex::labels {
 // tolerance ≤ 0 give the loop unchanged.
 Cokgen sadelestir(const Cokgen& halka, double tolerans);
 
+// How far a point lies from a span: from the line through its ends, or from the segment itself.
+enum class UzaklikOlcusu { dogru, parca };
+
+// Ramer–Douglas–Peucker on the closed loop, split at point 0 and the point farthest from it; no
+// crossing check.
+Cokgen rdp_kapali(const Cokgen& halka, double tolerans, UzaklikOlcusu olcu);
+
+// A proper crossing: each segment's ends lie strictly on both sides of the other's line.
+bool kesisir(const Nokta& a, const Nokta& b, const Nokta& c, const Nokta& d);
+
 // Whether two non-adjacent edges of the closed polygon cross properly.
 bool kendini_kesiyor(const Cokgen& cokgen);
 
