@@ -11,20 +11,6 @@ namespace kolvex::vdp {
 
 namespace {
 
-// Code 128 as we accept it: printable ASCII. zint would take other bytes as Latin-1 through FNC4,
-// so a UTF-8 letter would silently print as two other characters.
-std::string code128_denetle(std::string_view m) {
-  for (unsigned char c : m)
-    if (c < 0x20 || c > 0x7e) return "invalid character";
-  return {};
-}
-
-// The symbologies offered, in the order the field type list shows them; the first is the fallback.
-constexpr Sembologi kKatalog[] = {
-    {"code128", "Code 128", "linear", false, false, "ABC-12345", "Harf ve rakam; en yaygın çizgili barkod.",
-     BARCODE_CODE128, 10, true, code128_denetle},
-};
-
 std::string kucuk(std::string_view s) {
   std::string o(s);
   for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -40,12 +26,6 @@ bool kelime(const std::string& s, std::string_view k) {
   return false;
 }
 
-std::string kirp(std::string_view s) {
-  const auto bas = s.find_first_not_of(" \t\r\n");
-  if (bas == std::string_view::npos) return {};
-  return std::string(s.substr(bas, s.find_last_not_of(" \t\r\n") - bas + 1));
-}
-
 struct Silici {
   void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
@@ -56,10 +36,10 @@ bool modul(const zint_symbol* s, int satir, int sutun) {
 
 }  // namespace
 
-const Sembologi& sembologi(std::string_view id) {
-  for (const auto& s : kKatalog)
-    if (s.id == id) return s;
-  return kKatalog[0];
+std::string barkod_metni(std::string_view s) {
+  const auto bas = s.find_first_not_of(" \t\r\n");
+  if (bas == std::string_view::npos) return {};
+  return std::string(s.substr(bas, s.find_last_not_of(" \t\r\n") - bas + 1));
 }
 
 double sessiz_alan(const Sembologi& s, double istenen) { return std::max<double>(istenen, s.sessiz); }
@@ -82,56 +62,57 @@ std::string barkod_iletisi(const Sembologi& s, std::string_view uretici) {
   while (i < metin.size() && (std::isalnum(static_cast<unsigned char>(metin[i])) || metin[i] == '.' ||
                               metin[i] == '#' || metin[i] == ' ' || metin[i] == '-'))
     ++i;
-  if (i < metin.size() && metin[i] == ':') metin = kirp(metin.substr(i + 1));
+  if (i < metin.size() && metin[i] == ':') metin = barkod_metni(metin.substr(i + 1));
   return L + " üretilemedi: " + metin + " " + H;
 }
 
 common::Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text) {
   const Sembologi& s = sembologi(symbology);
-  const std::string metin = kirp(text);
+  const std::string metin = barkod_metni(text);
   if (metin.empty()) return common::Basarisiz{std::string("Barkod içeriği boş.")};
-  if (std::string neden = s.denetle ? s.denetle(metin) : std::string(); !neden.empty())
-    return common::Basarisiz{barkod_iletisi(s, neden)};
+  ZintIstegi istek{s.zint, DATA_MODE, 0, metin};
+  if (std::string neden = s.uyarla(metin, istek); !neden.empty()) return common::Basarisiz{barkod_iletisi(s, neden)};
 
   std::unique_ptr<zint_symbol, Silici> z(ZBarcode_Create());
   if (!z) return common::Basarisiz{barkod_iletisi(s, "boş çıktı")};
-  z->symbology = s.zint;
-  z->input_mode = DATA_MODE;
+  z->symbology = istek.sembol;
+  z->input_mode = istek.kip;
+  z->eci = istek.eci;
   z->warn_level = WARN_FAIL_ALL;
-  const int sonuc =
-      ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(metin.data()), static_cast<int>(metin.size()));
+  const int sonuc = ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(istek.veri.data()),
+                                    static_cast<int>(istek.veri.size()));
   if (sonuc != 0) return common::Basarisiz{barkod_iletisi(s, z->errtxt[0] ? z->errtxt : "boş çıktı")};
   if (z->rows < 1 || z->width < 1) return common::Basarisiz{std::string("Barkod çizimi okunamadı.")};
-  if (s.yaziAyni && reinterpret_cast<const char*>(z->text) != metin)
-    return common::Basarisiz{barkod_iletisi(s, "encoded text differs from the input")};
 
   BarcodeArt art;
   art.twoD = s.twoD;
+  art.yazi = z->text[0] ? reinterpret_cast<const char*>(z->text) : metin;
   if (!s.twoD) {
-    // The first row as alternating bar and space widths.
-    const double q = sessiz_alan(s, 10);
-    std::vector<int> genislikler;
-    bool koyu = true;
-    int run = 0;
-    for (int x = 0; x < z->width; ++x) {
-      if (modul(z.get(), 0, x) == koyu) {
-        ++run;
-        continue;
-      }
-      genislikler.push_back(run);
-      koyu = !koyu;
-      run = 1;
+    // Column by column: a bar spans the rows dark in its column (one row for most codes; the
+    // postal and two-track codes stand on rows of their own heights), y from the top.
+    const double q = 10;
+    std::vector<double> ustler(z->rows + 1, 0);
+    for (int r = 0; r < z->rows; ++r)
+      ustler[r + 1] = ustler[r] + (z->rows == 1 || z->row_height[r] <= 0 ? 1 : z->row_height[r]);
+    for (int x = 0; x < z->width;) {
+      int ilk = -1, son = -1;
+      for (int r = 0; r < z->rows; ++r)
+        if (modul(z.get(), r, x)) son = r, ilk = ilk < 0 ? r : ilk;
+      int bas = x++;
+      if (ilk < 0) continue;
+      auto ayni = [&](int c) {
+        int i = -1, j = -1;
+        for (int r = 0; r < z->rows; ++r)
+          if (modul(z.get(), r, c)) j = r, i = i < 0 ? r : i;
+        return i == ilk && j == son;
+      };
+      while (x < z->width && ayni(x)) ++x;
+      art.rects.push_back({q + bas, ustler[ilk], static_cast<double>(x - bas), ustler[son + 1] - ustler[ilk]});
     }
-    genislikler.push_back(run);
-    if (genislikler.empty()) return common::Basarisiz{std::string("Barkod çizimi okunamadı.")};
-    double x = q;
-    for (std::size_t i = 0; i < genislikler.size(); ++i) {
-      if (i % 2 == 0 && genislikler[i] > 0) art.rects.push_back({x, 0, static_cast<double>(genislikler[i]), 1});
-      x += genislikler[i];
-    }
+    if (art.rects.empty()) return common::Basarisiz{std::string("Barkod çizimi okunamadı.")};
     art.quiet = q;
-    art.width = x + q;
-    art.height = 1;
+    art.width = z->width + 2 * q;
+    art.height = ustler.back();
   } else {
     const double q = s.sessiz;
     for (int r = 0; r < z->rows; ++r)

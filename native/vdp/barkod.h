@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/sonuc.h"
+#include "vdp/barkod_katalogu.h"
 
 namespace kolvex::vdp {
 
@@ -22,27 +23,17 @@ struct BarcodeArt {
     double x = 0, y = 0, w = 0, h = 0;  // a dark rectangle in modules, y from the top
   };
   std::vector<Kare> rects;
+  std::string yazi;  // what the symbol encodes, check digits included: the caption
 };
-
-struct Sembologi {
-  std::string_view id, label, group;
-  bool twoD = false, square = false;
-  std::string_view sample, hint;
-  int zint = 0;           // zint's symbology number
-  int sessiz = 0;         // the symbology's standard quiet zone, modules
-  bool yaziAyni = false;  // zint's human-readable text is the input itself: checked after encoding
-  // Our input rule: the first reason the text cannot be encoded as it stands, or empty.
-  std::string (*denetle)(std::string_view metin) = nullptr;
-};
-
-// A catalogue entry by id; the first entry is the fallback for an unknown id.
-const Sembologi& sembologi(std::string_view id);
 
 // The quiet zone a printed symbol keeps: what was asked, never less than the standard's.
 double sessiz_alan(const Sembologi& s, double istenen);
 
 // The user's message for a generator's failure text (the catalogue's label and hint included).
 std::string barkod_iletisi(const Sembologi& s, std::string_view uretici);
+
+// The text a symbol is made from: the field's text trimmed.
+std::string barkod_metni(std::string_view text);
 
 // The symbol for a text, or the message that says what to change.
 common::Sonuc<BarcodeArt> makeBarcode(std::string_view symbology, std::string_view text);

@@ -26,6 +26,14 @@ inline constexpr std::size_t kSutunlar = 16384;
 inline constexpr std::size_t kOrtakMetinler = 4000000;
 inline constexpr std::size_t kSayfalar = 1024;
 
+// Barcodes: the shared cache keeps the last results; a job of at least kBarkodIsciEsigi new
+// symbols is generated in up to kBarkodIscileri workers over chunks of kBarkodParcasi (also how
+// often progress is told in one thread).
+inline constexpr std::size_t kBarkodOnbellegi = 3000;
+inline constexpr std::size_t kBarkodIsciEsigi = 300;
+inline constexpr std::size_t kBarkodParcasi = 200;
+inline constexpr std::size_t kBarkodIscileri = 8;
+
 // The messages of the limits above, with the limit in the hole.
 inline constexpr const char* kDosyaIletisi = "Veri dosyası çok büyük: en çok {} MB okunur.";
 inline constexpr const char* kAcilmisIletisi = "Excel dosyası açıldığında çok büyük: en çok {} MB okunur.";
