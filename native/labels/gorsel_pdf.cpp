@@ -11,6 +11,8 @@ namespace {
 
 class Dosya {
  public:
+  // `boyut`: about what the file will hold, so that the images are copied into it only once.
+  explicit Dosya(std::size_t boyut) { cikti_.reserve(boyut); }
   // Starts object `no`; its offset is where the output stands.
   void nesne(std::uint32_t no) {
     if (ofsetler_.size() < no) ofsetler_.resize(no);
@@ -83,7 +85,12 @@ pdf::Matris yon_matrisi(int yon, double W, double H) {
 }
 
 std::string gorsel_pdf_yaz(std::string_view baslik, const std::vector<GorselSayfa>& sayfalar) {
-  Dosya d;
+  // Each page's objects and the whole file's take well under these many bytes besides the images.
+  constexpr std::size_t kSayfaBasi = 1024, kDosyaBasi = 1024;
+  std::size_t boyut = kDosyaBasi + 4 * baslik.size();
+  for (const GorselSayfa& s : sayfalar)
+    boyut += kSayfaBasi + s.resim.veri.size() + (s.maske ? s.maske->veri.size() : 0);
+  Dosya d(boyut);
   const std::uint32_t kok = 1, agac = 2, bilgi = 3;
   std::string kidler;
   for (std::size_t i = 0; i < sayfalar.size(); ++i) kidler += std::to_string(4 + 4 * i) + " 0 R ";
