@@ -59,6 +59,7 @@ class Argumanlar {
   std::vector<double> sayilar(const char* ad) const;
   std::optional<std::vector<double>> sayilar_secimli(const char* ad) const;
   const nlohmann::json& deger(const char* ad) const;
+  const nlohmann::json* deger_secimli(const char* ad) const { return bul(ad); }
   std::optional<std::string> metin_secimli(const char* ad) const;
   std::optional<double> sayi_secimli(const char* ad) const;
   std::optional<bool> mantik_secimli(const char* ad) const;

@@ -1,6 +1,5 @@
-// The label job's commands: files added to it in one batch from the native picker. The new pages
-// and their image records reach the open editor as one change (an empty job takes the settings of
-// its new PDF), so the page mirrors the editor's answer.
+// The label job's "Resim ölçüsü": its panel and the image pages re-sized. (Its files are added by
+// komutlar_sayfa_ekle.)
 #pragma once
 
 #include <optional>
@@ -14,16 +13,6 @@
 #include "common/uzunluk.h"
 
 namespace kolvex::app {
-
-struct EtiketArg {
-  std::string id;
-  std::optional<common::Birim> birim;
-  static EtiketArg oku(const Argumanlar& a);
-};
-
-// {id, birim?} → {is (the stored job), durum (the editor's state), eklenen, hatalar}, or null when
-// no file was chosen. Progress goes out as `etiket_ekleme` {id, biten, toplam, metin}.
-KomutSonucu etiket_dosyalari_ekle(Uygulama& u, const EtiketArg& a);
 
 struct ResimOlcusuArg {
   std::string id;

@@ -62,6 +62,32 @@ KomutSonucu is_yaniti(common::Sonuc<json> is) {
 
 }  // namespace
 
+std::vector<EklenecekArg> eklenecekler_oku(const json& dosyalar) {
+  if (!dosyalar.is_array()) throw ArgumanHatasi("field `dosyalar`: expected an array");
+  std::vector<EklenecekArg> s;
+  for (const json& d : dosyalar) {
+    if (!d.is_object()) throw ArgumanHatasi("field `dosyalar`: expected objects");
+    Argumanlar o(d);
+    if (d.contains("secim")) {
+      s.push_back({EklenecekArg::Tur::Secim, o.metin("secim"), {}, {}});
+    } else if (d.contains("yuklenen")) {
+      s.push_back(
+          {EklenecekArg::Tur::Yuklenen, o.metin("yuklenen"), o.metin("ad"), o.metin_secimli("tur").value_or("")});
+    } else {
+      s.push_back({EklenecekArg::Tur::Is, o.metin("is"), o.metin_secimli("ad").value_or(""), {}});
+    }
+  }
+  return s;
+}
+
+common::Sonuc<std::filesystem::path> secilen_yol(Uygulama& u, const std::string& secim) {
+  auto secilen = u.secilenDosyalar.kilitle();
+  if (!secilen) return common::Basarisiz{secilen.hata()};
+  auto it = (*secilen)->find(secim);
+  if (it == (*secilen)->end()) return common::Basarisiz{std::string(kSecimYok)};
+  return it->second;
+}
+
 IsEkleArg IsEkleArg::oku(const Argumanlar& a) {
   IsEkleArg s{{}, workspace::EklemeKipi::Sorulmadi, a.metin_secimli("ad").value_or(""), a.metin_secimli("islem")};
   if (auto kip = a.metin_secimli("kip")) {
@@ -73,20 +99,7 @@ IsEkleArg IsEkleArg::oku(const Argumanlar& a) {
       throw ArgumanHatasi("field `kip`: expected \"separate\" or \"merge\"");
     }
   }
-  const json& dosyalar = a.deger("dosyalar");
-  if (!dosyalar.is_array()) throw ArgumanHatasi("field `dosyalar`: expected an array");
-  for (const json& d : dosyalar) {
-    if (!d.is_object()) throw ArgumanHatasi("field `dosyalar`: expected objects");
-    Argumanlar o(d);
-    if (d.contains("secim")) {
-      s.dosyalar.push_back({EklenecekArg::Tur::Secim, o.metin("secim"), {}, {}});
-    } else if (d.contains("yuklenen")) {
-      s.dosyalar.push_back(
-          {EklenecekArg::Tur::Yuklenen, o.metin("yuklenen"), o.metin("ad"), o.metin_secimli("tur").value_or("")});
-    } else {
-      s.dosyalar.push_back({EklenecekArg::Tur::Is, o.metin("is"), o.metin_secimli("ad").value_or(""), {}});
-    }
-  }
+  s.dosyalar = eklenecekler_oku(a.deger("dosyalar"));
   return s;
 }
 
@@ -275,22 +288,17 @@ KomutSonucu dosya_sec(Uygulama& u) {
 
 KomutSonucu is_ekle(Uygulama& u, const IsEkleArg& a) {
   std::vector<workspace::EklenecekDosya> dosyalar;
-  {
-    auto secilen = u.secilenDosyalar.kilitle();
-    if (!secilen) return common::Basarisiz{secilen.hata()};
-    for (const EklenecekArg& d : a.dosyalar) {
-      using T = workspace::EklenecekDosya::Tur;
-      switch (d.tur) {
-        case EklenecekArg::Tur::Secim: {
-          auto it = (*secilen)->find(d.deger);
-          if (it == (*secilen)->end())
-            return common::Basarisiz{"Seçilen dosya artık listede değil; dosyaları yeniden seç."};
-          dosyalar.push_back({T::Yol, it->second.filename().string(), it->second, {}, {}});
-          break;
-        }
-        case EklenecekArg::Tur::Yuklenen: dosyalar.push_back({T::Depoda, d.ad, {}, d.deger, d.mime}); break;
-        case EklenecekArg::Tur::Is: dosyalar.push_back({T::Is, d.ad, {}, d.deger, {}}); break;
+  for (const EklenecekArg& d : a.dosyalar) {
+    using T = workspace::EklenecekDosya::Tur;
+    switch (d.tur) {
+      case EklenecekArg::Tur::Secim: {
+        auto yol = secilen_yol(u, d.deger);
+        if (!yol) return common::Basarisiz{yol.hata()};
+        dosyalar.push_back({T::Yol, yol->filename().string(), *yol, {}, {}});
+        break;
       }
+      case EklenecekArg::Tur::Yuklenen: dosyalar.push_back({T::Depoda, d.ad, {}, d.deger, d.mime}); break;
+      case EklenecekArg::Tur::Is: dosyalar.push_back({T::Is, d.ad, {}, d.deger, {}}); break;
     }
   }
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {

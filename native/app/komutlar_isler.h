@@ -73,6 +73,12 @@ struct EklenecekArg {
   enum class Tur { Secim, Yuklenen, Is } tur;
   std::string deger, ad, mime;
 };
+// The list `dosyalar` of an add.
+std::vector<EklenecekArg> eklenecekler_oku(const nlohmann::json& dosyalar);
+inline constexpr const char* kSecimYok = "Seçilen dosya artık listede değil; dosyaları yeniden seç.";
+// The path of a file given to the page by the token `secim`.
+common::Sonuc<std::filesystem::path> secilen_yol(Uygulama& u, const std::string& secim);
+
 struct IsEkleArg {
   std::vector<EklenecekArg> dosyalar;
   workspace::EklemeKipi kip;         // `kip`: absent, "separate" or "merge"

@@ -55,26 +55,4 @@ common::Sonuc<json> kaynagi_yenile(Kutuphane& k, const std::string& id, bool kuc
   return k.isi_oku(id);
 }
 
-common::Sonuc<EklenenSayfalar> pdf_sayfalari_ekle(Kutuphane& k, const std::string& id,
-                                                  const std::vector<BirlestirilecekPdf>& pdfler,
-                                                  const BirlestirmeDinleyici& dinleyici) {
-  if (!store::gecerli_kimlik(id)) return common::Basarisiz{store::kGecersizKimlik};
-  auto p = is_pdfi(k, id);
-  if (!p) return common::Basarisiz{p.hata()};
-  auto boyut = store::boyut(k.depo(), id);
-  if (!boyut || !*boyut) return common::Basarisiz{store::kDiskteYok};
-
-  // The job's own pages first, so their numbers stay.
-  std::vector<BirlestirilecekPdf> hepsi{{p->ad, p->yol, **boyut}};
-  hepsi.insert(hepsi.end(), pdfler.begin(), pdfler.end());
-  auto birlesik = pdfleri_birlestir(k.depo(), id, hepsi, dinleyici);
-  if (!birlesik) return common::Basarisiz{birlesik.hata()};
-
-  auto kayit = kaynagi_yenile(k, id, false);
-  if (!kayit) return common::Basarisiz{kayit.hata()};
-  const int onceki = p->eski.value("pageCount", 0);
-  const int simdi = (*kayit)["source"].value("pageCount", 0);
-  return EklenenSayfalar{onceki + 1, simdi - onceki};
-}
-
 }  // namespace kolvex::workspace

@@ -1,6 +1,7 @@
 // A folder of images added to a new label job in one go: every image becomes a page in the order
 // chosen, the job takes the first image's name, and a broken file leaves one line in the label
-// section while the rest are added.
+// section while the rest are added. Files dropped on the job's window join it the same way; the
+// layout chooser's two cards set up the grid and the sticker job.
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -43,7 +44,7 @@ after(async () => {
 });
 
 test('a folder of images becomes one label job; the broken file is one line', async () => {
-  await sayfa.getByRole('button', { name: 'Yeni etiket işi' }).click();
+  await sayfa.getByRole('button', { name: 'Yeni etiket işi', exact: true }).click();
   await sayfa.getByRole('tab', { name: 'Yeni etiket işi', selected: true }).waitFor();
   await sayfa.getByRole('status').filter({ hasText: /^Bu iş boş\. Sağdaki Etiket sekmesinden/ }).waitFor();
   await bolumAc(sayfa, 'Etiket');
@@ -100,4 +101,66 @@ test('"Izgara dizim" lays the labels out with a square knife line and proposes b
   const sonra = await kayitliAyarlar(program, 'Kavanoz ve 3 resim', (a) => a.otoTasma === 'aynala');
   assert.equal(sonra.bleed, 2);
   await oneri.waitFor({ state: 'detached' });
+});
+
+test('files dropped on the label job\'s window join that job; a GIF is one line', async () => {
+  const ek = pngYap(20, 20);
+  await sayfa.evaluate(
+    ([png]) => {
+      const aktarim = new DataTransfer();
+      aktarim.items.add(new File([new Uint8Array(png)], 'Ek.png', { type: 'image/png' }));
+      aktarim.items.add(new File(['GIF89a'], 'Hareketli.gif', { type: 'image/gif' }));
+      for (const tur of ['dragenter', 'drop']) {
+        window.dispatchEvent(new DragEvent(tur, { dataTransfer: aktarim, bubbles: true, cancelable: true }));
+      }
+    },
+    [[...ek]],
+  );
+  const ayarlar = await kayitliAyarlar(program, 'Kavanoz ve 3 resim', (a) => a.order?.length === 5);
+  assert.deepEqual([ayarlar.stickerKaynaklar['5'].ad, ayarlar.stickerKaynaklar['5'].px], ['Ek.png', [20, 20]]);
+  await bolumAc(sayfa, 'Etiket');
+  assert.deepEqual(await sayfa.getByRole('list', { name: 'Eklenemeyen dosyalar' }).locator('li').allTextContents(), [
+    'Hareketli.gif: bu resim türü eklenemez; PNG, JPEG ya da TIFF olarak kaydedip yeniden ekle.',
+  ]);
+  assert.equal((await program.komut('isleri_listele')).isler.length, 1, 'no job of its own');
+});
+
+test('"Sticker dizimi" makes a sticker job with its settings, which a reload keeps', async () => {
+  await sayfa.getByRole('tab', { name: 'İşler', exact: true }).click();
+  await sayfa.getByRole('button', { name: 'Yeni etiket işi', exact: true }).click();
+  await sayfa.getByRole('tab', { name: 'Yeni etiket işi', selected: true }).waitFor();
+  await bolumAc(sayfa, 'Etiket');
+  program.yanitla({ tur: 'ac', yollar: dosyalar.slice(0, 2) });
+  await sayfa.getByRole('button', { name: 'Dosya ekle (PDF / resim)' }).click();
+  await sayfa.getByRole('tab', { name: 'Kavanoz ve 1 resim', selected: true }).waitFor();
+
+  await sayfa.getByRole('button', { name: /^Sticker dizimi/ }).click();
+  const ayarlar = await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.isTipi === 'sticker');
+  assert.equal(ayarlar.mode, 'none');
+  assert.equal(ayarlar.sourceSize, false);
+  assert.ok(ayarlar.sw > 0 && ayarlar.sh > 0, 'a sheet of its own');
+  assert.deepEqual(ayarlar.sticker, {
+    enBuyuk: null,
+    beyazKenar: 2,
+    bicakIceri: 0,
+    aralik: 2,
+    donmeKipi: 'serbest',
+    tabakayiDoldur: true,
+    kenarBoslugu: 5,
+    parca: 'tek',
+    icBosluklariKes: false,
+    kaynak: 'otomatik',
+    saydamlikEsigi: 128,
+    beyazEsigi: 240,
+    aciAdimi: 15,
+  });
+  await sayfa.getByRole('button', { name: /^Sticker dizimi/ }).waitFor({ state: 'detached' });
+
+  await sayfa.reload();
+  await sayfa.getByRole('tab', { name: 'Kavanoz ve 1 resim' }).click();
+  await sayfa.getByRole('heading', { name: /^Resimler/ }).waitFor();
+  assert.equal(await sayfa.getByRole('button', { name: /^Sticker dizimi/ }).count(), 0, 'the chooser stays away');
+  const sonra = await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.isTipi === 'sticker');
+  assert.deepEqual(sonra.sticker, ayarlar.sticker);
+  assert.deepEqual([sonra.sw, sonra.sh, sonra.sourceSize], [ayarlar.sw, ayarlar.sh, false]);
 });

@@ -144,12 +144,22 @@ export interface DosyaTuru {
   ileti?: string;
 }
 export type EklenecekArguman = { secim: string } | { yuklenen: string; ad: string; tur: string } | { is: string; ad: string };
+// A file given to an add into a job (not a stored job).
+export type EklenecekDosyaArgumani = Exclude<EklenecekArguman, { is: string }>;
 export interface EklemeCevabi {
   isler: IsKaydi[];
   iletiler: string[];
   soru: boolean;
 }
 
+// Files added to an open job in one batch: what came, one line per problem, and once pages came
+// the stored job and the editor's state.
+export interface DosyaEklemeCevabi {
+  eklenen: string[];
+  hatalar: string[];
+  is?: IsKaydi;
+  durum?: DuzenleyiciDurumu;
+}
 export interface Bilesen {
   ad: string;
   surum: string;
@@ -363,10 +373,10 @@ export interface Komutlar {
   >;
   isleri_sil: Komut<{ idler: string[] }, { silinen: string[]; bildirim: string; hata?: string }>;
   orijinal_pdfleri_kaydet: Komut<{ idler: string[] }, { kaydedilen: number; bildirim?: string }>;
-  pdf_sayfalari_ekle: Komut<{ id: string }, { ilk: number; adet: number } | null>;
+  pdf_sayfalari_ekle: Komut<{ id: string } & Birimli, DosyaEklemeCevabi | null>;
   etiket_dosyalari_ekle: Komut<
-    { id: string } & Birimli,
-    { eklenen: string[]; hatalar: string[]; is?: IsKaydi; durum?: DuzenleyiciDurumu } | null
+    { id: string; dosyalar?: EklenecekDosyaArgumani[] } & Birimli,
+    DosyaEklemeCevabi | null
   >;
   resim_olcusu_uygula: Komut<
     { id: string; sayfalar: number[]; w: string; h: string } & Birimli,

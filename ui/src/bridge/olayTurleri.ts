@@ -22,7 +22,6 @@ export interface OlayVerileri {
   sablonlar_degisti: null;
   kagitlar_degisti: KagitListesi;
   renk_profilleri_degisti: null;
-  sayfa_ekleme: { id: string; bitenBayt: number; toplamBayt: number };
   etiket_ekleme: { id: string; biten: number; toplam: number; metin: string };
   // The window's close button, while closing asks first.
   kapatma_istegi: null;

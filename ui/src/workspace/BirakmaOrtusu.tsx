@@ -1,10 +1,14 @@
 import { signal } from '@preact/signals';
 
+import { etiketDosyalariBirak } from '../labels/etiketEkleme';
+import { aktif } from './calismaAlani';
+import { duzenleyiciAl } from './duzenleyici';
 import { dosyalariBirak } from './isAkisi';
 
 const surukleniyor = signal(false);
 
-// Files dragged anywhere over the window can be dropped to add them.
+// Files dragged anywhere over the window can be dropped to add them: as jobs, or, while a label
+// job's tab is in front, into that job.
 export function birakmayiKur(pencere: Window = window): () => void {
   let derinlik = 0;
   const dosyaMi = (e: DragEvent) => e.dataTransfer?.types.includes('Files') ?? false;
@@ -24,7 +28,10 @@ export function birakmayiKur(pencere: Window = window): () => void {
     e.preventDefault();
     derinlik = 0;
     surukleniyor.value = false;
-    void dosyalariBirak([...(e.dataTransfer?.files ?? [])]);
+    const dosyalar = [...(e.dataTransfer?.files ?? [])];
+    const d = duzenleyiciAl(aktif.peek());
+    if (d && d.ayarlar.peek().etiketIsi === true) void etiketDosyalariBirak(d, dosyalar);
+    else void dosyalariBirak(dosyalar);
   };
   pencere.addEventListener('dragenter', gir);
   pencere.addEventListener('dragover', uzerinde);

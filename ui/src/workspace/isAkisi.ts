@@ -61,6 +61,13 @@ function secimiYap(idler: string[]): void {
   secimCapasi.value = idler[0] ?? null;
 }
 
+// The native side answered the stored job after changing it: the open editor's copy and the
+// list's name follow.
+export function isKaydiniGuncelle(id: string, is: IsKaydi): void {
+  yuklenenIsler.value = { ...yuklenenIsler.peek(), [id]: is };
+  isler.value = isler.peek().map((i) => (i.id === id ? { ...i, name: is.name } : i));
+}
+
 export async function isleriYukle(): Promise<void> {
   try {
     const c = await isKomutu('isleri_yukle');

@@ -2,7 +2,7 @@
 // an edit went through. A refused edit leaves the selection as it was.
 import { storeCommand } from '../bridge/komutlar';
 import { olayDinle } from '../bridge/olaylar';
-import { bildir } from './calismaAlani';
+import { isKaydiniGuncelle } from './isAkisi';
 import type { Duzenleyici, Islem } from './duzenleyici';
 import { kayitta } from './kayitlar';
 import { kartDuzeni, type Silme, sayfaSirasi, tasima, tiklananSecim } from './sayfaListesi';
@@ -54,21 +54,28 @@ export async function tasi(d: Duzenleyici, konum: number, nereye: number): Promi
   if (t) await uygula(d, t.islem, t.yeniKonum);
 }
 
-// "PDF sayfaları ekle": the PDFs chosen in the native picker go behind the job's own pages in its
-// stored PDF; the new pages then join the end of the page list as one edit (in card mode after a
-// blank back for a lone last page), the first of them selected. `ilerleme` hears the share done.
+// "PDF sayfaları ekle": the PDFs and images chosen in the native picker go behind the job's own
+// pages in one batch, and the native side records their joining the end of the page list (in card
+// mode after a blank back for a lone last page) as one edit; the first of them is selected. The
+// problems, or the count of files added, become the editor's notice. `ilerleme` hears the share
+// of files done.
 export async function pdfSayfalariEkle(d: Duzenleyici, ilerleme: (oran: number) => void): Promise<void> {
-  const birak = olayDinle('sayfa_ekleme', (v) => {
-    if (v.id === d.id && v.toplamBayt) ilerleme(Math.min(1, v.bitenBayt / v.toplamBayt));
+  const birak = olayDinle('etiket_ekleme', (v) => {
+    if (v.id === d.id && v.toplam) ilerleme(Math.min(1, v.biten / v.toplam));
   });
   try {
-    const c = await kayitta(storeCommand('pdf_sayfalari_ekle', { id: d.id }));
-    if (!c || c.adet < 1) return;
     const n = sayfaSirasi(d.ayarlar.peek()).length;
     const ilk = kartDuzeni(d.ayarlar.peek()) && n % 2 ? n + 1 : n;
-    await uygula(d, { tur: 'sayfa_listesi', islem: 'ekle', ilk: c.ilk, adet: c.adet }, ilk);
+    const c = await kayitta(storeCommand('pdf_sayfalari_ekle', { id: d.id, birim: d.birim.peek() }));
+    if (!c) return;
+    if (c.is) isKaydiniGuncelle(d.id, c.is);
+    if (c.durum) {
+      d.durumuUygula(c.durum);
+      d.secili.value = [ilk];
+    }
+    d.goster(c.hatalar.length ? c.hatalar.join(' · ') : `${c.eklenen.length} dosya eklendi.`);
   } catch (hata) {
-    bildir(hata instanceof Error ? hata.message : String(hata), d.id);
+    d.goster(hata instanceof Error && hata.message ? hata.message : 'Resim eklenemedi.');
   } finally {
     birak();
   }
