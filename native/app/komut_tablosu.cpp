@@ -18,6 +18,7 @@
 #include "app/komutlar_oturum.h"
 #include "app/komutlar_pencere.h"
 #include "app/komutlar_sayfa_ekle.h"
+#include "app/komutlar_sticker.h"
 #include "app/komutlar_tercihler.h"
 #include "app/komutlar_vdp.h"
 #include "store/kaynak_depo.h"
@@ -166,6 +167,8 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("pdf_sayfalari_ekle", pdf_sayfalari_ekle),
       json_komutu("etiket_dosyalari_ekle", etiket_dosyalari_ekle),
       json_komutu("resim_olcusu_uygula", resim_olcusu_uygula),
+      json_komutu("sticker_diz", sticker_diz),
+      json_komutu("sticker_iptal", sticker_iptal),
 
       // The jobs list: its query, its stored choices, thumbnails, changes of several jobs.
       json_komutu("is_listesi", is_listesi),

@@ -6,6 +6,7 @@
 #include "imposition/yama.h"
 #include "labels/resim_olcusu_paneli.h"
 #include "labels/resim_pdfi.h"
+#include "labels/sticker_isi.h"
 #include "store/kaynak_depo.h"
 #include "workspace/resim_olcusu.h"
 #include "workspace/sayfa_ekleme.h"
@@ -35,6 +36,7 @@ KomutSonucu resim_olcusu_uygula(Uygulama& u, const ResimOlcusuArg& a) {
     auto kayit = workspace::kaynagi_yenile(k, a.id, true);
     if (!kayit) return common::Basarisiz{kayit.hata()};
     u.onizleme->birak(a.id);
+    u.sticker->birak(a.id);
     std::string ileti;
     auto durum = u.duzenleyiciler->degistir(
         k, a.id,

@@ -2,6 +2,7 @@
 // the data folder, events, the pools and the shell's dialogs and window.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ class Servis;
 namespace kolvex::app {
 class Duzenleyiciler;
 }
+namespace kolvex::labels {
+class StickerMotoru;
+}
 
 namespace kolvex::app {
 
@@ -49,6 +53,9 @@ struct Uygulama {
   common::IsHavuzu gorevler{2, 32};       // the commands' tasks
   common::IsHavuzu engelleyenler{0, 64};  // long file and PDF work
   std::unique_ptr<Servis> onizleme;       // face pictures; after olaylar, which it reports to
+  // Sticker jobs traced and nested, with their caches; the running computation of each job by id.
+  std::unique_ptr<labels::StickerMotoru> sticker;
+  Korunan<std::map<std::string, std::shared_ptr<std::atomic<bool>>>> stickerIptalleri{"Sticker dizimi durdurulamadı."};
   Diyaloglar* diyaloglar = nullptr;
   Pencere* pencere = nullptr;                             // none in the headless server
   std::function<void(const std::string&)> denemeGunlugu;  // --deneme-gunluk; empty otherwise

@@ -8,6 +8,7 @@ import type { Ayarlar, GecmisDurumu, Islem } from '../workspace/duzenleyici';
 import type { Secenek } from '../imposition/alanlar/secenekler';
 import type { SayfaAyarBilgisi } from '../imposition/sayfaAyarlari';
 import type { VeriOkumasi, VeriSecimiBasliklari } from '../vdp/veriDosyasi';
+import type { StickerHesabi } from '../labels/stickerTurleri';
 
 // A command whose row takes no argument.
 type Bos = null;
@@ -382,6 +383,8 @@ export interface Komutlar {
     { id: string; sayfalar: number[]; w: string; h: string } & Birimli,
     { is: IsKaydi; durum: DuzenleyiciDurumu; ileti: string }
   >;
+  sticker_diz: Komut<{ id: string }, StickerHesabi>;
+  sticker_iptal: Komut<{ id: string }, null>;
 
   // The jobs list: its query, its stored choices, thumbnails, changes of several jobs.
   is_listesi: Komut<{ arama?: string; suzgec?: Suzgec; sira?: Sira; simdi?: number; bas?: number; adet?: number }, ListeCevabi>;

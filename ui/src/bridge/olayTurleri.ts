@@ -23,6 +23,7 @@ export interface OlayVerileri {
   kagitlar_degisti: KagitListesi;
   renk_profilleri_degisti: null;
   etiket_ekleme: { id: string; biten: number; toplam: number; metin: string };
+  sticker_ilerleme: { id: string; oran: number | null; metin: string };
   // The window's close button, while closing asks first.
   kapatma_istegi: null;
 }
