@@ -52,13 +52,14 @@ TEST_F(StickerKomutu, TracesAndNestsTheEditorsJob) {
                                       {"y", 0},
                                       {"width", 40},
                                       {"height", 40},
-                                      {"bosluk", 1}}}}}}}}}});
+                                      {"bosluk", 1}}}}}}}}});
   ASSERT_EQ(d.durum, 200) << d.govde;
 
   deneme::HttpCevap c;
   auto olaylar = p.ham("GET /olaylar HTTP/1.1\r\nHost: " + p.konak() + "\r\nx-anahtar: " + p.anahtar() + "\r\n\r\n",
-                       "Bıçak izleri çıkarılıyor (1 / 1)…", "event: hazir",
-                       [&] { c = p.komut("sticker_diz", {{"id", kIs}}); });
+                       "Bıçak izleri çıkarılıyor (1 / 1)…", "event: hazir", [&] {
+                         c = p.komut("sticker_diz", {{"id", kIs}});
+                       });
   ASSERT_EQ(c.durum, 200) << c.govde;
   const json h = c.json();
   EXPECT_FALSE(h["izler"]["1"]["bos"].get<bool>());
@@ -76,7 +77,7 @@ TEST_F(StickerKomutu, TracesAndNestsTheEditorsJob) {
       << olaylar.govde;
 
   EXPECT_EQ(p.komut("sticker_iptal", {{"id", kIs}}).durum, 200);
-  EXPECT_EQ(hata(p.komut("sticker_diz", {{"id", "yok"}})), "Geçersiz iş kimliği.");
+  EXPECT_EQ(hata(p.komut("sticker_diz", {{"id", "../yok"}})), "Geçersiz iş kimliği.");
 }
 
 }  // namespace
