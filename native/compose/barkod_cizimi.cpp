@@ -34,7 +34,7 @@ std::vector<vdp::BarcodeArt::Kare> birlestir(const std::vector<vdp::BarcodeArt::
   std::map<std::pair<double, double>, std::size_t> acik;  // (x, w) → the rectangle that may go on
   for (const auto& r : rects) {
     auto i = acik.find({r.x, r.w});
-    if (i != acik.end() && o[i->second].y + o[i->second].h == r.y && o[i->second].h == r.h) {
+    if (i != acik.end() && o[i->second].y + o[i->second].h == r.y) {
       o[i->second].h += r.h;
       continue;
     }
