@@ -47,7 +47,7 @@ std::optional<common::Sonuc<IsBarkodu>> is_barkodu(const imposition::IsaretAyari
   if (!is_no_gecerli(isNo)) return std::nullopt;
   IsBarkodu k;
   k.icerik = barkod_icerigi(isNo, tabaka);
-  auto art = vdp::makeBarcode("code128", k.icerik);
+  auto art = vdp::makeBarcode(kIsBarkoduSembolu, k.icerik);
   if (!art) return common::Sonuc<IsBarkodu>(common::Basarisiz{"İş barkodu basılamadı: " + art.hata()});
   k.art = std::move(*art);
   const double x = common::ondalik_yuvarla(std::clamp(sayi(b, "x", 10), 0.0, 2000.0), 2);

@@ -14,9 +14,8 @@ namespace kolvex::compose {
 
 using nlohmann::json;
 
+inline constexpr const char* kIsBarkoduSembolu = "code128";
 inline constexpr double kBarkodModulu = 0.3, kBarkodBoyu = 8, kBarkodYaziAraligi = 0.8, kBarkodYaziBoyu = 2.4;
-inline constexpr double kBarkodPuntosu = 6;
-inline constexpr int kBarkodSessiz = 10;  // modules each side
 // The sheet field holds four digits: sheets 1 … 10000 read 0001 … 9999, 0000.
 inline constexpr int kBarkodTabakaSiniri = 10000;
 
@@ -37,8 +36,7 @@ std::string barkod_icerigi(const std::string& isNo, int tabaka);
 struct IsBarkodu {
   std::string icerik;
   vdp::BarcodeArt art;
-  imposition::Alan kutu;         // quiet zones and the digits included
-  double modul = kBarkodModulu;  // mm per module across
+  imposition::Alan kutu;  // quiet zones and the digits included
   std::vector<std::string> notlar;
 };
 // The barcode of a front face (nothing on backs, without a valid `isBarkodu`, or in mode "none");

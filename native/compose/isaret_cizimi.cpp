@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "common/ileti.h"
+#include "compose/barkod_cizimi.h"
 #include "compose/is_barkodu.h"
 #include "imposition/isaretler/katlama.h"
 #include "imposition/isaretler/kesim_isaretleri.h"
@@ -129,7 +130,6 @@ common::Sonuc<void, std::string> IsaretCizici::tabaka_numarasi(pdf::Icerik& ic) 
 common::Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic) {
   if (s_.kesimDosyasi) return {};
   if (auto n = tabaka_numarasi(ic); !n) return n;
-  const double k = imposition::kMmPt;
   if (imposition::kunye_ayari(a_.slug)["enabled"] == json(true)) {
     auto y = yazi("Künye");
     if (!y) return common::Basarisiz{y.hata()};
@@ -164,18 +164,11 @@ common::Sonuc<void, std::string> IsaretCizici::bilgi_isaretleri(pdf::Icerik& ic)
   auto y = yazi("İş barkodu");
   if (!y) return common::Basarisiz{y.hata()};
   if (!katman_) katman_ = belge_.nesne("<< /Type /OCG /Name (Barkod) >>");
-  ic.ham("/OC /KVBarkod0 BDC\n").kaydet().dolgu_rengi(kSiyah);
-  // Bars in modules, scaled so the symbol stands kBarkodBoyu tall; the quiet zone stays empty.
-  const double sy = kBarkodBoyu / b.art.height;
-  for (const auto& r : b.art.rects)
-    ic.dikdortgen({X(b.kutu.x + r.x * b.modul), Y(b.kutu.y + (r.y + r.h) * sy), X(b.kutu.x + (r.x + r.w) * b.modul),
-                   Y(b.kutu.y + r.y * sy)});
-  ic.doldur();
-  const Yazi::Dizim d = (*y)->diz(b.icerik);
-  const double cubuklar = (b.art.width - 2 * b.art.quiet) * b.modul;
-  const double orta = b.kutu.x + b.art.quiet * b.modul + cubuklar / 2;
-  const double taban = b.kutu.y + kBarkodBoyu + kBarkodYaziAraligi + 0.78 * kBarkodPuntosu / k;
-  ic.yazi("KVYazi", kBarkodPuntosu, X(orta) - d.genislik * kBarkodPuntosu / 2, Y(taban), d.kodlar).geri().ham("EMC\n");
+  BarkodCizimi c;
+  c.kutu = b.kutu, c.yuk = yuk_, c.yaziVar = true, c.renk = kSiyah;
+  ic.ham("/OC /KVBarkod0 BDC\n");
+  barkod_ciz(ic, b.art, vdp::sembologi(kIsBarkoduSembolu).sessiz, c, *y, "KVYazi");
+  ic.ham("EMC\n");
   yaziVar_ = barkodVar_ = true;
   return {};
 }
