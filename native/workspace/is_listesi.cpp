@@ -212,7 +212,7 @@ void liste_satirini_yaz(sqlite3* db, std::string_view id, const json& is) {
   const json& ilk = resimler.is_array() && !resimler.empty() ? resimler[0] : json();
   Ifade s(db,
           "INSERT OR REPLACE INTO is_listesi (id, ad, no, musteri, referans, arama, olusma, duzenleme, sabit, teslim, "
-          "teslim_edildi, boyut, sayfa, duzen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+          "teslim_edildi, boyut, sayfa, duzen, sira_anahtari) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.bagla(1, id).bagla(2, ad).bagla(3, no).bagla(4, musteri).bagla(5, referans).bagla(6, arama);
   s.bagla(7, zaman(is, "created"))
       .bagla(8, son_degisiklik(is))
@@ -225,6 +225,7 @@ void liste_satirini_yaz(sqlite3* db, std::string_view id, const json& is) {
   }
   s.bagla(12, tamsayi(kaynak, "boyut")).bagla(13, tamsayi(kaynak, "pageCount"));
   s.bagla(14, bilgi_json(duzen_bilgisi(acik_ayarlar(is))).dump());
+  s.bagla_blob(15, common::tr_sira_anahtari(ad));
   s.calistir();
   if (ilk.is_string()) {
     Ifade(db, "INSERT OR REPLACE INTO is_kucuk_resmi (id, adres) VALUES (?, ?)")
@@ -261,7 +262,7 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
     Ifade s(db,
             "SELECT id, sabit, teslim, teslim_edildi IS NOT NULL, olusma, duzenleme, "
             "CASE WHEN ?1 IS NOT NULL THEN no = ?1 ELSE instr(arama, ?2) > 0 END, "
-            "CASE WHEN ?3 THEN ad END FROM is_listesi");
+            "CASE WHEN ?3 THEN sira_anahtari END FROM is_listesi");
     if (arama.no) {
       s.bagla(1, *arama.no);
     } else {
@@ -282,7 +283,7 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
       r.id = s.metin(0);
       r.olusma = s.sayi(4);
       r.duzenleme = s.sayi(5);
-      if (sira == Sira::ad) r.siraAnahtari = common::tr_sira_anahtari(s.metin(7));
+      if (sira == Sira::ad) r.siraAnahtari = s.metin(7);
       satirlar.push_back(std::move(r));
     }
     gorunum = secenek(db, kGorunumAnahtari, kGorunumler);

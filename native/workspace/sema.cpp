@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/turkce.h"
 #include "workspace/veritabani.h"
 
 namespace kolvex::workspace {
@@ -94,7 +95,20 @@ constexpr std::array kGocler = {
          id TEXT PRIMARY KEY REFERENCES jobs (id) ON DELETE CASCADE,
          adres TEXT NOT NULL
        );)",
+    // 5: the name's Turkish sort key kept in the jobs list's row, so sorting by name compares bytes
+    // instead of collating every name at each query.
+    R"(ALTER TABLE is_listesi ADD COLUMN sira_anahtari BLOB NOT NULL DEFAULT x'';
+       UPDATE is_listesi SET sira_anahtari = tr_sira_anahtari(ad);)",
 };
+
+// The SQL function tr_sira_anahtari(text): the Turkish sort key of common::tr_sira_anahtari, for
+// the migrations that fill it.
+void sira_anahtari_islevi(sqlite3_context* c, int, sqlite3_value** d) {
+  const auto* m = reinterpret_cast<const char*>(sqlite3_value_text(d[0]));
+  std::string anahtar = common::tr_sira_anahtari(
+      m ? std::string_view(m, static_cast<std::size_t>(sqlite3_value_bytes(d[0]))) : std::string_view());
+  sqlite3_result_blob(c, anahtar.data(), static_cast<int>(anahtar.size()), SQLITE_TRANSIENT);
+}
 
 int surum(sqlite3* db) {
   Ifade s(db, "PRAGMA user_version");
@@ -105,6 +119,8 @@ int surum(sqlite3* db) {
 }  // namespace
 
 void semayi_guncelle(sqlite3* db) {
+  sqlite3_create_function(db, "tr_sira_anahtari", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sira_anahtari_islevi,
+                          nullptr, nullptr);
   // The version is read again inside each write transaction: another instance of the program may
   // have migrated the same file meanwhile.
   for (;;) {

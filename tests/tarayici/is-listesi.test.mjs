@@ -208,6 +208,16 @@ test('each sort orders the jobs, pinned ones first, and is kept', async () => {
   await sayfa.getByRole('combobox', { name: 'Sıralama' }).selectOption('duzenleme');
 });
 
+test('End and Home move the focus to rows outside the drawn window, which are drawn for it', async () => {
+  const idler = (await program.komut('is_listesi', { arama: '', suzgec: 'tum', bas: 0, adet: 1 })).idler.split('\n');
+  const odaktaki = () => sayfa.evaluate(() => document.activeElement?.getAttribute('data-id') ?? null);
+  await satirlar().first().focus();
+  await sayfa.keyboard.press('End');
+  await bekle(odaktaki, idler.at(-1), 'the last row focused');
+  await sayfa.keyboard.press('Home');
+  await bekle(odaktaki, idler[0], 'the first row focused');
+});
+
 test('several selected jobs are duplicated, deleted after confirmation and merged', async () => {
   const toplam = async () => (await sayfa.locator('.liste-basligi h1 small').textContent()).split(' · ')[1];
   await ara('Katalog 4');

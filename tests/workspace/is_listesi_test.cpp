@@ -248,6 +248,24 @@ TEST_F(IsListesiTesti, AramaSuzgecVeSira) {
   EXPECT_FALSE(b.contains("boyutYazisi"));  // a small PDF has no size chip
 }
 
+// A database whose rows were written before they kept the name's sort key gets the keys when it
+// is opened, and sorts by name as a new one does.
+TEST_F(IsListesiTesti, EskiVeritabanindaAdSirasiAnahtarlariDoldurulur) {
+  std::int64_t t = yerel(2026, 3, 1);
+  char id = 'a';
+  for (const char* ad : {"çay.pdf", "Broşür 10.pdf", "cam.pdf", "Broşür 9.pdf", "Işık.pdf", "ince.pdf"})
+    is_ekle(std::string(1, id++), ad, t += 1000);
+  const std::vector<std::string> sirali = {"d", "b", "c", "a", "e", "f"};
+  ASSERT_EQ(gosterilen("", Suzgec::tum, Sira::ad), sirali);
+  ASSERT_TRUE(k.vt().islem(Veritabani::Tur::Yazma, [](sqlite3* db) {
+    sql_calistir(db, "ALTER TABLE is_listesi DROP COLUMN sira_anahtari; PRAGMA user_version = 4");
+  }));
+  Kutuphane eski(veri.yol());
+  auto l = isleri_sorgula(eski, {"", Suzgec::tum, Sira::ad, simdi});
+  ASSERT_TRUE(l) << l.hata();
+  EXPECT_EQ(satirlar((*l)["idler"]), sirali);
+}
+
 TEST_F(IsListesiTesti, YalnizIstenenPencereYazilir) {
   std::int64_t t = yerel(2026, 3, 1);
   for (int i = 0; i < 5; ++i)

@@ -1,9 +1,9 @@
-import { bildirimiKapat, gorunenBildirim } from './calismaAlani';
+import { bildirimiKapat, bildirimiTut, gorunenBildirim } from './calismaAlani';
 
 export function BildirimSatiri() {
   if (!gorunenBildirim.value) return null;
   return (
-    <div class="bildirim" role="alert">
+    <div class="bildirim" role="alert" onMouseEnter={() => bildirimiTut(true)} onMouseLeave={() => bildirimiTut(false)}>
       <div class="bildirim-metni">
         {gorunenBildirim.value.split('\n').map((satir, i) => (
           <p key={i}>{satir}</p>

@@ -1,3 +1,4 @@
+import { signal } from '@preact/signals';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { isler, islerYuklendi, secimCapasi, seciliIsler } from './calismaAlani';
@@ -39,6 +40,23 @@ function kaydirinca(kutu: HTMLElement) {
   const { bas, adet } = pencere.peek();
   if (ilk >= bas && ilk + gorunen <= bas + adet) return;
   pencere.value = { bas: Math.max(0, ilk - Math.floor((PENCERE - gorunen) / 2)), adet: PENCERE };
+}
+
+// Asks for the window around row i, for a row the keyboard moves to that is not drawn.
+function pencereyiAc(i: number) {
+  pencere.value = { bas: Math.max(0, i - Math.floor(PENCERE / 2)), adet: PENCERE };
+}
+
+// The row the keyboard moved to: focused and scrolled into view as soon as it is drawn.
+const odaklanacak = signal<string | null>(null);
+
+function odagiTasi(kutu: HTMLElement | null) {
+  const id = odaklanacak.peek();
+  const satir = id ? kutu?.querySelector<HTMLElement>(`tr[data-id="${id}"]`) : null;
+  if (!satir) return;
+  odaklanacak.value = null;
+  satir.focus({ preventScroll: true });
+  satir.scrollIntoView({ block: 'nearest' });
 }
 
 const secimiYap = (secili: string[], capa: string | null) => {
@@ -193,9 +211,9 @@ function Satir({ s, gosterilen, menuAc }: { s: ListeSatiri; gosterilen: string[]
           } else if (!(e.ctrlKey || e.metaKey)) {
             secimiYap([hedef], hedef);
           }
-          const satir = e.currentTarget.parentElement?.querySelector(`tr[data-id="${hedef}"]`) as HTMLElement | null;
-          if (satir) satir.focus();
-          else e.currentTarget.closest('.is-listesi-kaydirma')?.scrollTo({ top: gosterilen.indexOf(hedef) * SATIR_YUKSEKLIGI });
+          odaklanacak.value = hedef;
+          const satir = e.currentTarget.parentElement?.querySelector(`tr[data-id="${hedef}"]`);
+          if (!satir) pencereyiAc(gosterilen.indexOf(hedef));
         } else if (e.key === ' ') {
           tikla(e as unknown as MouseEvent, true);
         } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
@@ -342,7 +360,9 @@ function IlkIsIpucu() {
 export function IsListesi() {
   useEffect(listeyiIzle, []);
   const [menu, setMenu] = useState<string | null>(null);
+  const kaydirma = useRef<HTMLDivElement>(null);
   const l = liste.value;
+  useEffect(() => odagiTasi(kaydirma.current), [l, odaklanacak.value]);
   if (!islerYuklendi.value || !l) return <p>İşler yükleniyor…</p>;
   const gosterilen = gosterilenIdler.value;
   const secili = gosterilenSirada(gosterilen, seciliIsler.value);
@@ -382,7 +402,7 @@ export function IsListesi() {
           </button>
         </div>
       ) : (
-        <div class="is-listesi-kaydirma" onScroll={(e) => kaydirinca(e.currentTarget)}>
+        <div ref={kaydirma} class="is-listesi-kaydirma" onScroll={(e) => kaydirinca(e.currentTarget)}>
           <table class={`is-listesi ${l.gorunum}`} role="grid" aria-label="İşler" aria-multiselectable="true">
             <thead>
               <tr>

@@ -76,6 +76,36 @@ export function bildir(metin: string, is = ''): void {
   bildirimler.value = metin ? { ...kalan, [is]: metin } : kalan;
 }
 
+// A notice of the jobs list: it goes after 3.2 seconds unless a newer notice has replaced it; while
+// the pointer rests on the notice line it stays, and it goes when the pointer leaves.
+const KISA_BILDIRIM_SURESI = 3200;
+let kisaBildirim: { metin: string; zamanlayici?: ReturnType<typeof setTimeout> } | null = null;
+export const bildirimTutuluyor = signal(false);
+
+function kisaBildirimiBitir(): void {
+  if (kisaBildirim && bildirimler.peek()[''] === kisaBildirim.metin) bildir('');
+  kisaBildirim = null;
+}
+
+export function kisaBildir(metin: string): void {
+  if (kisaBildirim) clearTimeout(kisaBildirim.zamanlayici);
+  bildir(metin);
+  const bu = { metin } as NonNullable<typeof kisaBildirim>;
+  kisaBildirim = bu;
+  bu.zamanlayici = setTimeout(() => {
+    if (kisaBildirim === bu && !bildirimTutuluyor.peek()) kisaBildirimiBitir();
+  }, KISA_BILDIRIM_SURESI);
+}
+
+export function bildirimiTut(tut: boolean): void {
+  bildirimTutuluyor.value = tut;
+  if (!tut && kisaBildirim) {
+    const bu = kisaBildirim;
+    clearTimeout(bu.zamanlayici);
+    bu.zamanlayici = setTimeout(() => kisaBildirim === bu && kisaBildirimiBitir(), KISA_BILDIRIM_SURESI);
+  }
+}
+
 export const gorunenBildirim = computed(() =>
   [bildirimler.value[''], aktif.value === EV ? undefined : bildirimler.value[aktif.value]].filter(Boolean).join('\n'),
 );

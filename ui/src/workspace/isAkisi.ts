@@ -15,6 +15,7 @@ import {
   evBolumu,
   isler,
   islerYuklendi,
+  kisaBildir,
   type IsOzeti,
   mesgulMetni,
   mesgulSayilari,
@@ -281,7 +282,8 @@ export async function isleriCogalt(idler: string[]): Promise<void> {
     }
     isler.value = liste;
     if (c.kopyalar.length) secimiYap(c.kopyalar.map((k) => k.is.id));
-    bildir([c.bildirim, ...c.iletiler].filter(Boolean).join('\n'));
+    if (c.iletiler.length) bildir([c.bildirim, ...c.iletiler].filter(Boolean).join('\n'));
+    else kisaBildir(c.bildirim);
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }
@@ -297,7 +299,8 @@ export async function isleriSil(idler: string[]): Promise<void> {
     for (const id of silinen) sekmeKapat(id);
     isler.value = isler.value.filter((i) => !silinen.has(i.id));
     seciliIsler.value = seciliIsler.value.filter((id) => !silinen.has(id));
-    bildir(c.hata ?? c.bildirim);
+    if (c.hata) bildir(c.hata);
+    else kisaBildir(c.bildirim);
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }

@@ -4,7 +4,7 @@
 import { computed, effect, signal } from '@preact/signals';
 
 import { storeCommand } from '../bridge/komutlar';
-import { bildir, isler, seciliIsler } from './calismaAlani';
+import { bildir, isler, kisaBildir, seciliIsler } from './calismaAlani';
 import type { IsKaydi } from './isAkisi';
 import { kayitta } from './kayitlar';
 import type { Gorunum, IsBilgisi, ListeCevabi, Sira, Suzgec } from './listeTurleri';
@@ -101,7 +101,7 @@ export async function isleriDegistir(idler: string[], d: Degisiklik, sessiz = fa
       const { teslimEdildi: _, ...kalan } = is as IsKaydi;
       return { ...kalan, ...y } as IsKaydi;
     });
-    if (!sessiz && c.bildirim) bildir(c.bildirim);
+    if (!sessiz && c.bildirim) kisaBildir(c.bildirim);
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }
@@ -111,7 +111,7 @@ export async function isleriDegistir(idler: string[], d: Degisiklik, sessiz = fa
 export async function orijinalleriKaydet(idler: string[]): Promise<void> {
   try {
     const c = await storeCommand('orijinal_pdfleri_kaydet', { idler });
-    if (c.bildirim) bildir(c.bildirim);
+    if (c.bildirim) kisaBildir(c.bildirim);
   } catch (hata) {
     bildir(hata instanceof Error ? hata.message : String(hata));
   }

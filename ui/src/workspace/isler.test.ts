@@ -171,3 +171,31 @@ describe('selecting rows of the jobs list', () => {
   });
   it('acts on the selection in shown order', () => expect(gosterilenSirada(satirlar, ['5', '2', 'yok'])).toEqual(['2', '5']));
 });
+
+describe('the jobs list notices', () => {
+  it('go after 3.2 s unless replaced or held under the pointer', async () => {
+    vi.useFakeTimers();
+    const { bildir, bildirimiTut, gorunenBildirim, kisaBildir } = await import('./calismaAlani');
+    kisaBildir('İş silindi.');
+    vi.advanceTimersByTime(2000);
+    kisaBildir('İş silindi.'); // the same text again counts from the start
+    vi.advanceTimersByTime(2000);
+    expect(gorunenBildirim.value).toBe('İş silindi.');
+    vi.advanceTimersByTime(1200);
+    expect(gorunenBildirim.value).toBe('');
+
+    kisaBildir('Sabitleme kaldırıldı.');
+    bildirimiTut(true);
+    vi.advanceTimersByTime(10000);
+    expect(gorunenBildirim.value).toBe('Sabitleme kaldırıldı.');
+    bildirimiTut(false);
+    vi.advanceTimersByTime(3200);
+    expect(gorunenBildirim.value).toBe('');
+
+    kisaBildir('Teslim tarihi kaldırıldı.');
+    bildir('PDF okunamadı.'); // a lasting notice is not taken away by the older one's clock
+    vi.advanceTimersByTime(5000);
+    expect(gorunenBildirim.value).toBe('PDF okunamadı.');
+    vi.useRealTimers();
+  });
+});
