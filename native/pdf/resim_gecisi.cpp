@@ -302,11 +302,6 @@ class Gecis {
   }
 
   using KucultCiktisi = common::Sonuc<resim::KucultSonucu, std::string>;
-  // The result of a downsampling job, or the reason it was not done.
-  KucultCiktisi kucult_sonucu(std::size_t i) {
-    if (isler_[i].neden) return common::Basarisiz{*isler_[i].neden};
-    return std::move(std::get<KucultCiktisi>(*sonuclar_[i]));
-  }
 
   common::Sonuc<void, DolumHatasi> kucult_uygula(std::size_t i) {
     const IsKaydi& k = isler_[i];
@@ -314,12 +309,15 @@ class Gecis {
       ++rapor_.atlanan[neden];
       return common::Sonuc<void, DolumHatasi>{};
     };
-    auto resim = kucult_sonucu(i);
+    // Not eligible, the image or its mask: neither was read.
+    if (k.neden) return say(*k.neden);
+    if (k.maskeSirasi && isler_[*k.maskeSirasi].neden) return say(*isler_[*k.maskeSirasi].neden);
+    auto resim = std::move(std::get<KucultCiktisi>(*sonuclar_[i]));
     if (!resim) return say(resim.hata());
     std::uint64_t eski = girdiler_[i], yeni = resim->veri.size();
     std::optional<KucultCiktisi> maske;
     if (k.maskeSirasi) {
-      maske = kucult_sonucu(*k.maskeSirasi);
+      maske = std::move(std::get<KucultCiktisi>(*sonuclar_[*k.maskeSirasi]));
       if (!*maske) return say(maske->hata());
       eski += girdiler_[*k.maskeSirasi];
       yeni += (*maske)->veri.size();

@@ -200,7 +200,7 @@ TEST(ResimGecisi, AtlamaNedenleri) {
       {tamGri + istek, "çöp veri, zlib değil", "Flate verisi açılamadı"},
       {tamGri + istek, zlib(gri, 9).substr(0, 20), "Flate verisi açılamadı"},
       {tamGri + istek, zlib(gri.substr(0, 40), 9), "resim verisi eksik"},
-      {tamGri + istek, zlib(std::string(200, 'a'), 9), resim::kFlateTasti},
+      {tamGri + istek, zlib(std::string(5000, 'a'), 9), resim::kFlateTasti},
       {tamGri + "/DecodeParms << /Predictor 3 >> " + istek, zlib(gri, 9), "öngörücü desteklenmiyor"},
       {"/Width 8 /Height 8 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode /KVKucult [2 2 3]",
        jpeg(8, 8, 4, 6), "JPEG bileşen sayısı renk uzayıyla uyuşmuyor"},
@@ -277,8 +277,8 @@ TEST(ResimGecisi, Sikistirma) {
       {"16 bit: öngörücüsüz",
        "/Width 50 /Height 100 /BitsPerComponent 16 /ColorSpace /DeviceRGB "
        "/Filter /FlateDecode /KVSikistir 3",
-       zlib(rgb + rgb, 0), true, false},
-      {"küçülmüyor", resim + "/KVSikistir 0", zlib(deneme::veri(30000, 3), 9), false, false},
+       zlib(rgb, 0), true, false},
+      {"küçülmüyor", resim + "/KVSikistir 0", resim::zlib_sikistir(deneme::veri(30000, 3)), false, false},
       {"kesik", resim + "/KVSikistir 3", zlib(rgb, 0).substr(0, 20000), false, false},
       {"çöp", resim + "/KVSikistir 3", std::string(500, 'x'), false, false},
       {"sınırı aşan", resim + "/KVSikistir 0", zlib(std::string(200000, '\0'), 0), false, false},
@@ -296,8 +296,7 @@ TEST(ResimGecisi, Sikistirma) {
     auto k = Kaynak::bellekten(s.cikti);
     auto cozulmus = k->akis_coz(*n.sozluk(), *n.akis);
     ASSERT_TRUE(cozulmus) << d.ad;
-    EXPECT_EQ(cozulmus->size(), 30000u) << d.ad;
-    EXPECT_TRUE(*cozulmus == (d.sozluk.find("16") != std::string::npos ? rgb + rgb : rgb).substr(0, 30000)) << d.ad;
+    EXPECT_TRUE(*cozulmus == rgb) << d.ad;
   }
 }
 
