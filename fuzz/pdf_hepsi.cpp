@@ -31,6 +31,14 @@ void iskelet_ve_dolum(pdf::Kaynak& k) {
   (void)pdf::doldur_ayarla(*bilesik, std::span<pdf::Kaynak>(&k, 1), dy, {});
 }
 
+// The input filled as a composed file with the image pass on: its own /KVKucult and /KVSikistir
+// requests decode, resample and encode its image data.
+void resim_gecisi(pdf::Kaynak& k) {
+  std::string dolu;
+  pdf::SinirliYazici dy(dolu, kCiktiBasina);
+  (void)pdf::doldur_ayarla(k, {}, dy, pdf::GecisAyari{std::nullopt, 1, true});
+}
+
 // The first pages as one-page files, with a pixel limit small enough that the images of small
 // inputs are reduced (which decodes their JPEG and Flate data).
 void sayfalar(pdf::Kaynak& k) {
@@ -80,6 +88,7 @@ void pdf_hepsini_oku(std::string_view bayt) {
     if (const pdf::Sozluk* s = d.sozluk())
       if (const pdf::Deger* renk = pdf::al(*s, "ColorSpace")) (void)pdf::bilesen_sayisi(*renk, bul);
   iskelet_ve_dolum(*k);
+  resim_gecisi(*k);
   sayfalar(*k);
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/sonuc.h"
 
@@ -79,5 +80,57 @@ std::optional<std::string> ongoruyu_geri_al(std::string_view veri, std::int64_t 
 std::string zlib_sikistir(std::string_view veri);
 // Inflates zlib data, keeping at most `sinir` bytes of output; damaged or cut data gives none.
 std::optional<std::string> zlib_ac(std::string_view veri, std::uint64_t sinir);
+
+// The one-dimensional weights that resample `kaynak` samples to `hedef`: Catmull-Rom cubic,
+// widened by the reduction factor. Output sample i takes `dokunus[i]` weights, starting at source
+// index `ilk[i]` (indices outside 0 … kaynak − 1 stand for the edge sample); every output sample
+// holds `enCok` slots of `agirlik`, the unused ones zero.
+struct Agirliklar {
+  std::vector<std::int64_t> ilk;
+  std::vector<int> dokunus;
+  std::vector<float> agirlik;
+  int enCok = 0;
+};
+Agirliklar agirliklar(std::uint64_t kaynak, std::uint64_t hedef);
+
+// Resamples 8-bit interleaved pixels to `yeniGenislik` × `yeniYukseklik`: rows horizontally first
+// (kept only while later output rows still need them), then columns. `piksel` must hold
+// width × height × components bytes; sizes must be positive.
+std::string yeniden_ornekle(std::string_view piksel, std::uint64_t genislik, std::uint64_t yukseklik, int bilesen,
+                            std::uint64_t yeniGenislik, std::uint64_t yeniYukseklik);
+
+// How an image's data is stored, for a downsampling job.
+enum class Kodlama : std::uint8_t { Jpeg, Flate, Yok };
+
+// The /DecodeParms of a Flate image whose predictor must be reversed.
+struct Ongoru {
+  std::int64_t ongoru = 1;
+  std::int64_t renk = 1;
+  std::int64_t bit = 8;
+  std::int64_t sutun = 1;
+};
+
+// Downsampling one image to a new pixel size.
+struct KucultIsi {
+  Kodlama kodlama = Kodlama::Yok;
+  std::optional<Ongoru> ongoru;
+  std::uint64_t genislik = 0;
+  std::uint64_t yukseklik = 0;
+  int bilesen = 0;
+  std::int64_t renkDonusumu = -1;  // JPEG: /ColorTransform, −1 when absent
+  std::uint64_t yeniGenislik = 0;
+  std::uint64_t yeniYukseklik = 0;
+};
+
+struct KucultSonucu {
+  std::string veri;
+  bool jpeg = false;  // /DCTDecode; otherwise /FlateDecode
+  bool png = false;   // rows PNG-predicted (/Predictor 15)
+};
+
+// Inflating more than the image's own samples could fill ("Flate verisi ölçüsünü aşıyor").
+inline constexpr const char* kFlateTasti = "Flate verisi ölçüsünü aşıyor";
+// Decodes, resamples and encodes again; a failure is the reason the image is left alone.
+common::Sonuc<KucultSonucu, std::string> resim_isi_yap(std::string_view veri, const KucultIsi& is);
 
 }  // namespace kolvex::pdf::resim

@@ -101,6 +101,10 @@ inline constexpr int kRenkDerinligi = 5;
 inline constexpr std::uint64_t kResimOrnegi = 300000000;
 inline constexpr int kJpegTaramasi = 500;
 
+// The image pass: the working memory its jobs in flight may hold together, by their estimate
+// (data read, samples decoded and resampled, encodings). A job estimated above it runs alone.
+inline constexpr std::uint64_t kResimGecisiBellegi = 2147483648;
+
 // Repair warnings kept with a document; later ones are dropped.
 inline constexpr std::size_t kUyari = 100;
 
