@@ -28,16 +28,20 @@ class Duzenleyici : public ProgramTesti {
     arguman.update(ek);
     return komut(p, "duzenle", arguman);
   }
+  // A job of two pages, "Kartvizit.pdf", under kId.
+  void is_ekle(const Program& p) {
+    std::string pdf = saglam_belge(2);
+    p.ham_komut("kaynak_yaz", pdf, std::string("x-kimlik: ") + kId + "\r\nx-konum: 0\r\n");
+    komut(p, "kaynak_bitir", {{"kimlik", kId}, {"boyut", pdf.size()}});
+    komut(p, "is_ekle", {{"dosyalar", {{{"yuklenen", kId}, {"ad", "Kartvizit.pdf"}}}}});
+  }
   json kayitli_is(const Program& p) { return komut(p, "isleri_listele", nullptr)["isler"][0]; }
 };
 
 TEST_F(Duzenleyici, DuzenleGeriAlVeYenidenBaslatma) {
   {
     Program p = baslat();
-    std::string pdf = saglam_belge(2);
-    p.ham_komut("kaynak_yaz", pdf, std::string("x-kimlik: ") + kId + "\r\nx-konum: 0\r\n");
-    komut(p, "kaynak_bitir", {{"kimlik", kId}, {"boyut", pdf.size()}});
-    komut(p, "is_ekle", {{"dosyalar", {{{"yuklenen", kId}, {"ad", "Kartvizit.pdf"}}}}});
+    is_ekle(p);
 
     json acik = komut(p, "duzenleyici_ac", {{"id", kId}});
     EXPECT_EQ(gecmis(acik), adim(0, 1));
@@ -113,10 +117,7 @@ TEST_F(Duzenleyici, DuzenleGeriAlVeYenidenBaslatma) {
 
 TEST_F(Duzenleyici, TemizAyarTekAdimdaGeriAlinir) {
   Program p = baslat();
-  std::string pdf = saglam_belge(2);
-  p.ham_komut("kaynak_yaz", pdf, std::string("x-kimlik: ") + kId + "\r\nx-konum: 0\r\n");
-  komut(p, "kaynak_bitir", {{"kimlik", kId}, {"boyut", pdf.size()}});
-  komut(p, "is_ekle", {{"dosyalar", {{{"yuklenen", kId}, {"ad", "Kartvizit.pdf"}}}}});
+  is_ekle(p);
   const json ilk = komut(p, "duzenleyici_ac", {{"id", kId}})["ayarlar"];
   duzenle(p, {{"tur", "kip"}, {"kip", "multi"}});
   duzenle(p, {{"tur", "yama"}, {"yama", {{"gx", 4}, {"order", {2, 1}}, {"sablonAdi", "Kartvizit"}}}});
