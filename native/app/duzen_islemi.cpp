@@ -11,6 +11,7 @@
 #include "imposition/sayfa_listesi.h"
 #include "imposition/sigdirma.h"
 #include "labels/etiket_dizimi.h"
+#include "workspace/sablonlar.h"
 
 namespace kolvex::app {
 
@@ -18,7 +19,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, IslemTuru>, 9> kTurler = {{
+constexpr std::array<std::pair<std::string_view, IslemTuru>, 10> kTurler = {{
     {"yama", IslemTuru::yama},
     {"kip", IslemTuru::kip},
     {"is_tipi", IslemTuru::is_tipi},
@@ -28,6 +29,7 @@ constexpr std::array<std::pair<std::string_view, IslemTuru>, 9> kTurler = {{
     {"hepsine", IslemTuru::hepsine},
     {"adedi_ac", IslemTuru::adedi_ac},
     {"vdp_tablo", IslemTuru::vdp_tablo},
+    {"temiz", IslemTuru::temiz},
 }};
 
 // The table edits the page sends; an import arrives with its file (`veri_ice_aktar`), never here.
@@ -107,6 +109,13 @@ imposition::YamaSonucu is_yonu_uygula(const json& ayarlar, std::optional<int> yo
   return imposition::applySettingsPatch(ayarlar, yama, birim);
 }
 
+// "Temiz ayar": the job as newly added, one step that "Geri al" takes back.
+imposition::YamaSonucu temiz_ayar(const json& ayarlar, const IslemOrtami& o) {
+  json temiz = workspace::cleanSettings(ayarlar, o.kaynak);
+  if (auto m = imposition::validateSettings(temiz, o.birim); !m.empty()) return {ayarlar, false, {m.front()}};
+  return {std::move(temiz), true, {workspace::kTemizAyaraDonuldu}};
+}
+
 }  // namespace
 
 DuzenIslemi DuzenIslemi::oku(const Argumanlar& a, IslemTuru tur) {
@@ -132,7 +141,8 @@ DuzenIslemi DuzenIslemi::oku(const Argumanlar& a, IslemTuru tur) {
       s.deger = a.sayi("deger");
       break;
     case IslemTuru::hepsine: s.ad = a.metin("metin"); break;
-    case IslemTuru::adedi_ac: break;
+    case IslemTuru::adedi_ac:
+    case IslemTuru::temiz: break;
     case IslemTuru::vdp_tablo: tablo_islemi_oku(a, s); break;
   }
   return s;
@@ -161,6 +171,7 @@ imposition::YamaSonucu islemi_uygula(const json& ayarlar, const DuzenIslemi& i, 
     case IslemTuru::hepsine: return imposition::hepsine(ayarlar, i.ad, o.birim);
     case IslemTuru::adedi_ac: return imposition::adedi_listeye_ac(ayarlar);
     case IslemTuru::vdp_tablo: return vdp::tablo_islemi(ayarlar, i.tablo, o.birim);
+    case IslemTuru::temiz: return temiz_ayar(ayarlar, o);
   }
   return {ayarlar, false, {}};
 }

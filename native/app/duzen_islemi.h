@@ -15,7 +15,7 @@
 
 namespace kolvex::app {
 
-enum class IslemTuru { yama, kip, is_tipi, is_yonu, sayfa_listesi, adet, hepsine, adedi_ac, vdp_tablo };
+enum class IslemTuru { yama, kip, is_tipi, is_yonu, sayfa_listesi, adet, hepsine, adedi_ac, vdp_tablo, temiz };
 
 struct DuzenIslemi {
   IslemTuru tur = IslemTuru::yama;
@@ -30,7 +30,8 @@ struct DuzenIslemi {
 
   // The fields of `tur` read from `a` (throws ArgumanHatasi).
   static DuzenIslemi oku(const Argumanlar& a, IslemTuru tur);
-  // {"tur": "yama" | "kip" | "is_tipi" | "is_yonu" | "sayfa_listesi" | "adet" | "hepsine" | "adedi_ac" | "vdp_tablo",
+  // {"tur": "yama" | "kip" | "is_tipi" | "is_yonu" | "sayfa_listesi" | "adet" | "hepsine" | "adedi_ac" | "vdp_tablo" |
+  // "temiz",
   // …}
   static DuzenIslemi oku(const Argumanlar& a);
 };

@@ -141,14 +141,12 @@ KomutSonucu kagit_kaydet(Uygulama& u, const KagitArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
     auto kayitli = workspace::savedPaperSizes(k);
     if (a.sira && *a.sira >= kayitli.size()) return common::Basarisiz{"Kâğıt ebadı bulunamadı."};
-    workspace::Kagit yeni{a.kagit->value("name", ""), a.kagit->value("width", 0.0), a.kagit->value("height", 0.0), ""};
+    const workspace::Kagit yeni = workspace::kagit_girdisi(*a.kagit);
     std::vector<workspace::Kagit> digerleri = workspace::builtinPaperSizes();
     for (std::size_t i = 0; i < kayitli.size(); ++i)
       if (!a.sira || i != *a.sira) digerleri.push_back(kayitli[i]);
     if (auto ileti = workspace::checkPaperSize(yeni, digerleri, birim(k)); !ileti.empty())
       return common::Basarisiz{ileti};
-    auto bas = yeni.name.find_first_not_of(' '), son = yeni.name.find_last_not_of(' ');
-    yeni.name = yeni.name.substr(bas, son - bas + 1);
     if (a.sira)
       kayitli[*a.sira] = yeni;
     else
@@ -215,9 +213,9 @@ KomutSonucu renk_profili_ekle(Uygulama& u) {
   });
 }
 
-KomutSonucu renk_profili_sil(Uygulama& u, const AdArg& a) {
+KomutSonucu renk_profili_sil(Uygulama& u, const ProfilArg& a) {
   return kutuphanede(u, [&](Kutuphane& k) -> KomutSonucu {
-    if (auto s = workspace::deleteColourProfile(k, a.ad); !s) return common::Basarisiz{s.hata()};
+    if (auto s = workspace::deleteColourProfile(k, a.id); !s) return common::Basarisiz{s.hata()};
     u.olaylar.yayinla(kProfilOlayi, nullptr);
     return Yanit{nullptr};
   });

@@ -41,6 +41,11 @@ struct KagitArg {
   const nlohmann::json* kagit;
   static KagitArg oku(const Argumanlar& a) { return {a.u32_secimli("sira"), &a.nesne("kagit")}; }
 };
+// A colour profile by its id ("{ad}|{boyut}").
+struct ProfilArg {
+  std::string id;
+  static ProfilArg oku(const Argumanlar& a) { return {a.metin("id")}; }
+};
 struct SiraArg {
   std::uint32_t sira;
   static SiraArg oku(const Argumanlar& a) { return {a.u32("sira")}; }
@@ -60,7 +65,7 @@ KomutSonucu kagit_kaydet(Uygulama& u, const KagitArg& a);
 KomutSonucu kagit_sil(Uygulama& u, const SiraArg& a);
 KomutSonucu renk_profilleri(Uygulama& u);
 KomutSonucu renk_profili_ekle(Uygulama& u);
-KomutSonucu renk_profili_sil(Uygulama& u, const AdArg& a);
+KomutSonucu renk_profili_sil(Uygulama& u, const ProfilArg& a);
 KomutSonucu yedek_al(Uygulama& u);
 KomutSonucu yedekten_yukle(Uygulama& u);
 

@@ -63,6 +63,17 @@ std::optional<Kagit> kagit_oku(const json& j) {
   return k;
 }
 
+Kagit kagit_girdisi(const json& j) {
+  auto alan = [&](const char* ad) { return j.is_object() && j.contains(ad) ? &j[ad] : nullptr; };
+  auto sayi = [&](const char* ad) {
+    const json* v = alan(ad);
+    return v && v->is_number() ? v->get<double>() : NAN;
+  };
+  const json* ad = alan("name");
+  return {ad && ad->is_string() ? kirp(common::utf8_onar(ad->get<std::string>())) : "", sayi("width"), sayi("height"),
+          ""};
+}
+
 json kagit_json(const Kagit& k) {
   json j = {{"name", k.name}, {"width", k.width}, {"height", k.height}};
   if (!k.grup.empty()) j["grup"] = k.grup;

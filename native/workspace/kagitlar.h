@@ -45,5 +45,8 @@ bool ayni_ebat(const Kagit& a, const Kagit& b);
 // Reading a paper from outside: a text name and finite sizes, or nothing.
 std::optional<Kagit> kagit_oku(const json& j);
 json kagit_json(const Kagit& k);
+// A paper as typed in an editor: the name trimmed; a name that is not text reads as empty and a
+// size that is not a number as not finite, so that checkPaperSize names what is wrong.
+Kagit kagit_girdisi(const json& j);
 
 }  // namespace kolvex::workspace

@@ -82,7 +82,7 @@ common::Sonuc<void> storeTemplates(Kutuphane& k, const Sablonlar& sablonlar) {
 common::Sonuc<void> saveTemplate(Kutuphane& k, std::string_view ad, const json& sablon) {
   std::string a = kirp(ad);
   if (a.empty()) return common::Basarisiz{std::string(kSablonAdiBos)};
-  if (!sablon.is_object()) return common::Basarisiz{std::string(kGecersizSablon)};
+  if (!sablon_gecerli(sablon)) return common::Basarisiz{std::string(kGecersizSablon)};
   std::lock_guard l(kilit());
   Sablonlar s = templates(k);
   if (auto it = bul(s, a); it != s.end())

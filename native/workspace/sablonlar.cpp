@@ -152,6 +152,29 @@ json applyTemplate(const json& sablon, const json& ayarlar) {
   return d;
 }
 
+json cleanSettings(const json& ayarlar, const json& kaynak) {
+  json temiz = imposition::kaynaktan_ayarlar(kaynak);
+  const json bos;
+  const json& sira = ayarlar.contains("order") ? ayarlar["order"] : bos;
+  const json& geometriler = ayarlar.contains("pageGeometries") ? ayarlar["pageGeometries"] : bos;
+  if (sira.is_array() && !sira.empty() && sira[0].is_number_integer() && sira[0].get<long long>() > 1 &&
+      geometriler.is_array() && sira[0].get<long long>() <= static_cast<long long>(geometriler.size())) {
+    const json& ilk = geometriler[sira[0].get<std::size_t>() - 1];
+    if (sayi(ilk, "width") > 0 && sayi(ilk, "height") > 0) {
+      json ebatli = imposition::defaultSettings(static_cast<int>(sayi(kaynak, "pageCount")), sayi(ilk, "width"),
+                                                sayi(ilk, "height"));
+      for (const char* k : {"bleed", "autoBleed"}) ebatli[k] = temiz[k];
+      temiz = std::move(ebatli);
+    }
+  }
+  for (const char* k : {"order", "vdp", "stickerKaynaklar", "etiketIsi"})
+    if (ayarlar.contains(k)) temiz[k] = ayarlar[k];
+  if (auto s = ayarlar.find("slug"); s != ayarlar.end() && s->is_object() && s->contains("info"))
+    temiz["slug"]["info"] = (*s)["info"];
+  imposition::sayfa_geometrilerini_ekle(temiz, kaynak);
+  return temiz;
+}
+
 std::string kanonik_bicim(const json& deger) {
   // nlohmann keeps object keys sorted, so its compact form is already canonical.
   return deger.dump(-1, ' ', false, json::error_handler_t::replace);

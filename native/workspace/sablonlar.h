@@ -19,6 +19,15 @@ json templateFromSettings(const json& ayarlar);
 // The changes that bring `ayarlar` to the template: every key of the reduced template, with the
 // job's own art size, bleed (under an automatic bleed), records, page list and fixed faces kept.
 json applyTemplate(const json& sablon, const json& ayarlar);
+// A job's settings back to those of a newly added job: fresh defaults for its page count and the size
+// of the page its list starts with (the source's first page when the list is empty or starts with
+// page 1), the source's detected bleed; the page list, the variable data, the slug's job
+// information, the sticker sources and the label-job mark are kept. `kaynak` is the job's source
+// record.
+json cleanSettings(const json& ayarlar, const json& kaynak);
+inline constexpr const char* kTemizAyaraDonuldu =
+    "Temiz ayara dönüldü: iş yeni eklenmiş gibi montajsız. Sayfalar ve değişken veri yerinde; Geri al ile eski "
+    "düzen gelir.";
 // Whether the settings left the template since it was applied; compares canonical forms.
 bool templateChanged(const json& sablon, const json& ayarlar);
 // Object keys sorted at every level, no white space: two equal records give the same text.

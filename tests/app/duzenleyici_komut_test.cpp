@@ -28,16 +28,20 @@ class Duzenleyici : public ProgramTesti {
     arguman.update(ek);
     return komut(p, "duzenle", arguman);
   }
+  // A job of two pages, "Kartvizit.pdf", under kId.
+  void is_ekle(const Program& p) {
+    std::string pdf = saglam_belge(2);
+    p.ham_komut("kaynak_yaz", pdf, std::string("x-kimlik: ") + kId + "\r\nx-konum: 0\r\n");
+    komut(p, "kaynak_bitir", {{"kimlik", kId}, {"boyut", pdf.size()}});
+    komut(p, "is_ekle", {{"dosyalar", {{{"yuklenen", kId}, {"ad", "Kartvizit.pdf"}}}}});
+  }
   json kayitli_is(const Program& p) { return komut(p, "isleri_listele", nullptr)["isler"][0]; }
 };
 
 TEST_F(Duzenleyici, DuzenleGeriAlVeYenidenBaslatma) {
   {
     Program p = baslat();
-    std::string pdf = saglam_belge(2);
-    p.ham_komut("kaynak_yaz", pdf, std::string("x-kimlik: ") + kId + "\r\nx-konum: 0\r\n");
-    komut(p, "kaynak_bitir", {{"kimlik", kId}, {"boyut", pdf.size()}});
-    komut(p, "is_ekle", {{"dosyalar", {{{"yuklenen", kId}, {"ad", "Kartvizit.pdf"}}}}});
+    is_ekle(p);
 
     json acik = komut(p, "duzenleyici_ac", {{"id", kId}});
     EXPECT_EQ(gecmis(acik), adim(0, 1));
@@ -109,6 +113,29 @@ TEST_F(Duzenleyici, DuzenleGeriAlVeYenidenBaslatma) {
   json yeniden = komut(p, "duzenleyici_ac", {{"id", kId}});
   EXPECT_EQ(gecmis(yeniden), adim(4, 5));
   EXPECT_EQ(yeniden["ayarlar"]["cols"], 3);
+}
+
+TEST_F(Duzenleyici, TemizAyarTekAdimdaGeriAlinir) {
+  Program p = baslat();
+  is_ekle(p);
+  const json ilk = komut(p, "duzenleyici_ac", {{"id", kId}})["ayarlar"];
+  duzenle(p, {{"tur", "kip"}, {"kip", "multi"}});
+  duzenle(p, {{"tur", "yama"}, {"yama", {{"gx", 4}, {"order", {2, 1}}, {"sablonAdi", "Kartvizit"}}}});
+
+  json temiz = duzenle(p, {{"tur", "temiz"}});
+  EXPECT_EQ(temiz["bildirimler"],
+            (json{"Temiz ayara dönüldü: iş yeni eklenmiş gibi montajsız. Sayfalar ve değişken veri yerinde; Geri al "
+                  "ile eski düzen gelir."}));
+  EXPECT_EQ(gecmis(temiz), adim(3, 4));
+  EXPECT_EQ(temiz["ayarlar"]["mode"], ilk["mode"]);
+  EXPECT_EQ(temiz["ayarlar"]["gx"], ilk["gx"]);
+  EXPECT_EQ(temiz["ayarlar"]["order"], json({2, 1}));
+  EXPECT_FALSE(temiz["ayarlar"].contains("sablonAdi"));
+  EXPECT_EQ(kayitli_is(p)["config"]["mode"], ilk["mode"]);
+
+  json geri = komut(p, "geri_al", {{"id", kId}});
+  EXPECT_EQ(geri["ayarlar"]["mode"], "multi");
+  EXPECT_EQ(geri["ayarlar"]["sablonAdi"], "Kartvizit");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Preferences, templates and paper sizes on a real library.
 #include <gtest/gtest.h>
 
+#include "imposition/ayarlar.h"
 #include "ortak.h"
 #include "workspace/kagitlar.h"
 #include "workspace/renk_profilleri.h"
@@ -49,6 +50,43 @@ TEST(Sablonlar, KarisikEbatliIstenSablonEbatTasimaz) {
   EXPECT_FALSE(d.contains("w"));
   EXPECT_FALSE(d.contains("cols"));
   EXPECT_EQ(d["order"], json({1}));
+}
+
+TEST(Sablonlar, TemizAyarIsiYeniEklenmisGibiKurar) {
+  const json kaynak = {{"pageCount", 2},
+                       {"firstPageMm", {{"width", 90}, {"height", 50}}},
+                       {"detectedBleed", 2},
+                       {"pageGeometries", {{{"width", 90}, {"height", 50}}, {{"width", 100}, {"height", 70}}}}};
+  json is = imposition::kaynaktan_ayarlar(kaynak);
+  is.update({{"mode", "multi"}, {"cols", 4}, {"gx", 5}, {"bleed", 0}, {"sablonAdi", "Kartvizit"}, {"quantities", {3}}});
+  is["slug"]["enabled"] = true;
+  is["slug"]["info"]["customer"] = "Ayşe";
+  is["vdp"]["copies"] = 7;
+  is["stickerKaynaklar"] = {{"a", 1}};
+
+  struct Durum {
+    json sira;
+    double w, h;  // the page the list starts with
+  };
+  for (const Durum& d : {Durum{{1, 2}, 90, 50}, Durum{json::array(), 90, 50}, Durum{{2, 1}, 100, 70}}) {
+    is["order"] = d.sira;
+    imposition::sayfa_geometrilerini_ekle(is, kaynak);
+    json t = cleanSettings(is, kaynak);
+    EXPECT_EQ(t["order"], d.sira) << "the page list stays";
+    EXPECT_EQ(t["w"], d.w) << d.sira;
+    EXPECT_EQ(t["h"], d.h) << d.sira;
+    EXPECT_EQ(t["mode"], "none");
+    EXPECT_EQ(t["gx"], 0);
+    EXPECT_EQ(t["bleed"], 2) << "the detected bleed";
+    EXPECT_EQ(t["autoBleed"], true);
+    EXPECT_FALSE(t.contains("sablonAdi"));
+    EXPECT_NE(t["quantities"], json({3}));
+    EXPECT_EQ(t["slug"]["enabled"], false);
+    EXPECT_EQ(t["slug"]["info"]["customer"], "Ayşe");
+    EXPECT_EQ(t["vdp"]["copies"], 7);
+    EXPECT_EQ(t["stickerKaynaklar"], is["stickerKaynaklar"]);
+    EXPECT_EQ(t["pageGeometries"].size(), 2u);
+  }
 }
 
 TEST(Sablonlar, UygulananSablonDegismedikceAyni) {

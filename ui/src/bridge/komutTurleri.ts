@@ -353,7 +353,7 @@ export interface Komutlar {
   kagit_sil: Komut<{ sira: number }, KagitListesi>;
   renk_profilleri: Komut<Bos, RenkProfili[]>;
   renk_profili_ekle: Komut<Bos, { eklenen: number; hatalar: string }>;
-  renk_profili_sil: Komut<{ ad: string }, null>;
+  renk_profili_sil: Komut<{ id: string }, null>;
   yedek_al: Komut<Bos, string>;
   yedekten_yukle: Komut<Bos, string>;
   eski_isler: Komut<

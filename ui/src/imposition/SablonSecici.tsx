@@ -9,6 +9,7 @@ import type { Duzenleyici } from '../workspace/duzenleyici';
 import { rozetBasligi, SABLON_EKI, type SablonDurumu, sablonlar, sablonlariYukle } from './sablonlar';
 
 const SECIM = '';
+const TEMIZ = 'temiz';
 
 function useSablonDurumu(d: Duzenleyici): SablonDurumu | undefined {
   const ayarlar = d.ayarlar.value;
@@ -55,7 +56,8 @@ export function SablonSecici({ d }: { d: Duzenleyici }) {
         onChange={(e) => {
           const secilen = e.currentTarget.value;
           e.currentTarget.value = ad ? `~${ad}` : SECIM;
-          if (secilen.startsWith('=')) void d.sablonUygula(secilen.slice(1));
+          if (secilen === TEMIZ) void d.duzenle({ tur: 'temiz' });
+          else if (secilen.startsWith('=')) void d.sablonUygula(secilen.slice(1));
         }}
       >
         {ad ? (
@@ -68,6 +70,7 @@ export function SablonSecici({ d }: { d: Duzenleyici }) {
             Şablon seç
           </option>
         )}
+        <option value={TEMIZ}>Temiz ayar</option>
         {sablonlar.value.map((s) => (
           <option key={s.ad} value={`=${s.ad}`}>
             {s.ad}

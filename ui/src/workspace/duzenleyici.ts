@@ -35,6 +35,7 @@ export type Islem =
   | { tur: 'adet'; konum: number; deger: number }
   | { tur: 'hepsine'; metin: string }
   | { tur: 'adedi_ac' }
+  | { tur: 'temiz' }
   | {
       tur: 'vdp_tablo';
       islem: 'temizle' | 'sutun_ekle' | 'sutun_sil' | 'satir_ekle' | 'satir_sil' | 'hucre' | 'degistir';

@@ -43,7 +43,7 @@ export function RenkProfilleriBolumu() {
               <button
                 aria-label="Profili sil"
                 title="Profili sil"
-                onClick={() => void storeCommand('renk_profili_sil', { ad: p.id }).catch((h: Error) => setIleti(h.message))}
+                onClick={() => void storeCommand('renk_profili_sil', { id: p.id }).catch((h: Error) => setIleti(h.message))}
               >
                 ×
               </button>
