@@ -1,8 +1,9 @@
 // One on-screen view of a face: which picture it shows for the face, settings and detail it is
 // asked for, and whether that picture is current ("pending" while it belongs to other settings,
 // "sharpening" while a sharper one of the same settings is made). A first picture is asked for
-// after 16 ms, a sharper one 250 ms after the last change, so zooming does not render per step;
-// any newer change cancels the waiting request. Frames are released when the view goes away.
+// at once (on the next turn of the event loop), a sharper one 250 ms after the last change, so
+// zooming does not render per step; any newer change cancels the waiting request. Frames are
+// released when the view goes away.
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { type Kare, KareDeposu, kareAnahtari } from './kareDeposu';
@@ -16,7 +17,7 @@ export interface YuzDurumu {
   error: string;
 }
 
-const ILK_GECIKME = 16;
+const ILK_GECIKME = 0;
 const NETLESTIRME_GECIKMESI = 250;
 
 export function useYuzGorunumu(
