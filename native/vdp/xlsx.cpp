@@ -87,13 +87,6 @@ std::uint64_t bastaki_sayi(std::string_view s) {
 // An XML boolean as written by spreadsheet programs: "1", "true".
 bool dogru_mu(std::string_view s) { return !s.empty() && (s[0] == '1' || s[0] == 't' || s[0] == 'T'); }
 
-void yazi_ekle(const XmlAkisi& a, std::string& hedef) {
-  if (a.cdata())
-    hedef.append(a.ham_yazi());
-  else
-    xml_coz_ekle(a.ham_yazi(), hedef);
-}
-
 // The text of a string item (<si> of the shared strings, <is> of a cell) gathered from the tags
 // inside it: its plain <t>, else the <t> of its rich-text runs; phonetic hints (<rPh>) left out.
 class MetinOgesi {
@@ -114,7 +107,7 @@ class MetinOgesi {
     if (a.ad() == "t") tde_ = false;
   }
   void yazi(const XmlAkisi& a) {
-    if (tde_ && ipucu_ == 0) yazi_ekle(a, kosuda_ ? kosular_ : duz_);
+    if (tde_ && ipucu_ == 0) a.yazi_ekle(kosuda_ ? kosular_ : duz_);
   }
   std::string al() {
     std::string s = duzVar_ ? std::move(duz_) : std::move(kosular_);
@@ -207,7 +200,7 @@ common::Sonuc<Sayfa> sayfa_oku(std::string_view xml, const std::vector<std::stri
     if (olay == XmlAkisi::hata) return common::Basarisiz{kKitapOkunamadi};
     std::string_view ad = a.ad();
     if (olay == XmlAkisi::yazi) {
-      if (h.vde) yazi_ekle(a, h.v);
+      if (h.vde) a.yazi_ekle(h.v);
       if (h.isde) h.is.yazi(a);
     } else if (olay == XmlAkisi::ac) {
       if (hucrede) {

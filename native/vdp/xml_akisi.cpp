@@ -155,10 +155,11 @@ void xml_coz_ekle(std::string_view ham, std::string& hedef) {
   }
 }
 
-std::string xml_coz(std::string_view ham) {
-  std::string s;
-  xml_coz_ekle(ham, s);
-  return s;
+void XmlAkisi::yazi_ekle(std::string& hedef) const {
+  if (cdata_)
+    hedef.append(yazi_);
+  else
+    xml_coz_ekle(yazi_, hedef);
 }
 
 }  // namespace kolvex::vdp

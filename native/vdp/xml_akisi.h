@@ -21,9 +21,9 @@ class XmlAkisi {
   std::string_view ad() const { return ad_; }
   bool kendinden_kapali() const { return kendinden_; }
   std::string_view nitelik(std::string_view ad) const;
-  // The last text (entities not yet resolved; CDATA as it stands).
-  std::string_view ham_yazi() const { return yazi_; }
-  bool cdata() const { return cdata_; }
+  // The last text appended to `hedef` as XML reads it: entities and line ends resolved, CDATA as
+  // it stands.
+  void yazi_ekle(std::string& hedef) const;
 
  private:
   std::string_view x_;
@@ -33,8 +33,7 @@ class XmlAkisi {
 };
 
 // Text or an attribute value with the five named entities and character references resolved
-// (a reference to no character is left as written).
-std::string xml_coz(std::string_view ham);
+// (a reference to no character is left as written), appended to `hedef`.
 void xml_coz_ekle(std::string_view ham, std::string& hedef);
 
 }  // namespace kolvex::vdp
