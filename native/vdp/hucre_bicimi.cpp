@@ -463,6 +463,11 @@ std::string SayiBicimi::yaz(double x, bool tarih1904) const {
   return s;
 }
 
+const SayiBicimi& stil_bicimi(const std::vector<SayiBicimi>& stiller, std::size_t i) {
+  static const SayiBicimi genel;
+  return i < stiller.size() ? stiller[i] : genel;
+}
+
 std::string SayiBicimi::yaz(std::string_view metin) const {
   if (!b_ || !b_->metin) return std::string(metin);
   std::string s;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kolvex::vdp {
 
@@ -31,5 +32,8 @@ class SayiBicimi {
   struct Bolumler;
   std::shared_ptr<const Bolumler> b_;  // empty for General
 };
+
+// The format of a cell style by its index; General for a style the workbook does not list.
+const SayiBicimi& stil_bicimi(const std::vector<SayiBicimi>& stiller, std::size_t i);
 
 }  // namespace kolvex::vdp

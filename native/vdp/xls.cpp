@@ -135,10 +135,7 @@ struct Kitap {
       stiller.emplace_back(it != bicimler.end() ? std::string_view(it->second) : yerlesik_bicim(static_cast<int>(k)));
     }
   }
-  const SayiBicimi& bicim(unsigned ixfe) const {
-    static const SayiBicimi genel;
-    return ixfe < stiller.size() ? stiller[ixfe] : genel;
-  }
+  const SayiBicimi& bicim(unsigned ixfe) const { return stil_bicimi(stiller, ixfe); }
 };
 
 common::Sonuc<std::vector<Kayit>> kayitlari_ayir(std::string_view akis) {

@@ -133,10 +133,7 @@ std::string yol_birlestir(const std::string& hedef) {
 struct Bicimler {
   std::vector<SayiBicimi> stil;  // the number format of each cell style, read once
   bool tarih1904 = false;
-  const SayiBicimi& bicim(std::size_t i) const {
-    static const SayiBicimi genel;
-    return i < stil.size() ? stil[i] : genel;
-  }
+  const SayiBicimi& bicim(std::size_t i) const { return stil_bicimi(stil, i); }
 };
 
 Bicimler bicimleri_oku(const std::string& xml) {
