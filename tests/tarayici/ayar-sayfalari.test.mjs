@@ -72,8 +72,9 @@ test('a backup written and restored into a fresh profile brings the template and
   assert.equal(JSON.parse(readFileSync(yedek, 'utf8')).tur, 'yedek');
 
   const yeni = await programiBaslat();
+  let ikinci;
   try {
-    const ikinci = await evEkraniAc(yeni, tarayici);
+    ikinci = await evEkraniAc(yeni, tarayici);
     await bolumeGit(ikinci, 'Ayarlar');
     yeni.yanitla({ tur: 'ac', yollar: [yedek] });
     const b = ikinci.getByRole('region', { name: 'Yedek' });
@@ -85,6 +86,8 @@ test('a backup written and restored into a fresh profile brings the template and
     await bolumeGit(ikinci, 'Kâğıt ebatları');
     await ikinci.getByRole('cell', { name: 'Bristol 50×70', exact: true }).waitFor();
   } finally {
+    // the window goes before its program, so no request of it is cut off mid-way
+    await ikinci?.context().close();
     await yeni.kapat();
   }
 });
