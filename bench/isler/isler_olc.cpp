@@ -3,11 +3,12 @@
 //   isler_olc ekle KLASOR PDF   PDF added as a job, as a file chosen with the picker is added
 //   isler_olc birlestir KLASOR PDF…   the PDFs merged into one job, as picked files are merged
 //   isler_olc liste KLASOR      the jobs list's queries over the stored jobs: one line per case,
-//                               "case<TAB>median ms" of 9 runs
+//                               "case<TAB>median ms<TAB>median processor ms" of 9 runs
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,12 @@ int birlestir(const std::filesystem::path& klasor, char** pdfler, int adet) {
   return sonuc.isler.size() == 1 ? 0 : 1;
 }
 
+double islemci_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 int liste(const std::filesystem::path& klasor) {
   workspace::Kutuphane k(klasor);
   using workspace::Sira;
@@ -101,16 +108,21 @@ int liste(const std::filesystem::path& klasor) {
            {"search \"İŞ 99\"", {"İŞ 99", Suzgec::tum, Sira::duzenleme, 0}},
            {"search a job number", {"2026-0042", Suzgec::tum, Sira::duzenleme, 0}},
        }) {
-    std::vector<double> sureler;
+    // Wall and processor time of the query's thread: on a busy machine the second shows the
+    // query's own cost.
+    std::vector<double> sureler, islemci;
     for (int i = 0; i < 9; ++i) {
       auto bas = std::chrono::steady_clock::now();
+      double ibas = islemci_ms();
       auto l = workspace::isleri_sorgula(k, d.sorgu);
       if (!l) return 1;
       std::string yanit = l->dump();  // the answer as the bridge sends it
+      islemci.push_back(islemci_ms() - ibas);
       sureler.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count());
     }
     std::sort(sureler.begin(), sureler.end());
-    std::printf("%s\t%.1f\n", d.ad, sureler[sureler.size() / 2]);
+    std::sort(islemci.begin(), islemci.end());
+    std::printf("%s\t%.1f\t%.1f\n", d.ad, sureler[sureler.size() / 2], islemci[islemci.size() / 2]);
   }
   return 0;
 }

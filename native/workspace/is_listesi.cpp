@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <deque>
 #include <map>
 
 #include "common/turkce.h"
@@ -243,7 +244,7 @@ common::Sonuc<json> isleri_sorgula(Kutuphane& k, const ListeSorgusu& q) {
   Gun bugun = yerel_an(simdi).gun;
   std::int64_t bugunSira = gun_sirasi(bugun);
   Arama arama(q.arama);
-  std::vector<Satir> satirlar;
+  std::deque<Satir> satirlar;  // the shown rows point into it: it never moves them
   std::vector<Satir*> gosterilen;
   std::string siraAdi, gorunum;
   bool ipucuKapali = false;
