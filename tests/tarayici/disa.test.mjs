@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { arac, basitPdf, kayitliAyarlar, kipSec, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { arac, basitPdf, isListesiHazir, kayitliAyarlar, kipSec, pdfYap, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-disa-'));
 const cikti = join(dosyalar, 'cikti');
@@ -47,7 +47,7 @@ before(async () => {
   tarayici = await tarayiciAc();
   sayfa = await (await tarayici.newContext()).newPage();
   await sayfa.goto(program.adres);
-  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
+  await isListesiHazir(sayfa);
   await isiAc('Broşür.pdf');
 });
 after(async () => {

@@ -218,6 +218,35 @@ test('End and Home move the focus to rows outside the drawn window, which are dr
   await bekle(odaktaki, idler[0], 'the first row focused');
 });
 
+test('the card view lays the jobs out in columns, draws the last ones at the bottom and moves with the arrows', async () => {
+  const idler = (await program.komut('is_listesi', { arama: '', suzgec: 'tum', bas: 0, adet: 1 })).idler.split('\n');
+  await sayfa.getByRole('button', { name: 'Kart görünümü' }).click();
+  await sayfa.locator('table.is-listesi.gorunum-kart').waitFor();
+  const [bir, iki] = await Promise.all([0, 1].map((i) => satirlar().nth(i).boundingBox()));
+  assert.equal(bir.y, iki.y, 'the first two cards share a line');
+  assert.ok(iki.x >= bir.x + bir.width, 'side by side');
+  assert.ok(await satirlar().first().locator('.duzen-cipi').count(), 'the layout chip');
+
+  // The stand-ins hold whole lines, so the bottom of the list is where the last cards are drawn.
+  await sayfa.locator('.is-listesi-kaydirma').evaluate((k) => k.scrollTo(0, k.scrollHeight));
+  const son = sayfa.locator(`tr[data-id="${idler.at(-1)}"]`);
+  await son.waitFor();
+  const kutu = await sayfa.locator('.is-listesi-kaydirma').boundingBox();
+  const sonKutu = await son.boundingBox();
+  assert.ok(sonKutu.y + sonKutu.height <= kutu.y + kutu.height + 1 && sonKutu.y >= kutu.y, 'the last card is in view');
+
+  await sayfa.locator('.is-listesi-kaydirma').evaluate((k) => k.scrollTo(0, 0));
+  await satirlar().first().waitFor();
+  await sayfa.locator(`tr[data-id="${idler[0]}"]`).focus();
+  await sayfa.keyboard.press('ArrowRight');
+  const odaktaki = () => sayfa.evaluate(() => document.activeElement?.getAttribute('data-id') ?? null);
+  await bekle(odaktaki, idler[1], 'Right moves to the next card');
+  await sayfa.keyboard.press('ArrowLeft');
+  await bekle(odaktaki, idler[0], 'Left moves back');
+  await sayfa.getByRole('button', { name: 'Liste görünümü' }).click();
+  await sayfa.locator('table.is-listesi.gorunum-liste').waitFor();
+});
+
 test('several selected jobs are duplicated, deleted after confirmation and merged', async () => {
   const toplam = async () => (await sayfa.locator('.liste-basligi h1 small').textContent()).split(' · ')[1];
   await ara('Katalog 4');

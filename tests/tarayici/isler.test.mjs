@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { arac, basitPdf, programiBaslat, tarayiciAc } from './ortak.mjs';
+import { arac, basitPdf, isListesiHazir, programiBaslat, tarayiciAc } from './ortak.mjs';
 
 const yil = new Date().getFullYear();
 const dosyalar = mkdtempSync(join(tmpdir(), 'kolvex-dosyalar-'));
@@ -21,7 +21,7 @@ const ac = async () => {
   sayfa = await baglam.newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
+  await isListesiHazir(sayfa);
 };
 const isSatirlari = () => sayfa.getByRole('grid', { name: 'İşler' }).locator('tbody tr');
 const bildirim = () => sayfa.getByRole('alert').locator('p').allTextContents();
@@ -38,8 +38,15 @@ after(async () => {
 });
 
 test('two picked PDFs ask how to add them and become two numbered jobs', async () => {
+  // The empty library offers its drop area, which picks files on a click, and the first steps.
+  const rehber = sayfa.getByRole('region', { name: 'Üç adımda ilk iş' });
+  assert.deepEqual(await rehber.locator('li strong').allTextContents(), [
+    'PDF’ini ekle',
+    'Tabakanı ve düzenini seç',
+    'İşaretleri koy ve PDF al',
+  ]);
   program.yanitla({ tur: 'ac', yollar: [join(dosyalar, 'Broşür.pdf'), join(dosyalar, 'Kartvizit.pdf')] });
-  await sayfa.getByRole('button', { name: 'İş ekle' }).first().click();
+  await sayfa.getByRole('button', { name: /^PDF ya da resimleri buraya sürükle/ }).click();
   const soru = sayfa.getByRole('dialog', { name: 'PDF ekleme seçimi' });
   await soru.waitFor();
   await soru.getByRole('button', { name: '1. dosyayı aşağı taşı' }).click();
@@ -49,6 +56,7 @@ test('two picked PDFs ask how to add them and become two numbered jobs', async (
   // The later added job is the newer change, so it comes first.
   assert.deepEqual(await isSatirlari().locator('.is-adi').allTextContents(), ['Broşür.pdf', 'Kartvizit.pdf']);
   assert.deepEqual((await isSatirlari().locator('.is-no').allTextContents()).sort(), [`${yil}-0001`, `${yil}-0002`]);
+  assert.equal(await rehber.count(), 0);
 });
 
 test('a dropped PDF is uploaded and added; a broken one only leaves its message', async () => {

@@ -168,9 +168,12 @@ export async function evEkraniAc(program, tarayici) {
   const sayfa = await (await tarayici.newContext()).newPage();
   await sayfa.goto(program.adres);
   await sayfa.waitForSelector('#uygulama[data-depo="disk"]');
-  await sayfa.getByRole('grid', { name: 'İşler' }).waitFor({ state: 'attached' });
+  await isListesiHazir(sayfa);
   return sayfa;
 }
+
+// The home tab's jobs list has its first answer: the table, or the empty library's drop area.
+export const isListesiHazir = (sayfa) => sayfa.locator('.is-listesi-cercevesi').waitFor({ state: 'attached' });
 
 // A fresh window on the program with the PDF at `yol` added as a job and opened in its tab.
 export async function isliPencereAc(program, tarayici, yol) {

@@ -1,8 +1,9 @@
 import { signal } from '@preact/signals';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
-import { isler, islerYuklendi, secimCapasi, seciliIsler } from './calismaAlani';
-import { isAc, isleriCogalt, type IsKaydi, mergeJobs, silinecekler } from './isAkisi';
+import { eklemeIlerlemesi, isler, islerYuklendi, mesgulMetni, secimCapasi, seciliIsler } from './calismaAlani';
+import { EklemeIlerlemesi } from './EklemeIlerlemesi';
+import { dosyalariSec, isAc, isleriCogalt, type IsKaydi, mergeJobs, silinecekler } from './isAkisi';
 import { IsBilgileriKutusu } from './IsBilgileriKutusu';
 import {
   acikKutu,
@@ -28,23 +29,55 @@ import { SecimCubugu } from './SecimCubugu';
 import { gosterilenSirada, tiklaninca } from './secim';
 import { TeslimTarihiKutusu } from './TeslimTarihiKutusu';
 
-// Every row is drawn at this height, so the rows outside the drawn window are stood in for by
-// empty space of their height.
+// Every row (or line of cards) is drawn at one height, so the rows outside the drawn window are
+// stood in for by empty space of their height. A window starts at the beginning of a line.
 const SATIR_YUKSEKLIGI = 56;
+const KART_YUKSEKLIGI = 236;
+const KART_GENISLIGI = 208;
 const PENCERE = 60;
+
+// Jobs side by side: one in the list, as many cards as the list's width holds.
+const kartSutunu = signal(1);
+
+function olcu(gorunum: string) {
+  const kart = gorunum === 'kart';
+  return { yukseklik: kart ? KART_YUKSEKLIGI : SATIR_YUKSEKLIGI, sutun: kart ? kartSutunu.peek() : 1 };
+}
+
+// The window of about PENCERE jobs whose middle line is `orta`, in whole lines.
+function pencereyiKur(orta: number, sutun: number) {
+  const satir = Math.ceil(PENCERE / sutun);
+  pencere.value = { bas: Math.max(0, orta - Math.floor(satir / 2)) * sutun, adet: satir * sutun };
+}
 
 // After a scroll, asks for the window around the rows in view when those are not all drawn.
 function kaydirinca(kutu: HTMLElement) {
-  const ilk = Math.floor(kutu.scrollTop / SATIR_YUKSEKLIGI);
-  const gorunen = Math.ceil(kutu.clientHeight / SATIR_YUKSEKLIGI);
+  const { yukseklik, sutun } = olcu(liste.peek()?.gorunum ?? 'liste');
+  const ilk = Math.floor(kutu.scrollTop / yukseklik) * sutun;
+  const gorunen = Math.ceil(kutu.clientHeight / yukseklik) * sutun;
   const { bas, adet } = pencere.peek();
   if (ilk >= bas && ilk + gorunen <= bas + adet) return;
-  pencere.value = { bas: Math.max(0, ilk - Math.floor((PENCERE - gorunen) / 2)), adet: PENCERE };
+  pencereyiKur(Math.floor((ilk + gorunen / 2) / sutun), sutun);
 }
 
 // Asks for the window around row i, for a row the keyboard moves to that is not drawn.
 function pencereyiAc(i: number) {
-  pencere.value = { bas: Math.max(0, i - Math.floor(PENCERE / 2)), adet: PENCERE };
+  const { sutun } = olcu(liste.peek()?.gorunum ?? 'liste');
+  pencereyiKur(Math.floor(i / sutun), sutun);
+}
+
+// Follows the list's width in card view; a change of the column count moves the window onto
+// whole lines again.
+function sutunuIzle(kutu: HTMLElement | null) {
+  if (!kutu) return;
+  const g = new ResizeObserver(() => {
+    const sutun = Math.max(1, Math.floor(kutu.clientWidth / KART_GENISLIGI));
+    if (sutun === kartSutunu.peek()) return;
+    kartSutunu.value = sutun;
+    if (liste.peek()?.gorunum === 'kart') kaydirinca(kutu);
+  });
+  g.observe(kutu);
+  return () => g.disconnect();
 }
 
 // The row the keyboard moved to: focused and scrolled into view as soon as it is drawn.
@@ -176,7 +209,7 @@ function SatirMenusu({ idler, kapat }: { idler: string[]; kapat: () => void }) {
   );
 }
 
-function Satir({ s, gosterilen, menuAc }: { s: ListeSatiri; gosterilen: string[]; menuAc: (id: string) => void }) {
+function Satir({ s, gosterilen, menuAc, kart }: { s: ListeSatiri; gosterilen: string[]; menuAc: (id: string) => void; kart: boolean }) {
   const secili = seciliIsler.value.includes(s.id);
   const tikla = (e: MouseEvent, kutu = false) => {
     const y = tiklaninca(gosterilen, { secili: seciliIsler.value, capa: secimCapasi.value }, s.id, {
@@ -202,7 +235,9 @@ function Satir({ s, gosterilen, menuAc }: { s: ListeSatiri; gosterilen: string[]
       }}
       onKeyDown={(e) => {
         const i = gosterilen.indexOf(s.id);
-        const git = { ArrowDown: i + 1, ArrowUp: i - 1, Home: 0, End: gosterilen.length - 1 }[e.key];
+        const adimlar: Record<string, number> = { ArrowDown: i + 1, ArrowUp: i - 1, Home: 0, End: gosterilen.length - 1 };
+        if (kart) Object.assign(adimlar, { ArrowRight: i + 1, ArrowLeft: i - 1 });
+        const git = adimlar[e.key];
         if (git !== undefined) {
           const hedef = gosterilen[Math.max(0, Math.min(gosterilen.length - 1, git))];
           if (e.shiftKey) {
@@ -258,11 +293,19 @@ function Satir({ s, gosterilen, menuAc }: { s: ListeSatiri; gosterilen: string[]
       </td>
       <td>
         <span class={`rozet rozet-${s.rozet.tur}`}>{s.rozet.metin}</span>
-        {s.rozet.ikinci && <small>{s.rozet.ikinci}</small>}
+        {!kart && s.rozet.ikinci && <small>{s.rozet.ikinci}</small>}
       </td>
       <td>
-        <b class={s.duzen.secilmedi ? 'soluk' : undefined}>{s.duzen.tur}</b>
-        <small>{s.duzen.ozet}</small>
+        {kart ? (
+          <span class={`duzen-cipi${s.duzen.secilmedi ? ' soluk' : ''}`}>
+            {s.duzen.secilmedi ? s.duzen.kisa || s.duzen.tur : `${s.duzen.kisa} · ${s.duzen.ozet}`}
+          </span>
+        ) : (
+          <>
+            <b class={s.duzen.secilmedi ? 'soluk' : undefined}>{s.duzen.tur}</b>
+            <small>{s.duzen.ozet}</small>
+          </>
+        )}
       </td>
       <td>{s.duzenleme}</td>
       <td>
@@ -355,6 +398,43 @@ function IlkIsIpucu() {
   );
 }
 
+// An empty library: one large place to drop or pick the first files, and the three steps of a job.
+function BosKutuphane() {
+  const ilerleme = eklemeIlerlemesi.value;
+  return (
+    <div class="bos-kutuphane">
+      <button class="birakma-alani" disabled={mesgulMetni.value !== ''} onClick={dosyalariSec}>
+        {ilerleme ? <EklemeIlerlemesi ilerleme={ilerleme} /> : <strong>PDF ya da resimleri buraya sürükle</strong>}
+        <span>
+          Pencerenin herhangi bir yerine bırakman yeter. Müşteri adını ve teslim tarihini işi açınca ⓘ İş bilgileri’nden
+          yazarsın.
+        </span>
+      </button>
+      <section aria-label="Üç adımda ilk iş">
+        <h2>Üç adımda ilk iş</h2>
+        <ol>
+          {ILK_IS_ADIMLARI.map(([baslik, satir]) => (
+            <li key={baslik}>
+              <strong>{baslik}</strong>
+              <span>{satir}</span>
+            </li>
+          ))}
+        </ol>
+        <p>Bütün kısayollar: F1</p>
+      </section>
+    </div>
+  );
+}
+
+const ILK_IS_ADIMLARI: ReadonlyArray<readonly [string, string]> = [
+  [
+    'PDF’ini ekle',
+    'Sürükle bırak ya da soldaki İş ekle (Ctrl+O). Birden fazla dosyayı tek işte birleştirebilirsin; PNG, JPEG ve TIFF resimler de eklenir.',
+  ],
+  ['Tabakanı ve düzenini seç', 'Sayfada çok, kitapçık, Fransız katlaması. Sığmazsa program doğrusunu önerir.'],
+  ['İşaretleri koy ve PDF al', 'Kesim krosu, sırt, CMYK şeridi. Ctrl+E ile PDF’ini al.'],
+];
+
 // The home tab's jobs list: every stored job the search and the filter let through, in the chosen
 // order, as the native side answers it.
 export function IsListesi() {
@@ -363,6 +443,9 @@ export function IsListesi() {
   const kaydirma = useRef<HTMLDivElement>(null);
   const l = liste.value;
   useEffect(() => odagiTasi(kaydirma.current), [l, odaklanacak.value]);
+  useEffect(() => sutunuIzle(kaydirma.current), [kaydirma.current]);
+  // Another view draws the jobs at another height: the window follows the scroll position.
+  useEffect(() => void (kaydirma.current && kaydirinca(kaydirma.current)), [l?.gorunum]);
   if (!islerYuklendi.value || !l) return <p>İşler yükleniyor…</p>;
   const gosterilen = gosterilenIdler.value;
   const secili = gosterilenSirada(gosterilen, seciliIsler.value);
@@ -383,12 +466,17 @@ export function IsListesi() {
     e.preventDefault();
   };
   const hepsi = secili.length === gosterilen.length && gosterilen.length > 0;
+  const kart = l.gorunum === 'kart';
+  const sutun = kart ? kartSutunu.value : 1;
+  const yukseklik = kart ? KART_YUKSEKLIGI : SATIR_YUKSEKLIGI;
   return (
     <div class="is-listesi-cercevesi" onKeyDown={listeTuslari}>
       <Baslik l={l} />
       {l.toplam <= 3 && !l.ipucuKapali && <IlkIsIpucu />}
       <SecimCubugu />
-      {l.toplam > 0 && gosterilen.length === 0 ? (
+      {l.toplam === 0 ? (
+        <BosKutuphane />
+      ) : gosterilen.length === 0 ? (
         <div class="bos-liste">
           <p>{arama.value.trim() ? `“${arama.value.trim()}” ile eşleşen iş yok.` : suzgecAdi.bos}</p>
           <p>İş adı, iş no ya da müşteri adıyla arayabilirsin.</p>
@@ -403,7 +491,13 @@ export function IsListesi() {
         </div>
       ) : (
         <div ref={kaydirma} class="is-listesi-kaydirma" onScroll={(e) => kaydirinca(e.currentTarget)}>
-          <table class={`is-listesi ${l.gorunum}`} role="grid" aria-label="İşler" aria-multiselectable="true">
+          <table
+            class={`is-listesi gorunum-${l.gorunum}`}
+            style={kart ? { '--kart-sutunu': sutun } : undefined}
+            role="grid"
+            aria-label="İşler"
+            aria-multiselectable="true"
+          >
             <thead>
               <tr>
                 <th>
@@ -436,14 +530,14 @@ export function IsListesi() {
               </tr>
             </thead>
             <tbody>
-              {l.bas > 0 && <tr class="bosluk" style={{ height: `${l.bas * SATIR_YUKSEKLIGI}px` }} aria-hidden="true" />}
+              {l.bas > 0 && <tr class="bosluk" style={{ height: `${Math.ceil(l.bas / sutun) * yukseklik}px` }} aria-hidden="true" />}
               {l.isler.map((s) => (
-                <Satir key={s.id} s={s} gosterilen={gosterilen} menuAc={setMenu} />
+                <Satir key={s.id} s={s} gosterilen={gosterilen} menuAc={setMenu} kart={kart} />
               ))}
               {gosterilen.length > l.bas + l.isler.length && (
                 <tr
                   class="bosluk"
-                  style={{ height: `${(gosterilen.length - l.bas - l.isler.length) * SATIR_YUKSEKLIGI}px` }}
+                  style={{ height: `${Math.ceil((gosterilen.length - l.bas - l.isler.length) / sutun) * yukseklik}px` }}
                   aria-hidden="true"
                 />
               )}
