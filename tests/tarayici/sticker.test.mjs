@@ -86,10 +86,12 @@ test('fixed counts overflow onto as many sheets as the native nesting makes, eac
   await panel().getByRole('checkbox', { name: 'Tabakayı doldur' }).uncheck();
   await kutuyaYaz(panel().getByRole('textbox', { name: 'Hepsine' }), '300');
   await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.stickerOgeler?.['2']?.adet === 300 && !a.sticker.tabakayiDoldur);
+  const [n, m] = await dizim(([n]) => n === 600);
+  // Asked once the panel's run is over, so that neither cancels the other.
   const beklenen = await program.komut('sticker_diz', { id: await isKimligi('Kavanoz ve 1 resim') });
-  const m = beklenen.sonuc.tabakalar.length;
+  assert.equal(beklenen.sonuc.yerlesimler.length, n);
+  assert.equal(beklenen.sonuc.tabakalar.length, m);
   assert.ok(m > 1, 'more than one sheet');
-  assert.deepEqual(await dizim(([n, t]) => n === 600 && t === m), [600, m]);
   assert.equal(await tabakalar().count(), Math.min(m, 12));
   const ilkTabaka = beklenen.sonuc.tabakalar[0];
   await panel()
