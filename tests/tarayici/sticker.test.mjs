@@ -84,8 +84,11 @@ test('the gap is an edit Ctrl+Z takes back, and the nesting follows it', async (
 
 test('fixed counts overflow onto as many sheets as the native nesting makes, each drawn', async () => {
   await panel().getByRole('checkbox', { name: 'Tabakayı doldur' }).uncheck();
-  await kutuyaYaz(panel().getByRole('textbox', { name: 'Hepsine' }), '300');
+  // The counts live under the images of the list; "Hepsine" below it sets them all.
+  await kutuyaYaz(sayfa.getByRole('textbox', { name: 'Hepsine', exact: true }), '300');
   await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.stickerOgeler?.['2']?.adet === 300 && !a.sticker.tabakayiDoldur);
+  for (const ad of ['Kavanoz.png adedi', 'Kapak.png adedi'])
+    assert.equal(await sayfa.getByRole('textbox', { name: ad }).inputValue(), '300');
   const [n, m] = await dizim(([n]) => n === 600);
   // Asked once the panel's run is over, so that neither cancels the other.
   const beklenen = await program.komut('sticker_diz', { id: await isKimligi('Kavanoz ve 1 resim') });

@@ -7,7 +7,6 @@ import { Bolum } from '../imposition/Bolum';
 import { kayit } from '../imposition/hesaplanmisYama';
 import { sayiAyari } from '../imposition/alanlar/Alanlar';
 import type { Duzenleyici } from '../workspace/duzenleyici';
-import { StickerAdetleri } from './StickerAdetleri';
 import { StickerAyarlari } from './StickerAyarlari';
 import { girdiDegisti, stickerDiz, stickerDurumu, stickerIptal } from './stickerDizimi';
 import { denetimMetni, ozet, sigmayanlarMetni } from './stickerMetinleri';
@@ -27,7 +26,11 @@ export function StickerBolumu({ d }: { d: Duzenleyici }) {
       <p class="ipucu">Resimlerden bıçak izi, tabakaya sıkı dizim</p>
       <StickerDurumu d={d} />
       <StickerAyarlari d={d} />
-      <StickerAdetleri d={d} hesap={stickerDurumu(d.id).value.gosterim} />
+      <h3>Adet</h3>
+      <p class="ipucu">
+        Her resmin adedi soldaki listede, resmin altında; hepsine aynı adet için listenin üstündeki "Hepsine" kutusu.
+        Boş: yalnız tabakayı doldururken kullanılır. 0: basılmaz.
+      </p>
       <StickerTabakalari
         hesap={stickerDurumu(d.id).value.gosterim}
         ayarlar={ayarlar}
