@@ -42,7 +42,7 @@ async function stickerIsi(yollar, ad) {
   program.yanitla({ tur: 'ac', yollar });
   await sayfa.getByRole('button', { name: 'Dosya ekle (PDF / resim)' }).click();
   await sayfa.getByRole('tab', { name: ad, selected: true }).waitFor();
-  await sayfa.getByRole('button', { name: /^Sticker dizimi/ }).click();
+  await sayfa.getByRole('button', { name: /^Sticker dizimi.*sıkı dizim/ }).click();
   await kayitliAyarlar(program, ad, (a) => a.isTipi === 'sticker');
   await bolumAc(sayfa, 'Sticker dizimi');
 }
