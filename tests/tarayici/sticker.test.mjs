@@ -102,6 +102,24 @@ test('fixed counts overflow onto as many sheets as the native nesting makes, eac
     .waitFor();
 });
 
+test('the selected image takes a fixed angle and gives it back to the program', async () => {
+  await sayfa.getByRole('button', { name: '2. sayfa', exact: true }).click();
+  const secili = panel().getByRole('group', { name: 'Seçili resim' });
+  await secili.getByText('Açıyı program seçiyor').waitFor();
+  await secili.getByRole('button', { name: '↺ 15°' }).click();
+  await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.stickerOgeler['2'].aci === 345);
+  await secili.getByRole('button', { name: '90°', exact: true }).click();
+  await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.stickerOgeler['2'].aci === 75);
+  await secili.getByText('Elle açı').waitFor();
+  // Every placed copy of it, once the nesting redone for the angle is drawn.
+  await sayfa.waitForFunction(() => {
+    const t = [...document.querySelectorAll('[data-bolum="sticker"] [data-sticker="s2"] title')];
+    return t.length > 0 && t.every((e) => e.textContent === 'Kapak.png · 75°');
+  });
+  await secili.getByRole('button', { name: 'Programa bırak' }).click();
+  await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.stickerOgeler['2'].aci === undefined);
+});
+
 test('a reload and a change of tabs keep the settings and the sheets', async () => {
   await panel().getByRole('combobox', { name: 'Döndürme' }).selectOption({ label: 'Yalnız dik' });
   await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.sticker.donmeKipi === 'dik');

@@ -7,10 +7,18 @@ import { SayiKutusu } from '../components/SayiKutusu';
 import { hesaplanmisYama } from '../imposition/hesaplanmisYama';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { stickerDurumu } from './stickerDizimi';
-import { adetleriKoy, hepsineOku, ogeler, ortakAdet, sayfaAdi, stickerSayfalari } from './stickerMetinleri';
+import { hepsineOku, ogeleriKoy, ogeler, ortakAdet, sayfaAdi, stickerSayfalari } from './stickerMetinleri';
 
+// One edit of the per-image records: field `alan` of `sayfalar` set, or removed when undefined.
+export const ogeYamasi = (
+  d: Duzenleyici,
+  sayfalar: number[],
+  alan: 'adet' | 'aci',
+  deger: number | undefined,
+  kutu?: EventTarget | null,
+) => hesaplanmisYama(d, (a) => ({ stickerOgeler: ogeleriKoy(a, sayfalar, alan, deger) }), kutu);
 const koy = (d: Duzenleyici, sayfalar: number[], adet: number | undefined, kutu?: EventTarget | null) =>
-  hesaplanmisYama(d, (a) => ({ stickerOgeler: adetleriKoy(a, sayfalar, adet) }), kutu);
+  ogeYamasi(d, sayfalar, 'adet', adet, kutu);
 
 // The count box of image page `sayfa`, with how many the nesting shown placed.
 export function StickerAdetKutusu({ d, sayfa }: { d: Duzenleyici; sayfa: number }) {

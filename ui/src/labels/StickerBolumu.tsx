@@ -8,6 +8,7 @@ import { kayit } from '../imposition/hesaplanmisYama';
 import { sayiAyari } from '../imposition/alanlar/Alanlar';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { StickerAyarlari } from './StickerAyarlari';
+import { StickerSeciliResim } from './StickerSeciliResim';
 import { girdiDegisti, stickerDiz, stickerDurumu, stickerIptal } from './stickerDizimi';
 import { denetimMetni, ozet, sigmayanlarMetni } from './stickerMetinleri';
 import { StickerTabakalari } from './StickerTabakalari';
@@ -31,6 +32,7 @@ export function StickerBolumu({ d }: { d: Duzenleyici }) {
         Her resmin adedi soldaki listede, resmin altında; hepsine aynı adet için listenin üstündeki "Hepsine" kutusu.
         Boş: yalnız tabakayı doldururken kullanılır. 0: basılmaz.
       </p>
+      <StickerSeciliResim d={d} />
       <StickerTabakalari
         hesap={stickerDurumu(d.id).value.gosterim}
         ayarlar={ayarlar}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
-import { adetleriKoy, bicakSatiri, hepsineOku, ortakAdet, yerlesimMatrisi } from './stickerMetinleri';
+import { ogeleriKoy, bicakSatiri, hepsineOku, ortakAdet, yerlesimMatrisi } from './stickerMetinleri';
 
 // An L of 10 × 4 mm whose box starts at (2, 3): the transform must bring the turned box's
 // top-left, not the outline's first point, onto the placement.
@@ -67,9 +67,9 @@ describe('the panel\'s counts and texts', () => {
 
   it('sets one count on every page, keeping angles, and clears them without leaving empty records', () => {
     const a = { stickerOgeler: { '1': { adet: 2, aci: 90 }, '2': { adet: 5 }, '7': { adet: 1 } } };
-    expect(adetleriKoy(a, [1, 2, 3], 4)).toEqual({ '1': { adet: 4, aci: 90 }, '2': { adet: 4 }, '3': { adet: 4 }, '7': { adet: 1 } });
-    expect(adetleriKoy(a, [1, 2], undefined)).toEqual({ '1': { aci: 90 }, '7': { adet: 1 } });
-    expect(ortakAdet({ stickerOgeler: adetleriKoy(a, [1, 2], 3) }, [1, 2])).toBe(3);
+    expect(ogeleriKoy(a, [1, 2, 3], 'adet', 4)).toEqual({ '1': { adet: 4, aci: 90 }, '2': { adet: 4 }, '3': { adet: 4 }, '7': { adet: 1 } });
+    expect(ogeleriKoy(a, [1, 2], 'adet', undefined)).toEqual({ '1': { aci: 90 }, '7': { adet: 1 } });
+    expect(ortakAdet({ stickerOgeler: ogeleriKoy(a, [1, 2], 'adet', 3) }, [1, 2])).toBe(3);
     expect(ortakAdet(a, [1, 2])).toBeUndefined();
   });
 

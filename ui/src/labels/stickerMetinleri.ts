@@ -78,17 +78,25 @@ export function ortakAdet(a: Ayarlar, sayfalar: number[]): number | undefined {
   return adetler.size === 1 ? tek : undefined;
 }
 
-// The per-image records with every page's count set to `adet` (undefined: removed); angles stay.
-export function adetleriKoy(a: Ayarlar, sayfalar: number[], adet: number | undefined): Ogeler {
+// The per-image records with field `alan` of every page in `sayfalar` set to `deger` (undefined:
+// removed); the other field stays, and a record left empty goes.
+export function ogeleriKoy(a: Ayarlar, sayfalar: number[], alan: 'adet' | 'aci', deger: number | undefined): Ogeler {
   const o = { ...ogeler(a) };
   for (const s of sayfalar) {
-    const { adet: _eski, ...kalan } = o[String(s)] ?? {};
-    const yeni = adet === undefined ? kalan : { ...kalan, adet };
+    const yeni = { ...o[String(s)] };
+    if (deger === undefined) delete yeni[alan];
+    else yeni[alan] = deger;
     if (Object.keys(yeni).length) o[String(s)] = yeni;
     else delete o[String(s)];
   }
   return o;
 }
+
+// An angle in [0, 360).
+export const aciNormalle = (aci: number) => {
+  const a = ((aci % 360) + 360) % 360;
+  return a >= 360 ? 0 : a;
+};
 
 // The distinct pages of the job's order, in order.
 export function stickerSayfalari(a: Ayarlar): number[] {
