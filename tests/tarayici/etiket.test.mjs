@@ -134,7 +134,7 @@ test('"Sticker dizimi" makes a sticker job with its settings, which a reload kee
   await sayfa.getByRole('button', { name: 'Dosya ekle (PDF / resim)' }).click();
   await sayfa.getByRole('tab', { name: 'Kavanoz ve 1 resim', selected: true }).waitFor();
 
-  await sayfa.getByRole('button', { name: /^Sticker dizimi/ }).click();
+  await sayfa.getByRole('button', { name: /^Sticker dizimi.*sıkı dizim/ }).click();
   const ayarlar = await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.isTipi === 'sticker');
   assert.equal(ayarlar.mode, 'none');
   assert.equal(ayarlar.sourceSize, false);
@@ -154,12 +154,12 @@ test('"Sticker dizimi" makes a sticker job with its settings, which a reload kee
     beyazEsigi: 240,
     aciAdimi: 15,
   });
-  await sayfa.getByRole('button', { name: /^Sticker dizimi/ }).waitFor({ state: 'detached' });
+  await sayfa.getByRole('button', { name: /^Sticker dizimi.*sıkı dizim/ }).waitFor({ state: 'detached' });
 
   await sayfa.reload();
   await sayfa.getByRole('tab', { name: 'Kavanoz ve 1 resim' }).click();
   await sayfa.getByRole('heading', { name: /^Resimler/ }).waitFor();
-  assert.equal(await sayfa.getByRole('button', { name: /^Sticker dizimi/ }).count(), 0, 'the chooser stays away');
+  assert.equal(await sayfa.getByRole('button', { name: /^Sticker dizimi.*sıkı dizim/ }).count(), 0, 'the chooser stays away');
   const sonra = await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.isTipi === 'sticker');
   assert.deepEqual(sonra.sticker, ayarlar.sticker);
   assert.deepEqual([sonra.sw, sonra.sh, sonra.sourceSize], [ayarlar.sw, ayarlar.sh, false]);

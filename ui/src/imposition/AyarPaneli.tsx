@@ -1,4 +1,5 @@
 import { EtiketBolumu } from '../labels/EtiketBolumu';
+import { StickerBolumu } from '../labels/StickerBolumu';
 import type { Duzenleyici } from '../workspace/duzenleyici';
 import { VeriBolumu } from '../vdp/VeriBolumu';
 import { DondurmeBolumu } from './DondurmeBolumu';
@@ -14,6 +15,7 @@ export function AyarPaneli({ d }: { d: Duzenleyici }) {
   return (
     <aside class="ayar-paneli" aria-label="Ayarlar">
       <EtiketBolumu d={d} />
+      <StickerBolumu d={d} />
       <DuzenBolumu d={d} />
       <TabakaBolumu d={d} />
       <DondurmeBolumu d={d} />

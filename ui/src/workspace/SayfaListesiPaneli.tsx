@@ -3,6 +3,7 @@ import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { Modal } from '../components/Modal';
 import { OnayDugmeleri } from '../components/OnayDugmeleri';
 import { ustModal } from '../components/modal';
+import { StickerHepsine } from '../labels/StickerAdetleri';
 import './sayfaListesi.css';
 import type { Duzenleyici } from './duzenleyici';
 import { yaziAlaninda } from './klavye/tus';
@@ -167,6 +168,7 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
             satir={s}
             sira={i}
             adet={s.adetKonumu === undefined ? undefined : adetOku(ayarlar, s.adetKonumu)}
+            sticker={sticker}
             secili={s.girdiler.filter((g) => seciliKume.has(g.konum)).map((g) => g.konum)}
             gecerli={s.girdiler.some((g) => g.konum === gecerli) ? gecerli : undefined}
             isaret={surukle?.hedef === i && birakmaYeri(surukle.nereden, i, surukle.alta ?? false) !== undefined ? (surukle.alta ? 'alt' : 'ust') : undefined}
@@ -174,7 +176,7 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
           />
         ))}
       </ol>
-      <SayfaListesiAdetleri d={d} satirlar={satirlar} />
+      {sticker ? <StickerHepsine d={d} /> : <SayfaListesiAdetleri d={d} satirlar={satirlar} />}
       <footer class="sayfa-listesi-altligi">
         <button title={m.yukariEtiketi(kart)} aria-label={m.yukariEtiketi(kart)} disabled={satirNo <= 0} onClick={() => void tasi(d, gecerli, satirNo - 1)}>
           ↑

@@ -1,6 +1,7 @@
 import { memo } from 'preact/compat';
 
 import { SayiKutusu } from '../components/SayiKutusu';
+import { StickerAdetKutusu } from '../labels/StickerAdetleri';
 import type { Duzenleyici } from './duzenleyici';
 import { EN_COK_ADET, type Girdi, type Satir } from './sayfaListesi';
 import { adetIpucu, ARKA_BOS, ARKA_BOS_IPUCU, BOS_SAYFA, sabitIpucu, sabitYazisi } from './sayfaListesiMetinleri';
@@ -19,6 +20,7 @@ interface Ozellikler {
   satir: Satir;
   sira: number; // the row's index: the position, or the card in card mode
   adet?: number; // the quantity its box shows; none for a fixed face
+  sticker: boolean; // a sticker job: the box is the image's count for nesting
   secili: number[]; // the row's positions in the selection
   gecerli?: number; // the current position, when it is in this row
   isaret?: 'ust' | 'alt'; // where a dragged entry would land
@@ -33,6 +35,7 @@ function ayni(a: Ozellikler, b: Ozellikler): boolean {
   return (
     a.sira === b.sira &&
     a.adet === b.adet &&
+    a.sticker === b.sticker &&
     a.gecerli === b.gecerli &&
     a.isaret === b.isaret &&
     a.satir.kart === b.satir.kart &&
@@ -92,7 +95,10 @@ export const SayfaListesiSatiri = memo(function SayfaListesiSatiri(p: Ozellikler
           {sabitYazisi(satir.girdiler[0].sabit)}
         </span>
       ) : (
-        adet !== undefined && <AdetKutusu d={d} konum={satir.adetKonumu!} kart={satir.kart} adet={adet} />
+        <>
+          {p.sticker && satir.girdiler[0].sayfa !== null && <StickerAdetKutusu d={d} sayfa={satir.girdiler[0].sayfa} />}
+          {!p.sticker && adet !== undefined && <AdetKutusu d={d} konum={satir.adetKonumu!} kart={satir.kart} adet={adet} />}
+        </>
       )}
     </li>
   );
