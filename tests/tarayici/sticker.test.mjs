@@ -123,7 +123,11 @@ test('the selected image takes a fixed angle and gives it back to the program', 
 test('a reload and a change of tabs keep the settings and the sheets', async () => {
   await panel().getByRole('combobox', { name: 'Döndürme' }).selectOption({ label: 'Yalnız dik' });
   await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.sticker.donmeKipi === 'dik');
-  const once = await dizim(([n]) => n === 600);
+  // A new count after it, so that the nesting waited for is one made with both (the one shown
+  // before the change has as many stickers as the rotation alone would give).
+  await kutuyaYaz(sayfa.getByRole('textbox', { name: 'Hepsine', exact: true }), '250');
+  await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.stickerOgeler?.['2']?.adet === 250);
+  const once = await dizim(([n]) => n === 500);
 
   await sayfa.reload();
   await sayfa.getByRole('tab', { name: 'Kavanoz ve 1 resim' }).click();
