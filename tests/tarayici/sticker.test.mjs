@@ -156,3 +156,16 @@ test('a second sticker job open at once shows its own nesting', async () => {
   await bolumAc(sayfa, 'Sticker dizimi');
   assert.deepEqual(await dizim(), ilk);
 });
+
+test('the image list adds pictures to a sticker job as images, one undo step', async () => {
+  await sayfa.getByRole('tab', { name: 'Afis' }).click();
+  const liste = sayfa.getByRole('complementary', { name: 'Resimler' });
+  const sayi = () => liste.locator('.sayfa-sayisi').textContent();
+  assert.equal(await sayi(), '1');
+  program.yanitla({ tur: 'ac', yollar: [resim('Etiket.png', 25, 25)] });
+  await liste.getByRole('button', { name: 'Resim ekle (PNG / JPEG)' }).click();
+  await kayitliAyarlar(program, 'Afis', (a) => a.stickerKaynaklar?.['2']?.ad === 'Etiket.png');
+  await liste.locator('.sayfa-sayisi').getByText('2', { exact: true }).waitFor();
+  await sayfa.keyboard.press('Control+z');
+  await liste.locator('.sayfa-sayisi').getByText('1', { exact: true }).waitFor();
+});

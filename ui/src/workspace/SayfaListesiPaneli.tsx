@@ -121,19 +121,17 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
           {m.baslik(sticker)} <span class="sayfa-sayisi">{n}</span>
         </h2>
         <div class="sayfa-listesi-dugmeleri">
-          {!sticker && (
-            <button
-              title={m.PDF_EKLE}
-              aria-label={m.PDF_EKLE}
-              disabled={ekleme !== undefined}
-              onClick={() => {
-                setEkleme(0);
-                void pdfSayfalariEkle(d, setEkleme).finally(() => setEkleme(undefined));
-              }}
-            >
-              + PDF
-            </button>
-          )}
+          <button
+            title={m.sayfaEkle(sticker)}
+            aria-label={m.sayfaEkle(sticker)}
+            disabled={ekleme !== undefined}
+            onClick={() => {
+              setEkleme(0);
+              void pdfSayfalariEkle(d, setEkleme).finally(() => setEkleme(undefined));
+            }}
+          >
+            {sticker ? '+ Resim' : '+ PDF'}
+          </button>
           <button title={m.SECILI_COGALT} aria-label={m.SECILI_COGALT} disabled={!n || bosSecili} onClick={() => void cogalt(d, gecerli)}>
             Çoğalt
           </button>
@@ -157,7 +155,7 @@ export function SayfaListesiPaneli({ d }: { d: Duzenleyici }) {
       </header>
       {ekleme !== undefined && (
         <p class="sayfa-ekleme" role="status">
-          {m.eklemeDurumu(ekleme)}
+          {m.eklemeDurumu(sticker, ekleme)}
         </p>
       )}
       <ol ref={liste} class="sayfa-listesi" aria-label="Sayfa listesi">

@@ -14,8 +14,9 @@ export const yukariEtiketi = (kart: boolean) => (kart ? 'Kartı (ön + arka) yuk
 export const asagiEtiketi = (kart: boolean) => (kart ? 'Kartı (ön + arka) aşağı taşı' : 'Sayfayı aşağı taşı');
 export const SURUKLE_NOTU = 'Sayfaları sürükleyerek sırala.';
 export const SECILI_COGALT = 'Seçili sayfayı çoğalt';
-export const PDF_EKLE = 'PDF sayfaları ekle';
-export const eklemeDurumu = (oran: number) => `PDF sayfaları ekleniyor… %${Math.round(oran * 100)}`;
+export const sayfaEkle = (sticker: boolean) => (sticker ? 'Resim ekle (PNG / JPEG)' : 'PDF sayfaları ekle');
+export const eklemeDurumu = (sticker: boolean, oran: number) =>
+  `${sticker ? 'Resimler' : 'PDF sayfaları'} ekleniyor… %${Math.round(oran * 100)}`;
 
 // The delete button above the list, for `n` selected entries.
 export function silDugmesi(kart: boolean, n: number): string {
