@@ -232,6 +232,8 @@ void AlanDizgisi::hucre(pdf::Icerik& ic, const imposition::Hucre& h, double yuk,
 }
 
 common::Sonuc<void> AlanDizgisi::bitir(Notlar& notlar) {
+  // The fonts first: a preview goes on past the stops below and needs them written.
+  if (auto y = yazilar_.yaz(); !y) return y;
   if (!hatalar_.empty()) return common::Basarisiz{hatalar_.front()};
   for (std::size_t i = 0; i < alanlar_.size(); ++i) {
     const vdp::Alan& a = alanlar_[i];
@@ -252,7 +254,7 @@ common::Sonuc<void> AlanDizgisi::bitir(Notlar& notlar) {
       notlar.ekle(common::ileti("\"{}\" alanında yazı 5 puntonun altına küçüldü ({}); baskıda okunmayabilir.", a.name,
                                 kayitlar(t.kucuk, 8)));
   }
-  return yazilar_.yaz();
+  return {};
 }
 
 }  // namespace kolvex::compose

@@ -149,7 +149,12 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
   // The cut file carries no print, so no fields.
   auto alanlar = s.kesimDosyasi ? common::Sonuc<std::unique_ptr<AlanDizgisi>>(std::unique_ptr<AlanDizgisi>())
                                 : AlanDizgisi::hazirla(ayarlar, liste, yuzler, notlar, belge);
-  if (!alanlar) return common::Basarisiz{ileti_hatasi(alanlar.hata())};
+  if (!alanlar && !s.onizleme) return common::Basarisiz{ileti_hatasi(alanlar.hata())};
+  // A preview shows what stops the export among its warnings, drawn without the fields.
+  if (!alanlar) {
+    notlar.ekle(alanlar.hata());
+    alanlar = std::unique_ptr<AlanDizgisi>();
+  }
 
   for (std::size_t sira = 0; sira < yuzler.size(); ++sira) {
     if (s.ilerleme) s.ilerleme(sira, yuzler.size());
@@ -243,7 +248,10 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
 
   if (auto b = isaretler.bitir(); !b) return common::Basarisiz{ileti_hatasi(b.hata())};
   if (*alanlar)
-    if (auto b = (*alanlar)->bitir(notlar); !b) return common::Basarisiz{ileti_hatasi(b.hata())};
+    if (auto b = (*alanlar)->bitir(notlar); !b) {
+      if (!s.onizleme) return common::Basarisiz{ileti_hatasi(b.hata())};
+      notlar.ekle(b.hata());
+    }
   Bitirme bt{.belge = belge,
              .kaynakNo = kn,
              .kaynak = *dk,

@@ -2,6 +2,8 @@
 // export's stop messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "compose/dizgi_ortak.h"
 #include "ortak/arac.h"
 #include "ortak/gecici_klasor.h"
@@ -111,6 +113,15 @@ TEST(AlanDizgisi, StopsBeforeAnythingIsDrawn) {
     const std::string h = deneme::hata(pdf, deneme::ayarlar(pdf, is(d.alanlar, d.veri)));
     EXPECT_NE(h.find(d.ileti), std::string::npos) << d.ad << ": " << h;
     EXPECT_FALSE(h.empty()) << d.ad;
+    // The preview draws the sheet and lists the stop among its warnings.
+    Notlar notlar;
+    DizgiSecenekleri onizleme;
+    onizleme.onizleme = true;
+    const std::string cikti = deneme::diz(pdf, deneme::ayarlar(pdf, is(d.alanlar, d.veri)), &notlar, onizleme);
+    EXPECT_TRUE(deneme::qpdf_temiz(cikti)) << d.ad;
+    EXPECT_TRUE(std::any_of(notlar.liste().begin(), notlar.liste().end(), [&](const std::string& n) {
+      return n.find(d.ileti) != std::string::npos;
+    })) << d.ad;
   }
 }
 
