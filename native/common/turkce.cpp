@@ -5,6 +5,7 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace kolvex::common {
@@ -37,6 +38,32 @@ icu::Collator* siralayici() {
 std::string tr_kucuk(std::string_view metin) {
   std::string sonuc;
   unicode(metin).toLower(turkce()).toUTF8String(sonuc);
+  return sonuc;
+}
+
+std::string tr_buyuk(std::string_view metin) {
+  std::string sonuc;
+  unicode(metin).toUpper(turkce()).toUTF8String(sonuc);
+  return sonuc;
+}
+
+std::string tr_bas_harfler(std::string_view metin) {
+  const icu::UnicodeString u = unicode(metin).toLower(turkce());
+  icu::UnicodeString o;
+  bool bas = true;
+  for (int32_t i = 0; i < u.length();) {
+    const UChar32 c = u.char32At(i);
+    i += U16_LENGTH(c);
+    if (bas && u_isalpha(c)) {
+      o.append(icu::UnicodeString(c).toUpper(turkce()));
+    } else {
+      o.append(c);
+    }
+    bas = u_isUWhiteSpace(c) || c == '-' || c == 0x2010 || c == '\'' || c == 0x2019 || c == '(' || c == '/' ||
+          c == '"' || c == 0x201C;
+  }
+  std::string sonuc;
+  o.toUTF8String(sonuc);
   return sonuc;
 }
 

@@ -8,6 +8,11 @@
 namespace kolvex::common {
 
 std::string tr_kucuk(std::string_view metin);
+// Turkish upper case: "i" → "İ", "ı" → "I".
+std::string tr_buyuk(std::string_view metin);
+// Lower case, then upper case for every letter that starts the text or follows a space, "-",
+// "‐", "'", "’", "(", "/", '"' or "“" ("ışık ve ıslak" → "Işık Ve Islak").
+std::string tr_bas_harfler(std::string_view metin);
 
 // The form a text is searched in: Turkish lower case, decomposed, the combining marks
 // U+0300–U+036F dropped and "ı" read as "i" ("İŞLİ Çanta" → "isli canta").

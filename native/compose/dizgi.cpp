@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/ileti.h"
+#include "compose/alan_dizgisi.h"
 #include "compose/belge_bitirme.h"
 #include "compose/dizgi_kaynagi.h"
 #include "compose/isaret_cizimi.h"
@@ -145,6 +146,15 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
   std::vector<pdf::Ref> sayfalar;
   std::set<int> gorulen;
   IsaretCizici isaretler(ayarlar, liste, belge, notlar, s);
+  // The cut file carries no print, so no fields.
+  auto alanlar = s.kesimDosyasi ? common::Sonuc<std::unique_ptr<AlanDizgisi>>(std::unique_ptr<AlanDizgisi>())
+                                : AlanDizgisi::hazirla(ayarlar, liste, yuzler, notlar, belge);
+  if (!alanlar && !s.onizleme) return common::Basarisiz{ileti_hatasi(alanlar.hata())};
+  // A preview shows what stops the export among its warnings, drawn without the fields.
+  if (!alanlar) {
+    notlar.ekle(alanlar.hata());
+    alanlar = std::unique_ptr<AlanDizgisi>();
+  }
 
   for (std::size_t sira = 0; sira < yuzler.size(); ++sira) {
     if (s.ilerleme) s.ilerleme(sira, yuzler.size());
@@ -199,12 +209,14 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
       }
       if (s.yerlesimler) s.yerlesimler->push_back({h.page, c->matris, c->kirpma, H});
     }
+    if (*alanlar)
+      for (const imposition::Hucre& h : ys->hucreler) (*alanlar)->hucre(icerik, h, ys->yuk, y.back);
     isaretler.yuz_basla(y, ys->gen, ys->yuk, ys->hucreler);
     isaretler.sayfa_isaretleri(icerik);
     isaretler.kenar_isaretleri(icerik);
 
     if (auto b = isaretler.bilgi_isaretleri(icerik); !b) return common::Basarisiz{ileti_hatasi(b.hata())};
-    const std::string yazilar = isaretler.yazi_kaynaklari();
+    const std::string yazilar = isaretler.yazi_kaynaklari() + (*alanlar ? (*alanlar)->yazi_kaynaklari() : "");
     const std::string ozellikler = isaretler.ozellik_kaynaklari();
 
     pdf::Ref akis = belge.akis("", icerik.metin());
@@ -235,6 +247,11 @@ common::Sonuc<std::string, DizgiHatasi> yuzleri_diz(pdf::Kaynak& kaynak, const j
   belge.yaz(agac, "<< /Type /Pages /Kids [" + cocuklar + common::ileti("] /Count {} >>", sayfalar.size()));
 
   if (auto b = isaretler.bitir(); !b) return common::Basarisiz{ileti_hatasi(b.hata())};
+  if (*alanlar)
+    if (auto b = (*alanlar)->bitir(notlar); !b) {
+      if (!s.onizleme) return common::Basarisiz{ileti_hatasi(b.hata())};
+      notlar.ekle(b.hata());
+    }
   Bitirme bt{.belge = belge,
              .kaynakNo = kn,
              .kaynak = *dk,

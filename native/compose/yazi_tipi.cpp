@@ -6,15 +6,22 @@
 #include <hb-subset.h>
 #include <hb.h>
 
+#include <cstring>
+
 #include "common/ileti.h"
 #include "pdf/icerik.h"
 
-extern "C" const char kolvex_dejavu_sans[], kolvex_dejavu_sans_son[];
+extern "C" const char kolvex_dejavu_sans[], kolvex_dejavu_sans_son[], kolvex_dejavu_sans_kalin[],
+    kolvex_dejavu_sans_kalin_son[];
 
 namespace kolvex::compose {
 
 std::string_view dejavu_sans() {
   return {kolvex_dejavu_sans, static_cast<std::size_t>(kolvex_dejavu_sans_son - kolvex_dejavu_sans)};
+}
+
+std::string_view dejavu_sans_kalin() {
+  return {kolvex_dejavu_sans_kalin, static_cast<std::size_t>(kolvex_dejavu_sans_kalin_son - kolvex_dejavu_sans_kalin)};
 }
 
 struct Yazi::Ic {
@@ -36,9 +43,10 @@ struct Yazi::Ic {
 Yazi::Yazi(std::unique_ptr<Ic> ic) : ic_(std::move(ic)) {}
 Yazi::~Yazi() = default;
 
-common::Sonuc<std::unique_ptr<Yazi>> Yazi::ac() {
+common::Sonuc<std::unique_ptr<Yazi>> Yazi::ac() { return ac(dejavu_sans()); }
+
+common::Sonuc<std::unique_ptr<Yazi>> Yazi::ac(std::string_view b) {
   auto ic = std::make_unique<Ic>();
-  const std::string_view b = dejavu_sans();
   if (FT_Error e = FT_Init_FreeType(&ic->ft))
     return common::Basarisiz{std::string(FT_Error_String(e) ? FT_Error_String(e) : "FreeType açılamadı")};
   if (FT_Error e = FT_New_Memory_Face(ic->ft, reinterpret_cast<const FT_Byte*>(b.data()),
@@ -103,6 +111,20 @@ double Yazi::genislik_mm(std::string_view utf8, double punto) {
   return sekillendir(utf8, false).genislik * punto * 25.4 / 72;
 }
 
+double Yazi::yukseklik_mm(double punto) const {
+  return (ic_->yuz->ascender - ic_->yuz->descender) / ic_->birim * punto * 25.4 / 72;
+}
+
+double Yazi::alt_cizgi_konumu_mm(double punto) const {
+  return -ic_->yuz->underline_position / ic_->birim * punto * 25.4 / 72;
+}
+
+double Yazi::alt_cizgi_kalinligi_mm(double punto) const {
+  return ic_->yuz->underline_thickness / ic_->birim * punto * 25.4 / 72;
+}
+
+bool Yazi::glif_var(char32_t c) const { return FT_Get_Char_Index(ic_->yuz, c) != 0; }
+
 namespace {
 
 std::string onaltilik(std::uint32_t v, int hane) {
@@ -148,7 +170,11 @@ common::Sonuc<void> Yazi::yaz(pdf::Belge& belge, pdf::Ref ref) const {
   for (const auto& [gid, g] : glifler_) ozet = (ozet ^ gid) * 16777619u;
   std::string on;
   for (int i = 0; i < 6; ++i, ozet /= 26) on += static_cast<char>('A' + ozet % 26);
-  const std::string ad = "/" + on + "+DejaVuSans";
+  const char* ps = FT_Get_Postscript_Name(ic_->yuz);
+  std::string taban;
+  for (const char* c = ps ? ps : "Yazi"; *c; ++c)
+    if (*c > ' ' && *c < 127 && !std::strchr("()<>[]{}/%#", *c)) taban += *c;
+  const std::string ad = "/" + on + "+" + taban;
 
   const FT_Face y = ic_->yuz;
   auto olcu = [&](double v) { return pdf::sayi_metni(v * 1000 / ic_->birim); };

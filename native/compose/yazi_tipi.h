@@ -18,13 +18,17 @@
 
 namespace kolvex::compose {
 
-// The font file as the program delivers it (assets/yazi-tipleri/DejaVuSans.ttf).
+// The font files as the program delivers them (assets/yazi-tipleri/DejaVuSans.ttf and
+// DejaVuSans-Bold.ttf).
 std::string_view dejavu_sans();
+std::string_view dejavu_sans_kalin();
 
 class Yazi {
  public:
   // The failure is FreeType's or HarfBuzz's reason, for "{amaç} yazı tipi yüklenemedi: {hata}".
   static common::Sonuc<std::unique_ptr<Yazi>> ac();
+  // Any TrueType or OpenType font; `bayt` must outlive the `Yazi`.
+  static common::Sonuc<std::unique_ptr<Yazi>> ac(std::string_view bayt);
   ~Yazi();
   Yazi(const Yazi&) = delete;
   Yazi& operator=(const Yazi&) = delete;
@@ -37,6 +41,14 @@ class Yazi {
   Dizim diz(std::string_view utf8);
   // Width at `punto` in millimetres (nothing is remembered).
   double genislik_mm(std::string_view utf8, double punto);
+
+  // Ascender to descender at `punto`, mm.
+  double yukseklik_mm(double punto) const;
+  // The underline below the baseline and its thickness at `punto`, mm; 0 where the font names none.
+  double alt_cizgi_konumu_mm(double punto) const;
+  double alt_cizgi_kalinligi_mm(double punto) const;
+  // Whether the font has a glyph for the character.
+  bool glif_var(char32_t c) const;
 
   // The Type 0 font with its descendant, descriptor, subset program and ToUnicode map, the font
   // dictionary written under `ref`.
