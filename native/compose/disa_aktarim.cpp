@@ -86,24 +86,22 @@ struct ParcaDurumu {
   std::atomic<bool> yaziliyor{false};
 };
 
-// The size report over the parts: what was written, what the filler's image pass saved.
+// The size report over the parts: what was written, what finishing and the filler's image pass
+// saved.
 struct Boyutlar {
-  std::uint64_t kazanc = 0, kucultulen = 0;
-  std::map<std::string, std::uint64_t> atlanan;
-  void ekle(const pdf::DoldurRaporu& r) {
-    kazanc += r.kucultKazanc + r.sikistirmaKazanc;
-    kucultulen += r.kucultulen;
-    for (const auto& [sebep, sayi] : r.atlanan) atlanan[sebep] += sayi;
-  }
+  OptimizasyonRaporu r;
   std::string metin(std::size_t parca, std::uint64_t sonra) const {
     std::string m = parca > 1 ? "Dosyalar (" + std::to_string(parca) + " parça toplam): " : std::string("Dosya: ");
-    m += kazanc >= 1024 ? boyut_metni(sonra + kazanc) + " → " + boyut_metni(sonra) : boyut_metni(sonra);
+    m += r.kazanc >= 1024 ? boyut_metni(sonra + r.kazanc) + " → " + boyut_metni(sonra) : boyut_metni(sonra);
     std::vector<std::string> ogeler;
-    if (kucultulen) ogeler.push_back(common::tr_tamsayi(kucultulen) + " resim 350 ppi'ye indirildi");
-    if (!atlanan.empty()) {
+    if (r.kucultulen) ogeler.push_back(common::tr_tamsayi(r.kucultulen) + " resim 350 ppi'ye indirildi");
+    if (r.ayniResim) ogeler.push_back(common::tr_tamsayi(r.ayniResim) + " aynı resim birleştirildi");
+    if (r.kullanilmayanKaynak)
+      ogeler.push_back(common::tr_tamsayi(r.kullanilmayanKaynak) + " kullanılmayan kaynak atıldı");
+    if (!r.atlanan.empty()) {
       std::uint64_t toplam = 0;
       std::string sebepler;
-      for (const auto& [sebep, sayi] : atlanan) {
+      for (const auto& [sebep, sayi] : r.atlanan) {
         toplam += sayi;
         sebepler += (sebepler.empty() ? "" : ", ") + sebep + " " + common::tr_tamsayi(sayi);
       }
@@ -238,7 +236,7 @@ common::Sonuc<DisaAktarimSonucu, DizgiHatasi> disa_aktar(const DisaAktarimGirdis
     if (!y) return common::Basarisiz{y.hata()};
     kaydedildi[i] = true;
     toplamBayt += y->bayt;
-    boyutlar.ekle(y->rapor);
+    boyutlar.r.ekle(y->rapor);
     durum[i].biten = plan.dosyalar[i].yuzler.size();
     return {};
   };

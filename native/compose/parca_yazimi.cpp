@@ -37,13 +37,17 @@ common::Sonuc<ParcaCiktisi, DizgiHatasi> ParcaYazici::diz(std::span<const std::s
   ParcaCiktisi c;
   auto pdf = yuzleri_diz(*k, *ayarlar_, *liste_, yuzler, c.notlar, s);
   if (!pdf) return common::Basarisiz{pdf.hata()};
-  c.pdf = std::move(*pdf);
+  auto bitmis = belgeyi_son_isle(std::move(*pdf), kucult_);
+  if (!bitmis) return common::Basarisiz{DizgiHatasi{{}, bitmis.hata()}};
+  c.pdf = std::move(bitmis->pdf);
+  c.rapor = bitmis->rapor;
+  c.doldurulacak = bitmis->ipucu || c.pdf.find(kIskeletIsareti) != std::string::npos;
   return c;
 }
 
 common::Sonuc<ParcaKaydi, DizgiHatasi> ParcaYazici::yaz(const ParcaCiktisi& c, const std::filesystem::path& yol) const {
-  ParcaKaydi kayit;
-  if (c.pdf.find(kIskeletIsareti) == std::string::npos) {
+  ParcaKaydi kayit{0, c.rapor};
+  if (!c.doldurulacak) {
     auto y = common::yerine_yaz(yol, [&](common::Dosya& d) { return d.yaz(c.pdf); });
     if (!y) return common::Basarisiz{ileti(store::disk_iletisi(kYazilamadi, y.hata(), std::nullopt))};
     kayit.bayt = c.pdf.size();
@@ -56,18 +60,19 @@ common::Sonuc<ParcaKaydi, DizgiHatasi> ParcaYazici::yaz(const ParcaCiktisi& c, c
   std::optional<pdf::DolumHatasi> dolumHatasi;
   auto y = common::yerine_yaz(yol, [&](common::Dosya& d) -> common::Sonuc<void, std::error_code> {
     pdf::DosyayaYazici cikti(d);
-    auto r = pdf::doldur_ayarla(*bilesik, *kaynaklar, cikti, pdf::GecisAyari{std::nullopt, 0, kucult_});
+    // The pass does only what finishing asked for in the dictionaries.
+    auto r = pdf::doldur_ayarla(*bilesik, *kaynaklar, cikti, pdf::GecisAyari{std::nullopt, 0, true});
     if (!r) {
       dolumHatasi = std::move(r).hata();
       return common::Basarisiz{std::make_error_code(std::errc::operation_canceled)};  // worded below
     }
-    kayit.rapor = std::move(*r);
+    kayit.rapor.doldurma_ekle(*r);
+    kayit.bayt = r->toplamBayt;
     return {};
   });
   if (!y)
     return common::Basarisiz{ileti(dolumHatasi ? store::dolum_iletisi(*dolumHatasi)
                                                : store::disk_iletisi(kYazilamadi, y.hata(), std::nullopt))};
-  kayit.bayt = kayit.rapor.toplamBayt;
   return kayit;
 }
 

@@ -13,24 +13,28 @@
 
 #include "common/sonuc.h"
 #include "compose/dizgi.h"
-#include "pdf/doldur.h"
+#include "compose/son_islem.h"
 
 namespace kolvex::compose {
 
 struct ParcaCiktisi {
-  std::string pdf;  // composed, possibly with placeholders
+  std::string pdf;  // composed and finished, possibly with placeholders
   Notlar notlar;
+  OptimizasyonRaporu rapor;   // of finishing
+  bool doldurulacak = false;  // holds placeholders or requests for the filler's image pass
 };
 
-// What writing a part did: the bytes in the file, and the filler's report.
+// What writing a part did: the bytes in the file, and the report of finishing with the filler's
+// image work added.
 struct ParcaKaydi {
   std::uint64_t bayt = 0;
-  pdf::DoldurRaporu rapor;
+  OptimizasyonRaporu rapor;
 };
 
 class ParcaYazici {
  public:
-  // Takes the skeleton of the PDF at `kaynak`. `kucult` runs the filler's image pass.
+  // Takes the skeleton of the PDF at `kaynak`. `kucult` asks images printed finer than needed
+  // smaller.
   static common::Sonuc<ParcaYazici, DizgiHatasi> ac(std::filesystem::path kaynak, const json& ayarlar,
                                                     const imposition::YuzListesi& liste, bool kucult);
 

@@ -14,8 +14,16 @@ namespace kolvex::pdf {
 
 namespace {
 
-std::uint64_t olcu(const Sozluk& s, std::string_view anahtar) {
-  return static_cast<std::uint64_t>(std::max<std::int64_t>(sayi(s, anahtar, 0), 0));
+const Deger* coz(const Deger* d, const DegerBul& bul) {
+  for (int i = 0; d && d->ref() && i < sinir::kRenkDerinligi; ++i) d = bul(d->ref()->no);
+  return d && d->ref() ? nullptr : d;
+}
+
+// A size, given directly or through a reference; 0 when it is not a positive number.
+std::uint64_t olcu(const Sozluk& s, std::string_view anahtar, const DegerBul& bul) {
+  const Deger* d = coz(al(s, anahtar), bul);
+  const std::optional<double> n = d ? d->sayi() : std::nullopt;
+  return n && *n >= 1 ? static_cast<std::uint64_t>(std::min(*n, 1e15)) : 0;
 }
 
 // The filter list, when it is exactly one of the ones the pass reads: "" for none.
@@ -27,7 +35,7 @@ std::optional<std::string> tek_suzgec(const Sozluk& s) {
   return std::nullopt;
 }
 
-std::optional<IsTuru> kucult_isi(const Sozluk& s, const Dizi& istek) {
+std::optional<IsTuru> kucult_isi(const Sozluk& s, const Dizi& istek, const DegerBul& bul) {
   std::vector<std::int64_t> sayilar;
   for (const Ogeli& o : istek)
     if (auto n = o.deger.tam()) sayilar.push_back(*n);
@@ -37,8 +45,8 @@ std::optional<IsTuru> kucult_isi(const Sozluk& s, const Dizi& istek) {
   is.kodlama = suzgec->empty()          ? resim::Kodlama::Yok
                : *suzgec == "DCTDecode" ? resim::Kodlama::Jpeg
                                         : resim::Kodlama::Flate;
-  is.genislik = olcu(s, "Width");
-  is.yukseklik = olcu(s, "Height");
+  is.genislik = olcu(s, "Width", bul);
+  is.yukseklik = olcu(s, "Height", bul);
   is.bilesen = static_cast<int>(std::clamp<std::int64_t>(sayilar[2], 0, 4));
   is.yeniGenislik = static_cast<std::uint64_t>(std::max<std::int64_t>(sayilar[0], 0));
   is.yeniYukseklik = static_cast<std::uint64_t>(std::max<std::int64_t>(sayilar[1], 0));
@@ -50,11 +58,6 @@ std::optional<IsTuru> kucult_isi(const Sozluk& s, const Dizi& istek) {
   if (is.kodlama == resim::Kodlama::Flate && ongoru > 1)
     is.ongoru = resim::Ongoru{ongoru, sayi(a, "Colors", 1), sayi(a, "BitsPerComponent", 8), sayi(a, "Columns", 1)};
   return is;
-}
-
-const Deger* coz(const Deger* d, const DegerBul& bul) {
-  for (int i = 0; d && d->ref() && i < sinir::kRenkDerinligi; ++i) d = bul(d->ref()->no);
-  return d && d->ref() ? nullptr : d;
 }
 
 // The components of an image's colour space, or why its samples are not plain colour values.
@@ -94,14 +97,14 @@ bool olagan_decode(const Deger* d, int bilesen, const DegerBul& bul) {
 
 }  // namespace
 
-std::optional<IsTuru> is_turu(const Sozluk& s) {
-  if (const Deger* k = al(s, "KVKucult"); k && k->dizi()) return kucult_isi(s, *k->dizi());
+std::optional<IsTuru> is_turu(const Sozluk& s, const DegerBul& bul) {
+  if (const Deger* k = al(s, "KVKucult"); k && k->dizi()) return kucult_isi(s, *k->dizi(), bul);
   for (const Oge& o : s) {
     if (o.anahtar != "KVSikistir" || !o.deger.tam()) continue;
     auto suzgec = tek_suzgec(s);
     if (!suzgec || *suzgec != "FlateDecode") return std::nullopt;
-    return SikistirIsi{static_cast<int>(std::clamp<std::int64_t>(*o.deger.tam(), 0, 32)), olcu(s, "Width"),
-                       olcu(s, "Height"), cozme_ayari(s) == nullptr, sinir::kFlateCiktisi};
+    return SikistirIsi{static_cast<int>(std::clamp<std::int64_t>(*o.deger.tam(), 0, 32)), olcu(s, "Width", bul),
+                       olcu(s, "Height", bul), cozme_ayari(s) == nullptr, sinir::kFlateCiktisi};
   }
   return std::nullopt;
 }

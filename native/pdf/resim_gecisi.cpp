@@ -152,6 +152,7 @@ class Gecis {
   void topla() {
     std::map<std::uint32_t, std::size_t> sira;
     std::map<std::uint32_t, int> maskeSayaci;
+    const DegerBul bulucu = [this](std::uint32_t no) { return bul(no); };
     for (const auto& [no, giris] : bilesik_.tablo()) {
       auto n = bilesik_.nesne(no);
       if (!n || !n->akis || !n->sozluk() || yapi_akisi_mi(*n)) continue;
@@ -159,13 +160,12 @@ class Gecis {
       std::optional<std::uint32_t> maske;
       if (m && m->ref()) maske = m->ref()->no;
       if (maske) ++maskeSayaci[*maske];
-      auto is = is_turu(*n->sozluk());
+      auto is = is_turu(*n->sozluk(), bulucu);
       if (!is) continue;
       sira[no] = isler_.size();
       auto i = isaret(*n->sozluk());
       isler_.push_back(IsKaydi{std::move(*n), std::move(*is), i, maske, std::nullopt, std::nullopt, std::nullopt});
     }
-    const DegerBul bulucu = [this](std::uint32_t no) { return bul(no); };
     for (std::size_t i = 0; i < isler_.size(); ++i) {
       IsKaydi& k = isler_[i];
       if (!k.maske || !std::holds_alternative<resim::KucultIsi>(k.is)) continue;

@@ -43,8 +43,9 @@ struct SikistirIsi {
 using IsTuru = std::variant<resim::KucultIsi, SikistirIsi>;
 
 // The job a stream's dictionary asks for, or none (no request, or data the pass does not read).
-// `sinir` of a recompression is left at the engine's inflate limit; the pass narrows it.
-std::optional<IsTuru> is_turu(const Sozluk& sozluk);
+// `sinir` of a recompression is left at the engine's inflate limit; the pass narrows it. `bul`
+// resolves sizes given as references.
+std::optional<IsTuru> is_turu(const Sozluk& sozluk, const DegerBul& bul);
 
 // For a downsampling job: why the image cannot be downsampled faithfully, or none. `bul` resolves
 // references of the composed file.

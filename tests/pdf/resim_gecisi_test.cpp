@@ -300,6 +300,24 @@ TEST(ResimGecisi, Sikistirma) {
   }
 }
 
+// A size given as a reference is read through it, not as 0.
+TEST(ResimGecisi, OlcuReferansla) {
+  const Deger genislik = Deger::tamsayi(300);
+  const DegerBul bul = [&](std::uint32_t no) { return no == 7 ? &genislik : nullptr; };
+  const std::string ortak = "/Width 7 0 R /Height 40 /BitsPerComponent 8 /ColorSpace /DeviceGray /Filter /FlateDecode ";
+  for (const char* istek : {"/KVKucult [150 20 1]", "/KVSikistir 1"}) {
+    auto d = govde_ayristir("<< " + ortak + istek + " >>");
+    ASSERT_TRUE(d);
+    auto is = is_turu(*d->sozluk(), bul);
+    ASSERT_TRUE(is) << istek;
+    if (const auto* k = std::get_if<resim::KucultIsi>(&*is)) {
+      EXPECT_EQ(k->genislik, 300u);
+    } else {
+      EXPECT_EQ(std::get<SikistirIsi>(*is).genislik, 300u);
+    }
+  }
+}
+
 TEST(ResimGecisi, Agirliklar) {
   // The same size is the identity; a halving spreads each output over eight source samples.
   const resim::Agirliklar ayni = resim::agirliklar(10, 10);
