@@ -6,8 +6,8 @@
 
 namespace kolvex::app {
 
-// Characters no file system takes become "-"; white space and dots at the ends go; an empty name
-// becomes "Kolvex"; a name over 80 characters is shortened in the middle, keeping its extension
+// Characters no file system takes become "-" and marks that turn the text's direction go; white space and dots at the
+// ends go; an empty name becomes "Kolvex"; a name over 80 characters is shortened in the middle, keeping its extension
 // and a short "_…" ending such as "_kesim-2".
 std::string safe_name(std::string_view ad);
 

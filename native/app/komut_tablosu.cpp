@@ -13,6 +13,7 @@
 #include "app/komutlar_iskelet.h"
 #include "app/komutlar_isler.h"
 #include "app/komutlar_kayit.h"
+#include "app/komutlar_kesim.h"
 #include "app/komutlar_olcum.h"
 #include "app/komutlar_onizleme.h"
 #include "app/komutlar_oturum.h"
@@ -69,6 +70,10 @@ const std::vector<Komut>& komut_tablosu() {
       json_komutu("pick_export_folder", pick_export_folder),
       ham_komut("save_export_into", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_into),
       ham_komut("save_export_yanina", kKaydedilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, save_export_yanina),
+      json_komutu("kesim_klasoru_sec", kesim_klasoru_sec),
+      bos_komut("kesim_klasorleri", kesim_klasorleri, Calisma::AlanIplik),
+      json_komutu("kesim_klasorunu_unut", kesim_klasorunu_unut, Calisma::AlanIplik),
+      ham_komut("kesime_gonder", kGonderilecekVeriYok, kKayitGovdeSiniri, kBuyukGovde, kesime_gonder),
 
       // The print PDF: composed, saved, reported (progress as "disa_aktarim_ilerleme" events).
       json_komutu("pdf_disa_aktar", pdf_disa_aktar),

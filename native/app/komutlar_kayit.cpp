@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "app/dosya_adi.h"
+#include "app/kesim_klasoru.h"
 #include "app/uygulama.h"
 #include "common/utf8.h"
 #include "common/yerine_yaz.h"
@@ -14,9 +15,7 @@ namespace kolvex::app {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> yan_dosya(const fs::path& son, std::string_view ek, std::string_view uzanti) {
-  bool ekGecerli = !ek.empty() && ek.size() <= 16 && ek[0] >= 'a' && ek[0] <= 'z';
-  for (char c : ek) ekGecerli = ekGecerli && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-');
-  if (!ekGecerli || (uzanti != "pdf" && uzanti != "dxf" && uzanti != "plt")) return std::nullopt;
+  if (!gecerli_dosya_eki(ek, uzanti)) return std::nullopt;
   if (!son.has_parent_path() || !son.has_stem()) return std::nullopt;
   return son.parent_path() / safe_name(son.stem().string() + "_" + std::string(ek) + "." + std::string(uzanti));
 }
@@ -34,16 +33,6 @@ KomutSonucu govdeyi_yaz(const fs::path& hedef, const std::string& govde) {
   auto y = common::yerine_yaz(hedef, [&](common::Dosya& d) { return d.yaz(govde); });
   if (!y) return common::Basarisiz{"Dosya yazılamadı: " + y.hata().message()};
   return Yanit{json{{"saved", true}}};
-}
-
-// A cut file sent beside the print PDF must be plain text and not a PDF in disguise.
-bool duz_metin(std::string_view b) {
-  if (b.empty()) return false;
-  for (unsigned char c : b) {
-    if (!(c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0x7E))) return false;
-  }
-  auto pdf = b.find("%PDF-");
-  return pdf == std::string_view::npos || pdf >= 1024;
 }
 
 }  // namespace
@@ -127,10 +116,12 @@ KomutSonucu save_export_yanina(Uygulama& u, const HamIstek& istek) {
   std::string uzanti(istek.metin("x-uzanti").value_or(""));
   auto hedef = yan_dosya(*son, istek.metin("x-ek").value_or(""), uzanti);
   if (!hedef) return common::Basarisiz{"Geçersiz dosya eki."};
-  if (uzanti != "pdf" && !duz_metin(istek.govde)) return common::Basarisiz{"Kesim dosyası düz metin olmalı."};
-  auto sonuc = govdeyi_yaz(*hedef, istek.govde);
-  if (!sonuc) return sonuc;
-  return Yanit{json{{"saved", true}, {"ad", common::utf8_onar(hedef->filename().string())}}};
+  if (uzanti != "pdf" && !kesim_metni_mi(istek.govde)) return common::Basarisiz{"Kesim dosyası düz metin olmalı."};
+  // A companion file never replaces one already there: an earlier job's cut file keeps its name
+  // and this one is numbered.
+  auto ad = numarali_yaz(hedef->parent_path(), hedef->filename().string(), uzanti, istek.govde);
+  if (!ad) return common::Basarisiz{"Dosya yazılamadı: " + ad.hata().message()};
+  return Yanit{json{{"saved", true}, {"ad", *ad}}};
 }
 
 }  // namespace kolvex::app

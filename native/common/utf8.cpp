@@ -109,4 +109,18 @@ std::string utf8_yaz(std::u32string_view metin) {
   return cikti;
 }
 
+bool dosya_adinda_yasak(char32_t k) {
+  return k < 0x20 || (k >= 0x7F && k <= 0x9F) ||
+         std::u32string_view(U"\\/:*?\"<>|").find(k) != std::u32string_view::npos;
+}
+
+bool beyaz_bosluk(char32_t k) {
+  return (k >= 0x09 && k <= 0x0D) || k == 0x20 || k == 0x85 || k == 0xA0 || k == 0x1680 ||
+         (k >= 0x2000 && k <= 0x200A) || k == 0x2028 || k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
+}
+
+bool yon_denetimi(char32_t k) {
+  return k == 0x061C || k == 0x200E || k == 0x200F || (k >= 0x202A && k <= 0x202E) || (k >= 0x2066 && k <= 0x2069);
+}
+
 }  // namespace kolvex::common

@@ -87,6 +87,45 @@ Sonuc<void, std::error_code> yerine_yaz(const fs::path& hedef, const DosyaYazici
   return adlandir(*dosya, hedef);
 }
 
+namespace {
+
+// Links the complete file under the first free candidate; `bagla_` links one name.
+template <class B>
+Sonuc<fs::path, std::error_code> ilk_bos_ada(const fs::path& klasor, const AdAdayi& adaylar, B bagla_) {
+  for (int i = 0;; ++i) {
+    auto ad = adaylar(i);
+    if (!ad) return Basarisiz{std::make_error_code(std::errc::file_exists)};
+    fs::path yol = klasor / *ad;
+    auto b = bagla_(yol);
+    if (b) return yol;
+    if (b.hata() != std::errc::file_exists) return Basarisiz{b.hata()};
+  }
+}
+
+}  // namespace
+
+Sonuc<fs::path, std::error_code> bos_ada_yaz(const fs::path& klasor, const AdAdayi& adaylar,
+                                             const DosyaYazici& yazici) {
+  auto dosya = Dosya::adsiz_ac(klasor);
+  if (dosya) {
+    if (auto d = doldur(*dosya, yazici); !d) return Basarisiz{d.hata()};
+    return ilk_bos_ada(klasor, adaylar, [&](const fs::path& yol) { return bagla(dosya->fd(), yol); });
+  }
+  if (!adsiz_desteklenmiyor(dosya.hata())) return Basarisiz{dosya.hata()};
+  fs::path gecici = gecici_ad(klasor / "kesim");
+  GunlukKaydi kayit(gecici);
+  auto adli = Dosya::ac(gecici, Dosya::Kip::YazYeni);
+  if (!adli) return Basarisiz{adli.hata()};
+  Silici silici(gecici);
+  if (auto d = doldur(*adli, yazici); !d) return Basarisiz{d.hata()};
+  if (auto k = adli->kapat(); !k) return Basarisiz{k.hata()};
+  // A hard link never replaces a file; the hidden name goes with the Silici.
+  return ilk_bos_ada(klasor, adaylar, [&](const fs::path& yol) -> Sonuc<void, std::error_code> {
+    if (::link(gecici.c_str(), yol.c_str()) != 0) return Basarisiz{sistem_hatasi(errno)};
+    return {};
+  });
+}
+
 Sonuc<void, std::error_code> yerine_kopyala(const fs::path& kaynak, const fs::path& hedef) {
   auto girdi = Dosya::ac(kaynak, Dosya::Kip::Oku);
   if (!girdi) return Basarisiz{girdi.hata()};

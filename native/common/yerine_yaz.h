@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "common/dosya.h"
@@ -25,6 +27,14 @@ Sonuc<void, std::error_code> yerine_yaz(const std::filesystem::path& hedef, cons
 
 // The whole of `kaynak` copied to `hedef` that way.
 Sonuc<void, std::error_code> yerine_kopyala(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+
+// A new file in `klasor` that never replaces one: the bytes are written and flushed first (unnamed,
+// or under a hidden ".….yaziliyor" name where that is not possible, which a folder's watcher
+// ignores), then the file is linked under the first of `adaylar` (0, 1, … until it gives nothing)
+// that is free. The name used, or `file_exists` when every candidate was taken.
+using AdAdayi = std::function<std::optional<std::string>(int)>;
+Sonuc<std::filesystem::path, std::error_code> bos_ada_yaz(const std::filesystem::path& klasor, const AdAdayi& adaylar,
+                                                          const DosyaYazici& yazici);
 
 // The way taken where unnamed files are not supported; its own entry point for its test.
 Sonuc<void, std::error_code> adli_gecici_ile_yaz(const std::filesystem::path& hedef, const DosyaYazici& yazici);

@@ -73,6 +73,9 @@ TEST_F(KayitKomutlari, YaninaKaydetmeSonPdfIster) {
   auto yazildi = yanina("IN;PU0,0;\r\n", "kesim", "plt").json();
   EXPECT_EQ(yazildi, (json{{"saved", true}, {"ad", "İş_duzen_kesim.plt"}}));
   EXPECT_EQ(dosya_oku(disari / "İş_duzen_kesim.plt"), "IN;PU0,0;\r\n");
+  // An earlier cut file beside the print is kept; the new one is numbered.
+  EXPECT_EQ(yanina("IN;PU1,1;\r\n", "kesim", "plt").json()["ad"], "İş_duzen_kesim-2.plt");
+  EXPECT_EQ(dosya_oku(disari / "İş_duzen_kesim.plt"), "IN;PU0,0;\r\n");
   EXPECT_EQ(hata(p.komut("save_export", json::object())), "Kaydedilecek veri alınamadı.");
 }
 

@@ -259,6 +259,15 @@ export interface Komutlar {
   save_export_into: Komut<Ham<{ 'x-file-name': string }>, Kaydedildi>;
   save_export_yanina: Komut<Ham<{ 'x-uzanti': string; 'x-ek': string }>, Kaydedildi & { ad?: string }>;
 
+  // Cutting machines' hot folders: machine id → folder, and cut files sent into them.
+  kesim_klasoru_sec: Komut<{ profil: string }, string | null>;
+  kesim_klasorleri: Komut<Bos, Record<string, string>>;
+  kesim_klasorunu_unut: Komut<{ profil: string }, null>;
+  kesime_gonder: Komut<
+    Ham<{ 'x-profil': string; 'x-ad': string; 'x-ek': string; 'x-uzanti': string }>,
+    { saved: true; ad: string }
+  >;
+
   // The print PDF: composed, saved, reported.
   pdf_disa_aktar: Komut<DisaAktarArgumani, DisaAktarCevabi>;
 
