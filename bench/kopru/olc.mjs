@@ -2,7 +2,7 @@
 // Chromium, as the page's wrappers send them: a part of a chosen file is a slice of that file) and
 // the same requests sent by curl to the same server; then the page's time from a settings edit to
 // the new face picture shown, beside the native face time of the same job. Prints one Markdown
-// section.
+// section; with KOPRU_ADIMLAR set, each edit's requests (start…end, ms from the Enter) go to stderr.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -60,6 +60,8 @@ async function duzenlemedenResme(program, tarayici, dosya, kip) {
     });
     await sayfa.evaluate(() => {
       const eski = document.querySelector('.yuz-onizleme img').src;
+      performance.setResourceTimingBufferSize(100000);
+      performance.clearResourceTimings();
       window.__olcum = new Promise((coz) => {
         let t0;
         const enter = (e) => {
@@ -73,13 +75,25 @@ async function duzenlemedenResme(program, tarayici, dosya, kip) {
           const img = y?.querySelector('img');
           if (t0 === undefined || !img || img.src === eski || y.getAttribute('aria-busy') === 'true') return;
           izleyici.disconnect();
-          requestAnimationFrame(() => setTimeout(() => coz((performance.now() - t0) / 1000)));
+          requestAnimationFrame(() =>
+            setTimeout(() => {
+              const son = performance.now();
+              // The requests of the edit, from the typing before Enter to the picture painted.
+              const adimlar = performance
+                .getEntriesByType('resource')
+                .filter((r) => r.name.includes('/komut/'))
+                .map((r) => `${r.name.split('/komut/')[1]} ${Math.round(r.startTime - t0)}…${Math.round(r.responseEnd - t0)}`);
+              coz({ sure: (son - t0) / 1000, adimlar });
+            }),
+          );
         });
         izleyici.observe(document.body, { subtree: true, childList: true, attributes: true });
       });
     });
     await kutuyaYaz(kutu, String(i));
-    sureler.push(await sayfa.evaluate(() => window.__olcum));
+    const { sure, adimlar } = await sayfa.evaluate(() => window.__olcum);
+    sureler.push(sure);
+    if (process.env.KOPRU_ADIMLAR) console.error(`${kip} ${Math.round(sure * 1000)} ms: ${adimlar.join(', ')}`);
   }
   await sayfa.context().close();
   return orta(sureler);
