@@ -7,7 +7,8 @@ import { kutuOlaylari } from './kutuOlaylari';
 // side's: how a value is written in the box, how typed text is read back (text left as it was
 // shown keeps the exact value, so a round trip through cm or inch never drifts) and the arrow-key
 // step. A typed value within the limits applies at once; on leaving, out-of-range text is clamped
-// and unreadable text gives the old value back.
+// and unreadable text gives the old value back. Text already applied as it was typed is not sent
+// again when the box is left: one typed value is one edit.
 interface Ozellikler {
   deger: number;
   // May answer with a promise; once it settles the box shows the value then in force, so an edit
@@ -53,6 +54,8 @@ export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adi
   const guncel = useRef(deger);
   guncel.current = deger;
   const sira = useRef(0);
+  // The text last applied while typing and its edit (settled once the edit is answered).
+  const uygulanan = useRef<{ metin: string; is: Promise<unknown> } | undefined>();
 
   useEffect(() => {
     let gecerli = true;
@@ -64,6 +67,13 @@ export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adi
 
   const uygula = async (yazilan: string, kutu: HTMLInputElement, kelepce: boolean) => {
     const n = ++sira.current;
+    const onceki = uygulanan.current;
+    uygulanan.current = undefined;
+    if (kelepce && onceki?.metin === yazilan) {
+      await onceki.is.catch(() => undefined);
+      if (n === sira.current && !odakta.current) setMetin(await kutuMetni(guncel.current, birim));
+      return;
+    }
     const mm = await oku(yazilan, deger, birim).catch(() => null);
     if (n !== sira.current) return;
     if (mm === null || !Number.isFinite(mm)) {
@@ -72,7 +82,9 @@ export function UzunlukKutusu({ deger, degistir, etiket, birim, enAz, enCok, adi
     }
     const yeni = kelepce ? Math.min(enCok, Math.max(enAz, mm)) : mm;
     if (yeni < enAz || yeni > enCok) return;
-    if (yeni !== deger) await degistir(yeni, kutu);
+    const is = Promise.resolve(yeni !== deger ? degistir(yeni, kutu) : undefined);
+    if (!kelepce) uygulanan.current = { metin: yazilan, is };
+    await is;
     if (kelepce && !odakta.current) setMetin(await kutuMetni(guncel.current, birim));
   };
 
