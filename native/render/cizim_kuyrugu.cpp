@@ -69,16 +69,26 @@ std::size_t CizimKuyrugu::bekleyen() const {
   return bekleyen_.size();
 }
 
+std::list<std::shared_ptr<CizimKuyrugu::Kayit>>::iterator CizimKuyrugu::siradaki() {
+  const bool onde = std::any_of(calisan_.begin(), calisan_.end(), [](const auto& c) { return c->istek.oncelik == 0; });
+  auto enIyi = bekleyen_.end();
+  for (auto it = bekleyen_.begin(); it != bekleyen_.end(); ++it) {
+    if (onde && (*it)->istek.oncelik != 0) continue;
+    if (enIyi == bekleyen_.end() || std::tie((*it)->istek.oncelik, (*it)->istek.yuz, (*it)->sira) <
+                                        std::tie((*enIyi)->istek.oncelik, (*enIyi)->istek.yuz, (*enIyi)->sira))
+      enIyi = it;
+  }
+  return enIyi;
+}
+
 void CizimKuyrugu::calis() {
   for (;;) {
     std::shared_ptr<Kayit> kayit;
     {
       std::unique_lock k(kilit_);
-      uyan_.wait(k, [&] { return bitti_ || !bekleyen_.empty(); });
+      uyan_.wait(k, [&] { return bitti_ || siradaki() != bekleyen_.end(); });
       if (bitti_) return;
-      auto enIyi = std::min_element(bekleyen_.begin(), bekleyen_.end(), [](const auto& a, const auto& b) {
-        return std::tie(a->istek.oncelik, a->istek.yuz, a->sira) < std::tie(b->istek.oncelik, b->istek.yuz, b->sira);
-      });
+      auto enIyi = siradaki();
       kayit = *enIyi;
       bekleyen_.erase(enIyi);
       calisan_.push_back(kayit);
@@ -89,9 +99,13 @@ void CizimKuyrugu::calis() {
     } catch (...) {
       // A failing render delivers nothing; its requester hears of it through its own answer.
     }
-    std::lock_guard k(kilit_);
-    std::erase(calisan_, kayit);
-    if (teslim && !kayit->gecersiz) teslim();
+    {
+      std::lock_guard k(kilit_);
+      std::erase(calisan_, kayit);
+      if (teslim && !kayit->gecersiz) teslim();
+    }
+    // A request held back behind this one may start now.
+    uyan_.notify_all();
   }
 }
 

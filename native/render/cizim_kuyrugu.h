@@ -1,6 +1,8 @@
 // The queue of preview renders. Requests wait in priority order — the lowest `oncelik` first
 // (visible faces before the others), then the lower face index, then the earlier request — and
-// at most `esZamanli` run at once on the queue's own threads.
+// at most `esZamanli` run at once on the queue's own threads. Priority 0 is a job's main view:
+// while one of those runs, only others of priority 0 start, so the picture the user waits for
+// does not share the processor with column and thumbnail faces.
 //
 // Every request carries the generation (`nesil`) of the settings it was made for, within its
 // group (a job). Starting a newer generation of a group withdraws that group's waiting requests
@@ -67,6 +69,8 @@ class CizimKuyrugu {
   };
 
   void calis();
+  // The waiting request to start next, or end() when none may start now; with kilit_ held.
+  std::list<std::shared_ptr<Kayit>>::iterator siradaki();
   void gecersiz_kil(const std::string& grup, std::uint64_t nesil);  // with kilit_ held
 
   mutable std::mutex kilit_;

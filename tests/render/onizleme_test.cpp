@@ -78,6 +78,22 @@ TEST(CizimKuyrugu, OncelikSirasi) {
   EXPECT_EQ(t.bekle(4), (std::vector<std::string>{"a:1:99", "a:1:2", "a:1:5", "a:1:0"}));
 }
 
+// A main view's picture (priority 0) does not share the workers: while one is drawn, another
+// main view's request starts beside it, a column face waits until no main view is drawn.
+TEST(CizimKuyrugu, AnaGorunumYalnizCizilir) {
+  Teslimler t;
+  Kapi kapi;
+  CizimKuyrugu k(2);
+  k.ekle(istek("a", 1, 0, 0, t, &kapi));
+  while (k.bekleyen() != 0) std::this_thread::yield();
+  k.ekle(istek("a", 1, 1, 1, t));
+  k.ekle(istek("b", 1, 0, 0, t));
+  EXPECT_EQ(t.bekle(1), (std::vector<std::string>{"b:1:0"}));
+  EXPECT_EQ(k.bekleyen(), 1u);
+  kapi.ac();
+  EXPECT_EQ(t.bekle(3), (std::vector<std::string>{"b:1:0", "a:1:0", "a:1:1"}));
+}
+
 // A newer generation withdraws the waiting requests of the older one and stops the running one
 // (its picture is never delivered); other groups are untouched; a late request of an old
 // generation is refused.

@@ -57,7 +57,7 @@ export function AkisYuzu(props: {
     >
       <div class="kagit" style={{ aspectRatio: `${olcu.en} / ${olcu.boy}` }}>
         {yakin && genislik > 0 ? (
-          <AkisResmi {...props} olcu={olcu} setOlcu={setOlcu} genislik={genislik} oncelik={(gorunur ? 0 : GORUNMEYEN) + props.yuz} setBaslik={setBaslik} />
+          <AkisResmi {...props} olcu={olcu} setOlcu={setOlcu} genislik={genislik} oncelik={(gorunur ? 1 : GORUNMEYEN) + props.yuz} setBaslik={setBaslik} />
         ) : (
           <span class="yuz-bekliyor">Önizleme hazırlanıyor…</span>
         )}

@@ -67,7 +67,7 @@ function Kart({
       gorunme.disconnect();
     };
   }, []);
-  const durum = useYuzGorunumu(kimlik, ayarlar, yuz, KART_DETAYI, yakin, (gorunur ? 0 : GORUNMEYEN) + yuz);
+  const durum = useYuzGorunumu(kimlik, ayarlar, yuz, KART_DETAYI, yakin, (gorunur ? 1 : GORUNMEYEN) + yuz);
   const b = durum.kare?.bilgi;
   const kisa = b?.shortCaption ?? baslik;
   return (

@@ -3,7 +3,8 @@
 // "sharpening" while a sharper one of the same settings is made). A first picture is asked for
 // at once (on the next turn of the event loop), a sharper one 250 ms after the last change, so
 // zooming does not render per step; any newer change cancels the waiting request. Frames are
-// released when the view goes away.
+// released when the view goes away. `oncelik` 0 is the job's main view, drawn before any other
+// view's faces; the other views ask from 1 up (visible ones first).
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { type Kare, KareDeposu, kareAnahtari } from './kareDeposu';
