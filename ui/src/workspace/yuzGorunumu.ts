@@ -1,11 +1,12 @@
 // One on-screen view of a face: which picture it shows for the face, settings and detail it is
 // asked for, and whether that picture is current ("pending" while it belongs to other settings,
 // "sharpening" while a sharper one of the same settings is made). A first picture is asked for
-// at once (on the next turn of the event loop), a sharper one 250 ms after the last change, so
-// zooming does not render per step; any newer change cancels the waiting request. Frames are
+// at once, as the view is laid out (before the effects of the other panels send what they ask of
+// the same change, so its request is not queued behind theirs), a sharper one 250 ms after the
+// last change, so zooming does not render per step; any newer change cancels the waiting request. Frames are
 // released when the view goes away. `oncelik` 0 is the job's main view, drawn before any other
 // view's faces; the other views ask from 1 up (visible ones first).
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
 import { type Kare, KareDeposu, kareAnahtari } from './kareDeposu';
 import { IPTAL, OLUSTURULAMADI, resmiBirak, type YuzBilgisi, yuzResmi } from './onizleme';
@@ -18,7 +19,6 @@ export interface YuzDurumu {
   error: string;
 }
 
-const ILK_GECIKME = 0;
 const NETLESTIRME_GECIKMESI = 250;
 
 export function useYuzGorunumu(
@@ -37,7 +37,7 @@ export function useYuzGorunumu(
 
   useEffect(() => () => depo.current!.temizle(), [kimlik]);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!etkin) return;
     const d = depo.current!;
     const secim = d.sec(anahtar, detay, gosterilen.current);
@@ -50,24 +50,23 @@ export function useYuzGorunumu(
     });
     if (!secim.ciz) return;
     let gecerli = true;
-    const zamanlayici = setTimeout(
-      () => {
-        yuzResmi(kimlik, ayarlar, yuz, detay, oncelik).then(
-          ({ url, bilgi }) => {
-            const kare: Kare<YuzBilgisi> = { anahtar, detay, piksel: bilgi.pixels, url, bilgi };
-            d.ekle(kare);
-            if (!gecerli) return;
-            gosterilen.current = kare;
-            setDurum({ kare, pending: false, sharpening: false, error: '' });
-          },
-          (hata: Error) => {
-            if (!gecerli || hata.message === IPTAL) return;
-            setDurum((s) => ({ ...s, pending: false, sharpening: false, error: hata.message || OLUSTURULAMADI }));
-          },
-        );
-      },
-      secim.ait ? NETLESTIRME_GECIKMESI : ILK_GECIKME,
-    );
+    const iste = () =>
+      yuzResmi(kimlik, ayarlar, yuz, detay, oncelik).then(
+        ({ url, bilgi }) => {
+          const kare: Kare<YuzBilgisi> = { anahtar, detay, piksel: bilgi.pixels, url, bilgi };
+          d.ekle(kare);
+          if (!gecerli) return;
+          gosterilen.current = kare;
+          setDurum({ kare, pending: false, sharpening: false, error: '' });
+        },
+        (hata: Error) => {
+          if (!gecerli || hata.message === IPTAL) return;
+          setDurum((s) => ({ ...s, pending: false, sharpening: false, error: hata.message || OLUSTURULAMADI }));
+        },
+      );
+    let zamanlayici: ReturnType<typeof setTimeout> | undefined;
+    if (secim.ait) zamanlayici = setTimeout(iste, NETLESTIRME_GECIKMESI);
+    else void iste();
     return () => {
       gecerli = false;
       clearTimeout(zamanlayici);
