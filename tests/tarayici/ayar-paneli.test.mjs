@@ -172,3 +172,16 @@ test('the creep calculator: by grammage, then by thickness, applied per sheet', 
   await kutu.waitFor({ state: 'detached' });
   await ayarlar('Kartlar.pdf', (a) => a.mode === 'booklet' && a.creep === 0.3);
 });
+
+test('a typed length is one edit: Enter after it sends nothing more', async () => {
+  await bolumAc('Sayfa içeriği');
+  const girdi = kutu('İçerik kenar boşluğu');
+  const duzenlemeler = [];
+  const say = (r) => r.url().endsWith('/komut/duzenle') && duzenlemeler.push(r.postData());
+  sayfa.on('request', say);
+  await yaz(girdi, '3');
+  await ayarlar('Kartlar.pdf', (a) => a.contentInset === 3);
+  await gosterir(girdi, '3');
+  sayfa.off('request', say);
+  assert.equal(duzenlemeler.length, 1, duzenlemeler.join('\n'));
+});
