@@ -173,15 +173,27 @@ test('the creep calculator: by grammage, then by thickness, applied per sheet', 
   await ayarlar('Kartlar.pdf', (a) => a.mode === 'booklet' && a.creep === 0.3);
 });
 
-test('a typed length is one edit: Enter after it sends nothing more', async () => {
+test('a typed length is one edit, also when Enter comes before its answer', async () => {
   await bolumAc('Sayfa içeriği');
   const girdi = kutu('İçerik kenar boşluğu');
   const duzenlemeler = [];
-  const say = (r) => r.url().endsWith('/komut/duzenle') && duzenlemeler.push(r.postData());
-  sayfa.on('request', say);
-  await yaz(girdi, '3');
+  // The typed value's edit is held until Enter has been pressed.
+  let birak;
+  const enter = new Promise((coz) => (birak = coz));
+  const tut = async (r) => {
+    duzenlemeler.push(r.request().postData());
+    await enter;
+    await r.continue();
+  };
+  await sayfa.route('**/komut/duzenle', tut);
+  await girdi.click();
+  await girdi.press('Control+a');
+  await girdi.pressSequentially('3');
+  await sayfa.waitForFunction(() => document.activeElement?.value === '3');
+  await girdi.press('Enter');
+  birak();
   await ayarlar('Kartlar.pdf', (a) => a.contentInset === 3);
   await gosterir(girdi, '3');
-  sayfa.off('request', say);
+  await sayfa.unroute('**/komut/duzenle', tut);
   assert.equal(duzenlemeler.length, 1, duzenlemeler.join('\n'));
 });
