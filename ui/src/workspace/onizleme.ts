@@ -2,7 +2,10 @@
 // generation; the answer comes as an "onizleme_hazir" event with an opaque picture id and the
 // geometry to draw over it; the JPEG is fetched by that id and decoded before anyone shows it.
 // When a job's settings change its generation rises: older requests are settled as withdrawn and
-// the native side stops their work, so a late picture of old settings never arrives.
+// the native side stops their work, so a late picture of old settings never arrives. Only newer
+// settings raise it: a view still asking with settings the job had before (the faces counted by
+// the layout of the previous change) withdraws nothing and is refused at once; it asks again when
+// its settings catch up.
 import { engineCommand } from '../bridge/komutlar';
 import { olayDinle } from '../bridge/olaylar';
 import type { Ayarlar } from './duzenleyici';
@@ -82,7 +85,13 @@ interface Bekleyen {
   reddet: (h: Error) => void;
 }
 
-const nesiller = new Map<string, { ayar: string; nesil: number }>();
+interface Nesil {
+  ayar: string; // the latest settings, serialised
+  nesil: number;
+  gorulen: WeakSet<object>; // each settings record asked for
+}
+
+const nesiller = new Map<string, Nesil>();
 const bekleyenler = new Map<string, Bekleyen[]>();
 let dinleniyor = false;
 
@@ -103,14 +112,24 @@ function dinle(): void {
   });
 }
 
-// The generation of the job's settings: the same settings keep it, new ones raise it and settle
-// every older request as withdrawn.
-function nesilAl(kimlik: string, ayarlar: unknown): number {
+// The generation of the job's settings: the latest settings keep it; a record asked for before
+// them has no generation any more (null); any other settings raise it and settle every older
+// request as withdrawn.
+function nesilAl(kimlik: string, ayarlar: Ayarlar): number | null {
   const ayar = JSON.stringify(ayarlar);
-  const n = nesiller.get(kimlik);
-  if (n && n.ayar === ayar) return n.nesil;
-  const nesil = (n?.nesil ?? 0) + 1;
-  nesiller.set(kimlik, { ayar, nesil });
+  let n = nesiller.get(kimlik);
+  if (!n) nesiller.set(kimlik, (n = { ayar, nesil: 1, gorulen: new WeakSet() }));
+  else if (ayar !== n.ayar) {
+    if (n.gorulen.has(ayarlar)) return null;
+    n.ayar = ayar;
+    n.nesil += 1;
+    geriCek(kimlik, n.nesil);
+  }
+  n.gorulen.add(ayarlar);
+  return n.nesil;
+}
+
+function geriCek(kimlik: string, nesil: number): void {
   for (const [a, liste] of [...bekleyenler]) {
     const [k, eski] = a.split('|');
     if (k === kimlik && Number(eski) < nesil) {
@@ -118,11 +137,10 @@ function nesilAl(kimlik: string, ayarlar: unknown): number {
       for (const b of liste) b.reddet(new Error(IPTAL));
     }
   }
-  return nesil;
 }
 
 // The picture of face `yuz` at `detay` pixels on its longer side, decoded. Fails with IPTAL when
-// the settings changed meanwhile, else with the native message.
+// the settings changed meanwhile or were already replaced, else with the native message.
 export async function yuzResmi(
   kimlik: string,
   ayarlar: Ayarlar,
@@ -132,6 +150,7 @@ export async function yuzResmi(
 ): Promise<YuzResmi> {
   dinle();
   const nesil = nesilAl(kimlik, ayarlar);
+  if (nesil === null) throw new Error(IPTAL);
   const a = anahtar(kimlik, nesil, yuz, detay);
   const cevap = new Promise<{ id: string; bilgi: YuzBilgisi }>((coz, reddet) => {
     bekleyenler.set(a, [...(bekleyenler.get(a) ?? []), { coz, reddet }]);
