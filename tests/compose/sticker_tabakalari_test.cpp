@@ -7,6 +7,7 @@
 
 #include "compose/sticker_disa_aktarim.h"
 #include "compose/sticker_tabakalari.h"
+#include "compose/sticker_yasaklari.h"
 #include "imposition/ayarlar.h"
 #include "labels/resim_pdfi.h"
 #include "labels/yerlesim_donusumu.h"
@@ -204,6 +205,28 @@ TEST_F(StickerTabakalariTesti, ExportComposesTheSheetsWithTheirCutLines) {
   auto bos = motor.hesapla(is, {});
   ASSERT_TRUE(bos);
   EXPECT_EQ(sticker_disa_aktar(g, *bos, hedef).hata().ileti, kStickerYok);
+}
+
+// The nester keeps off the eye marks (grown by their clear zone), the slug and the job barcode.
+TEST_F(StickerTabakalariTesti, ForbiddenAreasOfTheJob) {
+  is.ayarlar["eyeMarks"] = {{{"name", "Göz"}, {"x", 2}, {"y", 2}, {"width", 5}, {"height", 5}, {"bosluk", 1}}};
+  is.ayarlar["slug"] = {{"enabled", true}, {"x", 20}, {"y", 0}};
+  is.ayarlar["isBarkodu"] = {{"isNo", "2026-0042"}, {"x", 10}, {"y", 5}};
+  const std::vector<labels::YasakAlan> y = sticker_yasaklari(is.ayarlar);
+  ASSERT_EQ(y.size(), 3u);
+  EXPECT_EQ(y[0].ad, "Göz");
+  EXPECT_DOUBLE_EQ(y[0].kutu.x, 1);
+  EXPECT_DOUBLE_EQ(y[0].kutu.w, 7);
+  EXPECT_EQ(y[1].ad, "Künye");
+  EXPECT_GT(y[1].kutu.w, 4);
+  EXPECT_GT(y[1].kutu.h, 2);
+  EXPECT_EQ(y[2].ad, "İş barkodu");
+  EXPECT_DOUBLE_EQ(y[2].kutu.x, 10);
+  EXPECT_NEAR(y[2].kutu.y + y[2].kutu.h, 65, 1e-9);  // 5 mm above the bottom edge
+
+  is.ayarlar.erase("slug");
+  is.ayarlar["isBarkodu"]["isNo"] = "yok";
+  EXPECT_EQ(sticker_yasaklari(is.ayarlar).size(), 1u);
 }
 
 }  // namespace
