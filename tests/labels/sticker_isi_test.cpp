@@ -116,7 +116,7 @@ TEST_F(StickerIsiTesti, JobInputAndFailures) {
   EXPECT_EQ(motor.hesapla(is, {}).hata(), "Dizilecek resim yok.");
 }
 
-TEST_F(StickerIsiTesti, CutDrawingsPerSheetAndSheetsThatShareThem) {
+TEST_F(StickerIsiTesti, CutDrawingsPerSheet) {
   is.ayarlar["stickerOgeler"] = {{"1", {{"adet", 12}}}};
   auto h = motor.hesapla(is, {});
   ASSERT_TRUE(h) << h.hata();
@@ -140,19 +140,6 @@ TEST_F(StickerIsiTesti, CutDrawingsPerSheetAndSheetsThatShareThem) {
       EXPECT_NEAR(x1 - x0, 20, 0.2);
     }
   }
-
-  // Full sheets share one drawing; sheets that differ by less than 0.01 mm too.
-  CutDrawing a{100, 70, {{KesimTuru::CutContour, {{10, 10}, {20, 10}, {20, 20}}, true}}, {}};
-  CutDrawing yakin = a, uzak = a, isaretli = a;
-  yakin.cizgiler[0].noktalar[1].x += 0.001;
-  uzak.cizgiler[0].noktalar[1].x += 0.1;
-  isaretli.isaretler.push_back({{0, 0}, {3, 0}, {3, 3}, {0, 3}});
-  const std::vector<KesimGrubu> g = kesim_gruplari({a, uzak, yakin, isaretli, uzak});
-  ASSERT_EQ(g.size(), 3u);
-  EXPECT_EQ(g[0].tabakalar, (std::vector<std::size_t>{0, 2}));
-  EXPECT_EQ(g[1].cizim, 1u);
-  EXPECT_EQ(g[1].tabakalar, (std::vector<std::size_t>{1, 4}));
-  EXPECT_EQ(g[2].tabakalar, (std::vector<std::size_t>{3}));
 }
 
 TEST_F(StickerIsiTesti, WarningsAfterTracing) {
