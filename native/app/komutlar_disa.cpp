@@ -5,10 +5,12 @@
 #include "app/dosya_adi.h"
 #include "app/duzenleyiciler.h"
 #include "app/komutlar_kayit.h"
+#include "app/komutlar_sticker.h"
 #include "app/uygulama.h"
 #include "common/base64.h"
 #include "common/utf8.h"
 #include "compose/disa_aktarim.h"
+#include "compose/sticker_disa_aktarim.h"
 #include "store/kaynak_depo.h"
 #include "store/pdf_iletisi.h"
 
@@ -41,6 +43,15 @@ class PencereHedefi final : public compose::DisaHedef {
   }
   Uygulama& u_;
 };
+
+// A sticker job exports its nested sheets; the engine's caches answer a nesting already made.
+common::Sonuc<compose::DisaAktarimSonucu, compose::DizgiHatasi> sticker_disa_aktar(
+    Uygulama& u, const std::string& kimlik, const compose::DisaAktarimGirdisi& g, compose::DisaHedef& hedef,
+    const compose::DisaIlerleme& ilerleme) {
+  auto h = u.sticker->hesapla(sticker_isi(kimlik, g.kaynak, g.ayarlar), nullptr);
+  if (!h) return common::Basarisiz{compose::DizgiHatasi{h.hata(), std::nullopt}};
+  return compose::sticker_disa_aktar(g, *h, hedef, ilerleme);
+}
 
 }  // namespace
 
@@ -95,7 +106,9 @@ KomutSonucu pdf_disa_aktar(Uygulama& u, const DisaAktarArg& a) {
         auto durum = u.duzenleyiciler->ac(**kutuphane, a.kimlik);
         if (!durum) return common::Basarisiz{durum.hata()};
         g.ayarlar = std::move((*durum)["ayarlar"]);
-        auto r = compose::disa_aktar(g, hedef, ilerleme);
+        auto r = g.ayarlar.value("isTipi", json()) == json("sticker")
+                     ? sticker_disa_aktar(u, a.kimlik, g, hedef, ilerleme)
+                     : compose::disa_aktar(g, hedef, ilerleme);
         if (!r) return common::Basarisiz{r.hata().pdf ? store::hata_iletisi(*r.hata().pdf) : r.hata().ileti};
         return std::move(*r);
       },

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/duzenleyiciler.h"
+#include "compose/sticker_yasaklari.h"
 #include "labels/sticker_isi.h"
 #include "store/kaynak_depo.h"
 #include "workspace/kutuphane.h"
@@ -18,26 +19,16 @@ namespace {
 // Progress is said at most this often, besides the first and the last.
 constexpr auto kIlerlemeAraligi = std::chrono::milliseconds(100);
 
-// The job's eye marks and machine marks, each grown by its clear zone.
-std::vector<labels::YasakAlan> goz_isaretleri(const json& ayarlar) {
-  std::vector<labels::YasakAlan> r;
-  const json liste = ayarlar.value("eyeMarks", json::array());
-  if (!liste.is_array()) return r;
-  for (const json& m : liste) {
-    if (!m.is_object()) continue;
-    auto sayi = [&](const char* ad) {
-      const json d = m.value(ad, json());
-      return d.is_number() ? d.get<double>() : 0.0;
-    };
-    const double b = std::max(0.0, sayi("bosluk"));
-    const json ad = m.value("name", json());
-    r.push_back({ad.is_string() && !ad.get<std::string>().empty() ? ad.get<std::string>() : "Eye mark",
-                 {sayi("x") - b, sayi("y") - b, sayi("width") + 2 * b, sayi("height") + 2 * b}});
-  }
-  return r;
-}
-
 }  // namespace
+
+labels::StickerIsi sticker_isi(const std::string& id, const std::filesystem::path& kaynak, nlohmann::json ayarlar) {
+  labels::StickerIsi is;
+  is.id = id;
+  is.kaynak = kaynak;
+  is.yasaklar = compose::sticker_yasaklari(ayarlar);
+  is.ayarlar = std::move(ayarlar);
+  return is;
+}
 
 StickerArg StickerArg::oku(const Argumanlar& a) { return {a.metin("id")}; }
 
@@ -54,11 +45,7 @@ KomutSonucu sticker_diz(Uygulama& u, const StickerArg& a) {
   auto durum = u.duzenleyiciler->ac(**kutuphane, a.id);
   if (!durum) return common::Basarisiz{durum.hata()};
 
-  labels::StickerIsi is;
-  is.id = a.id;
-  is.kaynak = *kaynak;
-  is.ayarlar = std::move((*durum)["ayarlar"]);
-  is.yasaklar = goz_isaretleri(is.ayarlar);
+  labels::StickerIsi is = sticker_isi(a.id, *kaynak, std::move((*durum)["ayarlar"]));
 
   auto iptal = std::make_shared<std::atomic<bool>>(false);
   {

@@ -3,10 +3,12 @@
 // the older one.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/komut.h"
 #include "app/uygulama.h"
+#include "labels/sticker_isi.h"
 
 namespace kolvex::app {
 
@@ -16,6 +18,9 @@ struct StickerArg {
 };
 
 inline constexpr const char* kStickerOlayi = "sticker_ilerleme";
+
+// The job as the sticker engine takes it: its source, settings and the areas no sticker may touch.
+labels::StickerIsi sticker_isi(const std::string& id, const std::filesystem::path& kaynak, nlohmann::json ayarlar);
 
 // {id} → {izler, yasakAlanlar, tabaka, sonuc, denetim, uyarilar} of the editor's settings in force.
 KomutSonucu sticker_diz(Uygulama& u, const StickerArg& a);

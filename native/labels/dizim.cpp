@@ -25,7 +25,8 @@ const std::vector<Strateji> kVarsayilanDenemeler = {
 
 }  // namespace
 
-common::Sonuc<Dizim> nestStickers(const DizimGirdisi& girdi, const DizimIlerlemesi& ilerleme, std::size_t isciSayisi) {
+common::Sonuc<Dizim> nestStickers(const DizimGirdisi& girdi, const DizimIlerlemesi& ilerleme, std::size_t isciSayisi,
+                                  const std::atomic<bool>* iptal) {
   const auto baslangic = std::chrono::steady_clock::now();
   if (auto denetim = girdi_denetle(girdi); !denetim) return common::Basarisiz{denetim.hata()};
   const double hucre = hucre_boyu(girdi);
@@ -54,13 +55,15 @@ common::Sonuc<Dizim> nestStickers(const DizimGirdisi& girdi, const DizimIlerleme
   std::atomic<std::size_t> siradaki{0};
   const auto calis = [&] {
     for (std::size_t j = siradaki++; j < n; j = siradaki++)
-      sonuclar[j] = strateji_calistir(girdi, hazir.ogeler, rasterler[static_cast<int>(denemeler[j].yon)], denemeler[j],
-                                      hucre, [&, j](double oran) { bildir(j, oran); });
+      sonuclar[j] = strateji_calistir(
+          girdi, hazir.ogeler, rasterler[static_cast<int>(denemeler[j].yon)], denemeler[j], hucre,
+          [&, j](double oran) { bildir(j, oran); }, iptal);
   };
   std::vector<std::thread> iplikler;
   for (std::size_t i = 1; i < std::min(std::max<std::size_t>(1, isciSayisi), n); ++i) iplikler.emplace_back(calis);
   calis();
   for (auto& t : iplikler) t.join();
+  if (iptal && iptal->load()) return common::Basarisiz{std::string(kDizimIptal)};
 
   Dizim dizim;
   dizim.sonuc.hucre = hucre;

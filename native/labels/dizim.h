@@ -6,6 +6,7 @@
 // independent geometric check (`denetim`).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -112,9 +113,12 @@ struct Dizim {
 // Called with the share done, 0..1.
 using DizimIlerlemesi = std::function<void(double)>;
 
+inline constexpr const char* kDizimIptal = "Dizim iptal edildi.";
+
 // The strategies run on up to `isciSayisi` threads; the choice between them does not depend on
-// how many. Fails with the input checks' messages.
+// how many. Fails with the input checks' messages, or with kDizimIptal soon after `iptal` is set
+// (it is looked at before every placement).
 common::Sonuc<Dizim> nestStickers(const DizimGirdisi& girdi, const DizimIlerlemesi& ilerleme = {},
-                                  std::size_t isciSayisi = 1);
+                                  std::size_t isciSayisi = 1, const std::atomic<bool>* iptal = nullptr);
 
 }  // namespace kolvex::labels

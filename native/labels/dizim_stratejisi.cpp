@@ -75,7 +75,8 @@ bool puan_kucuk(const std::vector<double>& a, const std::vector<double>& b) {
 
 StratejiSonucu strateji_calistir(const DizimGirdisi& girdi, const std::vector<HazirOge>& ogeler,
                                  const std::vector<OgeRasterleri>& rasterler, const Strateji& strateji, double hucre,
-                                 const std::function<void(double)>& ilerleme) {
+                                 const std::function<void(double)>& ilerleme, const std::atomic<bool>* iptal) {
+  const auto durdu = [iptal] { return iptal && iptal->load(std::memory_order_relaxed); };
   const YerlesimAlani alan = yerlesim_alani(girdi.tabaka, strateji.yon);
   const double pi = genisleme(girdi.aralik, hucre) + hucre;
   const IzgaraKurali kural{alan.x - pi, alan.y - pi, hucre,
@@ -134,13 +135,15 @@ StratejiSonucu strateji_calistir(const DizimGirdisi& girdi, const std::vector<Ha
   // Per placement, the box of the placed outline on the sheet.
   std::vector<std::pair<double, double>> kutular;
 
-  while (sonuc.tabakalar.size() < sinir && (sabit_kaldi() || (sonuc.tabakalar.empty() && !dolduranlar.empty()))) {
+  while (!durdu() && sonuc.tabakalar.size() < sinir &&
+         (sabit_kaldi() || (sonuc.tabakalar.empty() && !dolduranlar.empty()))) {
     const std::size_t no = sonuc.tabakalar.size();
     TabakaBitmapi tabaka = kural.yeni(alan);
     std::vector<AramaDurumu> durumlar;
     for (const auto& k : kullanilir) durumlar.emplace_back(k.size());
     TabakaOzeti ozet{no, 0, 0};
     const auto koy = [&](std::size_t i) {
+      if (durdu()) return false;
       const auto konum = yer_bul(tabaka, kullanilir[i], hucre, strateji.egim, durumlar[i]);
       if (!konum) return false;
       const DizimRasteri& r = *kullanilir[i][konum->raster].raster;

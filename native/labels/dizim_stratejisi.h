@@ -3,6 +3,7 @@
 // fixed counts first and then the fillers round-robin, and the score that compares strategies.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -27,9 +28,10 @@ struct StratejiSonucu {
   std::vector<double> puan;
 };
 
+// Stops placing (and leaves the result partial) once `iptal` is set.
 StratejiSonucu strateji_calistir(const DizimGirdisi& girdi, const std::vector<HazirOge>& ogeler,
                                  const std::vector<OgeRasterleri>& rasterler, const Strateji& strateji, double hucre,
-                                 const std::function<void(double)>& ilerleme);
+                                 const std::function<void(double)>& ilerleme, const std::atomic<bool>* iptal = nullptr);
 
 // Whether score a is smaller than b, element by element with tolerance 10⁻⁹.
 bool puan_kucuk(const std::vector<double>& a, const std::vector<double>& b);

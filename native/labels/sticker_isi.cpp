@@ -92,29 +92,58 @@ std::string sayfa_adi(const json& ayarlar, int sayfa) {
   return common::ileti("Sayfa {}", sayfa);
 }
 
-// The notes after tracing: pages that gave no cut line, with their reason.
+std::string mm(double x) { return common::tr_sayi(x, 1, 0, false); }
+
+std::string birlestir(const std::vector<std::string>& v, const char* ara) {
+  std::string r;
+  for (const auto& x : v) r += (r.empty() ? "" : ara) + x;
+  return r;
+}
+
+// The pixel size of the page's image as its source record keeps it, when it does.
+std::optional<std::pair<double, double>> piksel_olcusu(const json& ayarlar, int sayfa) {
+  const json k = ayarlar.value("stickerKaynaklar", json::object());
+  const std::string anahtar = std::to_string(sayfa);
+  if (!k.is_object() || !k.contains(anahtar) || !k[anahtar].is_object()) return std::nullopt;
+  const json px = k[anahtar].value("px", json());
+  if (!px.is_array() || px.size() != 2 || !px[0].is_number() || !px[1].is_number()) return std::nullopt;
+  return std::pair(px[0].get<double>(), px[1].get<double>());
+}
+
+// The notes after tracing: pages that gave no cut line with their reason, images of low
+// resolution at their size, and white margins large against the sticker.
 std::vector<std::string> iz_uyarilari(const json& ayarlar, const std::vector<StickerSayfasi>& sayfalar) {
-  std::vector<std::string> ince, bos;
+  constexpr int kDpiSiniri = 150;
+  std::vector<std::string> ince, bos, dusuk, beyaz;
+  const double kenar = sticker_normalle(ayarlar.value("sticker", json::object()))["beyazKenar"];
   for (const StickerSayfasi& s : sayfalar) {
-    if (!s.iz.bos) continue;
     const std::string ad = sayfa_adi(ayarlar, s.sayfa);
-    if (s.iz.bosNedeni == "ince")
-      ince.push_back(ad +
-                     ": bu ölçüde kesilecek şekil bulunamadı (çizgiler çok ince olabilir; ölçüyü büyüt ya da "
-                     "beyaz kenar ver)");
-    else
-      bos.push_back(ad);
+    if (s.iz.bos) {
+      if (s.iz.bosNedeni == "ince")
+        ince.push_back(ad +
+                       ": bu ölçüde kesilecek şekil bulunamadı (çizgiler çok ince olabilir; ölçüyü büyüt ya da "
+                       "beyaz kenar ver)");
+      else if (s.iz.bosNedeni != "olcu")
+        bos.push_back(ad);
+      continue;
+    }
+    const std::string olcu = mm(s.iz.kutu.w) + "×" + mm(s.iz.kutu.h) + " mm";
+    if (auto px = piksel_olcusu(ayarlar, s.sayfa); px && s.iz.resimMm.w > 0 && s.iz.resimMm.h > 0) {
+      const double dpi = std::min(px->first / (s.iz.resimMm.w / 25.4), px->second / (s.iz.resimMm.h / 25.4));
+      if (dpi < kDpiSiniri) dusuk.push_back(common::ileti("{} {}'de {} dpi", ad, olcu, std::lround(dpi)));
+    }
+    if (kenar > 0.2 * std::min(s.iz.kutu.w, s.iz.kutu.h) && beyaz.size() < 3)
+      beyaz.push_back(ad + ": Beyaz kenar " + mm(kenar) + " mm, " + olcu + " sticker için büyük: resim küçük kalır.");
   }
-  auto birlestir = [](const std::vector<std::string>& v, const char* ara) {
-    std::string r;
-    for (const auto& x : v) r += (r.empty() ? "" : ara) + x;
-    return r;
-  };
   std::vector<std::string> r;
   if (!ince.empty()) r.push_back("Bıçak izi bulunamadı: " + birlestir(ince, " · "));
   if (!bos.empty())
     r.push_back("Bıçak izi bulunamadı: " + birlestir(bos, ", ") +
                 " (resim tamamen saydam ya da beyaz). Gelişmiş'ten eşiği değiştir.");
+  if (!dusuk.empty())
+    r.push_back(common::ileti("Düşük çözünürlük ({} dpi altı): ", kDpiSiniri) + birlestir(dusuk, ", ") +
+                ". Baskıda bulanık çıkabilir.");
+  if (!beyaz.empty()) r.push_back(birlestir(beyaz, " · "));
   return r;
 }
 
@@ -262,9 +291,8 @@ common::Sonuc<StickerHesabi> StickerMotoru::hesapla(const StickerIsi& is, const 
       [&](double oran) {
         bildir(oran, common::ileti("Tabakaya diziliyor (%{})…", static_cast<int>(std::round(oran * 100))));
       },
-      isci_);
+      isci_, iptal);
   if (!dizim) return common::Basarisiz{dizim.hata()};
-  if (iptal_mi()) return common::Basarisiz{std::string(kStickerIptal)};
   h.dizim = std::make_shared<const Dizim>(std::move(*dizim));
   dizimler_.koy(dizimAnahtari, h.dizim, 1);
   std::lock_guard k(sayacKilidi_);

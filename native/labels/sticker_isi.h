@@ -64,7 +64,7 @@ struct StickerSayaclari {
 // Called with the share done (0 … 1, or negative while unknown) and the status text.
 using StickerIlerlemesi = std::function<void(double oran, const std::string& metin)>;
 
-inline constexpr const char* kStickerIptal = "Dizim iptal edildi.";
+inline constexpr const char* kStickerIptal = kDizimIptal;
 
 class StickerMotoru {
  public:

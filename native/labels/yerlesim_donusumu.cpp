@@ -50,6 +50,18 @@ Sinirlar sinirlar(const std::vector<Cokgen>& yollar, const Matris& m) {
   return s;
 }
 
+std::vector<Cokgen> donustur(const std::vector<Cokgen>& yollar, const Matris& m) {
+  std::vector<Cokgen> r;
+  r.reserve(yollar.size());
+  for (const Cokgen& y : yollar) {
+    Cokgen c;
+    c.reserve(y.size());
+    for (const Nokta& p : y) c.push_back(m.uygula(p));
+    r.push_back(std::move(c));
+  }
+  return r;
+}
+
 Matris yerlesim_matrisi(const std::vector<Cokgen>& yollar, double x, double y, double aciDerece, double olcek) {
   Matris m = donme_matrisi(aciDerece, olcek);
   const Sinirlar s = sinirlar(yollar, m);

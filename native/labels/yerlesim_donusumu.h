@@ -28,6 +28,9 @@ Sinirlar sinirlar(const std::vector<Cokgen>& yollar, const Matris& m);
 // The transform that puts the box of the turned, scaled outlines at (x, y).
 Matris yerlesim_matrisi(const std::vector<Cokgen>& yollar, double x, double y, double aciDerece, double olcek);
 
+// The outlines mapped by m, point by point.
+std::vector<Cokgen> donustur(const std::vector<Cokgen>& yollar, const Matris& m);
+
 // An angle in [0, 360), rounded to 10⁻⁹ so that 360 becomes 0.
 double aci_normalle(double aciDerece);
 

@@ -143,6 +143,25 @@ TEST(Dizim, TabakaSayisiSiniri) {
   EXPECT_EQ(d.sonuc.sigmayanlar[0].adet, 50u);
 }
 
+// A run whose stop is set from its own first progress report places nothing more: every
+// strategy stops at its next placement and the run ends with the cancellation.
+TEST(Dizim, IptalSonrakiYerlesimdeDurdurur) {
+  auto g = girdi(30, 30, {oge("a", dikdortgen(20, 20), 500)});
+  g.tabaka.kenarBosluklari = {0, 0, 0, 0};
+  g.hizli = true;
+  std::atomic<bool> iptal{false};
+  std::size_t sonraki = 0;
+  auto d = nestStickers(
+      g,
+      [&](double oran) {
+        if (iptal && oran < 1) ++sonraki;
+        iptal = true;
+      },
+      1, &iptal);
+  EXPECT_EQ(d.hata(), kDizimIptal);
+  EXPECT_EQ(sonraki, 0u);
+}
+
 // Every strategy alone keeps the forbidden corners clear on a sheet with uneven margins.
 TEST(Dizim, YasakAlanlarBosKalir) {
   const Strateji stratejiler[] = {{Yon::satir, Sira::alan, 0.1},

@@ -7,6 +7,7 @@
 #include "fiksturler.h"
 #include "labels/resim_pdfi.h"
 #include "labels/sticker_isi.h"
+#include "labels/sticker_kesimi.h"
 #include "ortak/gecici_klasor.h"
 
 namespace kolvex::labels {
@@ -113,6 +114,44 @@ TEST_F(StickerIsiTesti, JobInputAndFailures) {
   is.ayarlar["order"] = {nullptr, 7};
   is.ayarlar["sticker"] = json::object();
   EXPECT_EQ(motor.hesapla(is, {}).hata(), "Dizilecek resim yok.");
+}
+
+TEST_F(StickerIsiTesti, CutDrawingsPerSheet) {
+  is.ayarlar["stickerOgeler"] = {{"1", {{"adet", 12}}}};
+  auto h = motor.hesapla(is, {});
+  ASSERT_TRUE(h) << h.hata();
+  const std::vector<CutDrawing> cizimler = sticker_kesim_cizimleri(*h);
+  ASSERT_EQ(cizimler.size(), h->dizim->sonuc.tabakalar.size());
+  ASSERT_GE(cizimler.size(), 2u);
+  for (std::size_t t = 0; t < cizimler.size(); ++t) {
+    SCOPED_TRACE(t);
+    const CutDrawing& c = cizimler[t];
+    EXPECT_EQ(c.genislik, 100);
+    EXPECT_EQ(c.yukseklik, 70);
+    EXPECT_EQ(c.cizgiler.size(), h->dizim->sonuc.tabakalar[t].adet);  // a disc has no holes
+    for (const KesimCizgisi& k : c.cizgiler) {
+      EXPECT_EQ(k.tur, KesimTuru::CutContour);
+      EXPECT_TRUE(k.kapali);
+      double x0 = 1e9, x1 = -1e9;
+      for (const Nokta& p : k.noktalar) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        EXPECT_TRUE(p.x >= 5 - 1e-6 && p.x <= 95 + 1e-6 && p.y >= 5 - 1e-6 && p.y <= 65 + 1e-6);
+      }
+      EXPECT_NEAR(x1 - x0, 20, 0.2);
+    }
+  }
+}
+
+TEST_F(StickerIsiTesti, WarningsAfterTracing) {
+  is.ayarlar["stickerKaynaklar"] = {{"1", {{"ad", "logo.png"}, {"px", {60, 60}}}}};
+  is.ayarlar["sticker"] = {{"aralik", 2}, {"beyazKenar", 6}, {"tabakayiDoldur", false}};
+  auto h = motor.hesapla(is, {});
+  ASSERT_TRUE(h) << h.hata();
+  ASSERT_EQ(h->uyarilar.size(), 2u) << h->uyarilar.front();
+  EXPECT_TRUE(h->uyarilar[0].starts_with("Düşük çözünürlük (150 dpi altı): logo.png ")) << h->uyarilar[0];
+  EXPECT_TRUE(h->uyarilar[0].ends_with(". Baskıda bulanık çıkabilir.")) << h->uyarilar[0];
+  EXPECT_TRUE(h->uyarilar[1].starts_with("logo.png: Beyaz kenar 6 mm, ")) << h->uyarilar[1];
+  EXPECT_TRUE(h->uyarilar[1].ends_with(" mm sticker için büyük: resim küçük kalır.")) << h->uyarilar[1];
 }
 
 }  // namespace
