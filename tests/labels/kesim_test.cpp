@@ -1,0 +1,188 @@
+// Cut lines in customer PDFs: names recognised, candidates found, cut content measured, kept
+// alone or removed, and drawn out as lines in mm.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "labels/kesim_adaylari.h"
+#include "labels/kesim_adlari.h"
+#include "labels/kesim_cikarma.h"
+#include "labels/kesim_suzgeci.h"
+#include "ortak/pdf_yapici.h"
+#include "ortak/qpdf.h"
+
+namespace kolvex::labels {
+namespace {
+
+constexpr const char* kKaynaklar =
+    "<< /ColorSpace << /Kes [/Separation /CutContour /DeviceCMYK 10 0 R] /Dn [/DeviceN [/CutContour /None] "
+    "/DeviceCMYK 10 0 R] >> /Properties << /Bk 11 0 R /Dl 12 0 R >> /XObject << /Fm 13 0 R >> "
+    "/Pattern << /Ds 14 0 R >> /Font << /F1 15 0 R >> >>";
+
+// One page (200 × 200 pt) drawing `icerik`, with the spot, the layers "Bıçak" (Windows-1254) and
+// "Dieline" (off), a form 13 drawing `form` inside the layer "Dieline", and a tiling pattern.
+std::string belge(const std::string& icerik, const std::string& form = "0 0 1 rg 0 0 5 5 re f") {
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [11 0 R 12 0 R] /D << /OFF [12 0 R] >> >> >>")
+      .nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
+      .nesne(3, std::string("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R /Resources ") +
+                    kKaynaklar + " >>")
+      .akis(4, "", icerik)
+      .nesne(10, "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>")
+      .nesne(11,
+             "<< /Type /OCG /Name (B\xFD\xE7"
+             "ak) >>")
+      .nesne(12, "<< /Type /OCG /Name (Dieline) >>")
+      .akis(13, std::string("/Type /XObject /Subtype /Form /BBox [0 0 50 50] /OC 12 0 R /Resources ") + kKaynaklar,
+            form)
+      .akis(14,
+            std::string("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 10 10] /XStep 10 /YStep 10 "
+                        "/Resources ") +
+                kKaynaklar,
+            "/Kes CS 1 SCN 0 0 10 10 re S 0 0 1 rg 2 2 2 2 re f")
+      .nesne(15, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+  y.xref("/Root 1 0 R");
+  return y.metin;
+}
+
+TEST(KesimAdlari, TaninanTurler) {
+  struct Durum {
+    const char* ad;
+    std::optional<std::string> tur;
+  } durumlar[] = {
+      {"CutContour", "kesim"}, {"Dieline", "kesim"},  {"Bıçak", "kesim"},  {"Crop Marks", {}}, {"Kesim payı", {}},
+      {"PerfCut", "perfore"},  {"Kiss Cut", "yarim"}, {"Rill", "bigleme"}, {"Die", "kesim"},   {"Diet", {}}};
+  for (const Durum& d : durumlar) EXPECT_EQ(taninan_kesim(d.ad), d.tur) << d.ad;
+  EXPECT_EQ(kesim_turu("Thru-Cut"), KesimTuru::ThruCut);
+  EXPECT_EQ(ad_metne("B\xFD\xE7"
+                     "ak"),
+            "Bıçak");
+  EXPECT_EQ(ad_metne("Bıçak"), "Bıçak");
+}
+
+TEST(KesimAdaylari, SpotVeKatmanlarSiraliVeGizli) {
+  auto k = pdf::Kaynak::bellekten(belge("0 0 m"));
+  ASSERT_TRUE(k);
+  auto a = findCutCandidates(*k);
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->size(), 3u);
+  EXPECT_EQ((*a)[0].ad, "CutContour");
+  EXPECT_EQ((*a)[0].tur, "spot");
+  EXPECT_EQ((*a)[0].sayfalar, std::vector<int>{1});
+  EXPECT_EQ((*a)[1].ad, "Bıçak");
+  EXPECT_FALSE((*a)[1].gizli);
+  EXPECT_EQ((*a)[2].ad, "Dieline");
+  EXPECT_TRUE((*a)[2].gizli);
+}
+
+// Each fixture paints CMYK art (a filled square) beside one kind of cut content.
+struct SuzgecDurumu {
+  const char* ad;
+  std::string icerik;
+  int kesim;
+  int okunamayan = 0;
+};
+
+std::vector<SuzgecDurumu> suzgec_durumlari() {
+  const std::string art = "0 0 0 1 k 100 100 20 20 re f\n";
+  std::string ei =
+      "BI /W 4 /H 1 /BPC 8 /CS /G ID \x01"
+      "EI\x02\n EI\n";
+  return {
+      {"spot çizgi", art + "/Kes CS 1 SCN 10 10 50 50 re S", 1},
+      {"DeviceN dolgu", art + "/Dn cs 1 0 scn 10 10 50 50 re f", 1},
+      {"katman Bıçak", art + "/OC /Bk BDC 0 G 10 10 m 60 60 l S EMC", 1},
+      {"katmanlı form", art + "q 1 0 0 1 20 20 cm /Fm Do Q", 1},
+      {"kesim yazısı", art + "BT /F1 12 Tf /Kes cs 1 scn 10 10 Td (Kes) Tj ET", 1},
+      {"EI içeren satır içi resim", art + ei + "/Kes CS 1 SCN 10 10 50 50 re S", 1},
+      {"desen", art + "/Pattern cs /Ds scn 10 10 50 50 re f", 0},
+      {"bozuk akış", art + "/Kes CS 1 SCN 10 10 50 50 re S ) (", 1, 1},
+  };
+}
+
+TEST(KesimSuzgeci, CikarYalnizKesimiAlirQpdfTemiz) {
+  KesimSecimi secim{{"CutContour"}, {"Bıçak", "Dieline"}};
+  for (const SuzgecDurumu& d : suzgec_durumlari()) {
+    SCOPED_TRACE(d.ad);
+    const std::string pdf = belge(d.icerik);
+    auto olc = filterCutContent(pdf, secim, SuzgecKipi::olc);
+    ASSERT_TRUE(olc);
+    EXPECT_EQ(olc->kesim, d.kesim);
+    EXPECT_EQ(olc->okunamayan, d.okunamayan);
+    EXPECT_TRUE(olc->bytes.empty());
+    auto cikar = filterCutContent(pdf, secim, SuzgecKipi::cikar);
+    ASSERT_TRUE(cikar);
+    EXPECT_EQ(cikar->okunamayan, d.okunamayan);
+    EXPECT_TRUE(deneme::qpdf_temiz_mi(deneme::qpdf_denetle(cikar->bytes))) << deneme::qpdf_denetle(cikar->bytes);
+    auto sonra = filterCutContent(cikar->bytes, secim, SuzgecKipi::olc);
+    ASSERT_TRUE(sonra);
+    if (d.okunamayan == 0) EXPECT_EQ(sonra->kesim, 0);
+    EXPECT_EQ(sonra->diger, olc->diger);  // the art stays
+    auto yalniz = filterCutContent(pdf, secim, SuzgecKipi::yalniz);
+    ASSERT_TRUE(yalniz);
+    EXPECT_TRUE(deneme::qpdf_temiz_mi(deneme::qpdf_denetle(yalniz->bytes)));
+    auto kalan = filterCutContent(yalniz->bytes, secim, SuzgecKipi::olc);
+    ASSERT_TRUE(kalan);
+    EXPECT_EQ(kalan->kesim, d.okunamayan ? olc->kesim : d.kesim);
+  }
+}
+
+TEST(KesimSuzgeci, DesendekiKesimCizgisiDeCikar) {
+  KesimSecimi secim{{"CutContour"}, {}};
+  const std::string pdf = belge("/Pattern cs /Ds scn 10 10 50 50 re f");
+  auto cikar = filterCutContent(pdf, secim, SuzgecKipi::cikar);
+  ASSERT_TRUE(cikar);
+  EXPECT_NE(cikar->bytes.find("/KVKesim1 scn"), std::string::npos);
+  // The new pattern keeps its blue square and loses the stroke.
+  auto k = pdf::Kaynak::bellekten(cikar->bytes);
+  ASSERT_TRUE(k);
+  bool bulundu = false;
+  for (const auto& [no, g] : k->tablo()) {
+    auto n = k->nesne(no);
+    if (n && n->akis && pdf::sayi(*n->sozluk(), "PatternType", 0) == 1 && no != 14) {
+      auto v = k->akis_coz(*n->sozluk(), *n->akis);
+      ASSERT_TRUE(v);
+      EXPECT_EQ(v->find(" S\n"), std::string::npos) << *v;
+      EXPECT_NE(v->find("2 2 2 2 re"), std::string::npos);
+      bulundu = true;
+    }
+  }
+  EXPECT_TRUE(bulundu);
+}
+
+TEST(KesimCikarma, KareVeEgri) {
+  // A 10 mm square at (10, 10) mm from the top-left of a 100 mm page, and a quarter circle.
+  const double k = 72 / 25.4;
+  const std::string kare = "/Kes CS 1 SCN " + std::to_string(10 * k) + " " + std::to_string(80 * k) + " " +
+                           std::to_string(10 * k) + " " + std::to_string(10 * k) + " re S";
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>")
+      .nesne(2, "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>")
+      .nesne(3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(100 * k) + " " +
+                    std::to_string(100 * k) + "] /Contents 4 0 R /Resources " + kKaynaklar + " >>")
+      .akis(4, "", kare + "\n" + kare + "\n/Kes CS 0 0 m 0 50 50 100 100 100 c S")
+      .nesne(5, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(100 * k) + " " +
+                    std::to_string(100 * k) + "] /Contents 4 0 R /Resources " + kKaynaklar + " >>")
+      .nesne(10, "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>");
+  y.xref("/Root 1 0 R");
+  auto c = extractCutDrawings(y.metin, KesimSecimi{{"CutContour"}, {}});
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->size(), 2u);
+  const CutDrawing& d = (*c)[0];
+  EXPECT_NEAR(d.genislik, 100, 1e-6);
+  ASSERT_EQ(d.cizgiler.size(), 2u);  // the square drawn twice is kept once
+  const KesimCizgisi& kr = d.cizgiler[0];
+  EXPECT_TRUE(kr.kapali);
+  ASSERT_EQ(kr.noktalar.size(), 4u);
+  EXPECT_NEAR(kr.noktalar[0].x, 10, 1e-4);
+  EXPECT_NEAR(kr.noktalar[0].y, 20, 1e-4);
+  EXPECT_NEAR(kr.noktalar[2].y, 10, 1e-4);
+  const KesimCizgisi& egri = d.cizgiler[1];
+  EXPECT_FALSE(egri.kapali);
+  EXPECT_GT(egri.noktalar.size(), 10u);
+  EXPECT_EQ((*c)[1].cizgiler.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kolvex::labels
