@@ -1,18 +1,17 @@
 #include "labels/kesim_suzgeci.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 
 #include "common/ileti.h"
 #include "labels/kesim_adlari.h"
 #include "pdf/ayr.h"
 #include "pdf/belge.h"
+#include "pdf/degistirerek_yaz.h"
 #include "pdf/icerik_yuruyucu.h"
 #include "pdf/sinirlar.h"
 
@@ -270,6 +269,10 @@ class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
 
   void metin(std::string_view yazi, const pdf::GrafikDurumu& d, const Katmanlar& k) {
     const int kip = d.metin_kipi;
+    if (kip == 3 || kip == 7) {  // paints nothing
+      if (kip_ != SuzgecKipi::olc) yaz(yazi);
+      return;
+    }
     const bool dolgu = kip == 0 || kip == 2 || kip == 4 || kip == 6;
     const bool cizgi = kip == 1 || kip == 2 || kip == 5 || kip == 6;
     const bool kesimVar = s_.katman_kesim(k) || (dolgu && s_.spot_kesim(d.dolgu)) || (cizgi && s_.spot_kesim(d.cizgi));
@@ -278,7 +281,7 @@ class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
     if (kip_ == SuzgecKipi::olc) return;
     if (kesimVar == (kip_ == SuzgecKipi::yalniz)) {
       yaz(yazi);
-      if (kip != 3 && kip != 7) sonuc.bos = false;
+      sonuc.bos = false;
       return;
     }
     // Drawn invisibly, so that the text position moves on as before.
@@ -305,6 +308,7 @@ class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
       pdf::Cozulen x = ref ? y.depo().coz(*ref, refMetin) : pdf::Cozulen{};
       const pdf::Sozluk* xs = x.sozluk();
       const bool form = xs && pdf::ad_mi(pdf::al(*xs, "Subtype"), "Form");
+      if (form && kip_ == SuzgecKipi::olc) return;  // the walker measures inside it
       if (form && !kesimAdi) {
         if (const pdf::Deger* oc = pdf::al(*xs, "OC")) {
           Katmanlar ic = k;
@@ -313,7 +317,6 @@ class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
         }
       }
       if (form && !kesimAdi) {
-        if (kip_ == SuzgecKipi::olc) return;  // the walker measures inside it
         bool bos = true;
         auto yeni = ref->ref() ? s_.alt_akis(*ref->ref(), b, d, k, bos) : std::nullopt;
         if (bos) {
@@ -389,9 +392,11 @@ AkisSonucu Suzgec::suz(std::string_view metin, const pdf::AkisBaglami& b, pdf::G
   AkisZiyaretcisi z(*this, metin, kip_);
   y_.akis_yuru(metin, b, std::move(d), std::move(k), z);
   if (z.okunamadi_) {
+    // An unreadable stream keeps its cut content when it is removed; alone, nothing of it is kept.
     ++okunamayan;
-    z.sonuc.degisti = false;  // an unreadable stream is left as it is
-    z.sonuc.bos = false;
+    const bool yalniz = kip_ == SuzgecKipi::yalniz;
+    z.sonuc = AkisSonucu{};
+    z.sonuc.degisti = z.sonuc.bos = yalniz;
   }
   return std::move(z.sonuc);
 }
@@ -466,46 +471,6 @@ std::optional<std::uint32_t> Suzgec::alt_akis(pdf::Ref no, const pdf::AkisBaglam
   return yeni;
 }
 
-// The number after the last "startxref", or none.
-std::optional<std::uint64_t> son_xref(std::string_view pdf) {
-  const std::size_t i = pdf.rfind("startxref");
-  if (i == std::string_view::npos) return std::nullopt;
-  std::size_t j = i + 9;
-  while (j < pdf.size() && pdf::bosluk_mu(static_cast<unsigned char>(pdf[j]))) ++j;
-  std::uint64_t n = 0;
-  bool var = false;
-  for (; j < pdf.size() && pdf[j] >= '0' && pdf[j] <= '9'; ++j, var = true)
-    n = n * 10 + static_cast<std::uint64_t>(pdf[j] - '0');
-  return var ? std::optional(n) : std::nullopt;
-}
-
-// The source with `nesneler` (number, generation, body) appended as an incremental update.
-std::string guncelle(std::string_view pdf, pdf::Kaynak& k,
-                     std::vector<std::tuple<std::uint32_t, std::uint16_t, std::string>> nesneler, std::uint32_t boyut) {
-  std::string t(pdf);
-  if (!t.empty() && t.back() != '\n') t += '\n';
-  std::ranges::sort(nesneler, {}, [](const auto& n) { return std::get<0>(n); });
-  std::vector<std::uint64_t> ofsetler;
-  for (const auto& [no, kusak, govde] : nesneler) {
-    ofsetler.push_back(t.size());
-    t += common::ileti("{} {} obj\n{}\nendobj\n", no, kusak, govde);
-  }
-  const std::uint64_t xref = t.size();
-  t += "xref\n";
-  for (std::size_t i = 0; i < nesneler.size(); ++i) {
-    char satir[32];
-    std::snprintf(satir, sizeof satir, "%010llu %05u n \n", static_cast<unsigned long long>(ofsetler[i]),
-                  static_cast<unsigned>(std::get<1>(nesneler[i])));
-    t += common::ileti("{} 1\n{}", std::get<0>(nesneler[i]), satir);
-  }
-  t += common::ileti("trailer\n<< /Size {} ", boyut);
-  for (const pdf::MetinOge& m : k.trailer())
-    if (m.anahtar != "Encrypt") t += common::ileti("/{} {} ", m.anahtar, m.metin);
-  if (auto onceki = son_xref(pdf)) t += common::ileti("/Prev {} ", *onceki);
-  t += common::ileti(">>\nstartxref\n{}\n%%EOF\n", xref);
-  return t;
-}
-
 }  // namespace
 
 common::Sonuc<KesimSuzmesi, pdf::Hata> filterCutContent(std::string_view pdf, const KesimSecimi& secim,
@@ -518,7 +483,7 @@ common::Sonuc<KesimSuzmesi, pdf::Hata> filterCutContent(std::string_view pdf, co
   Suzgec s(*k, secim, kip, ilk);
   pdf::IcerikYuruyucu& y = s.yuruyucu();
   KesimSuzmesi sonuc;
-  std::vector<std::tuple<std::uint32_t, std::uint16_t, std::string>> nesneler;
+  std::vector<pdf::YeniNesne> nesneler;
   for (std::size_t i = 0; i < sayfalar->size(); ++i) {
     const pdf::Sayfa& sayfa = (*sayfalar)[i];
     const int onceki = s.kesim;
@@ -542,13 +507,13 @@ common::Sonuc<KesimSuzmesi, pdf::Hata> filterCutContent(std::string_view pdf, co
     const bool notlar = kip == SuzgecKipi::yalniz && n && n->sozluk() && pdf::al(*n->sozluk(), "Annots");
     if (!(a.degisti || notlar) || !n) continue;
     const std::uint32_t icerik = s.ayir();
-    nesneler.emplace_back(icerik, 0, akis_nesnesi("", a.metin));
+    nesneler.push_back({icerik, 0, akis_nesnesi("", a.metin)});
     const pdf::Cozulen sayfaD{&n->deger, n->ham, n->no};
     const std::string ek =
         common::ileti("/Contents {} 0 R /Resources {}", icerik, kaynak_metni(y.depo(), kaynaklar, a));
-    nesneler.emplace_back(
-        n->no, n->kusak,
-        sozluk_metni(sayfaD, {"Contents", "Resources", kip == SuzgecKipi::yalniz ? "Annots" : ""}, ek));
+    nesneler.push_back(
+        {n->no, n->kusak,
+         sozluk_metni(sayfaD, {"Contents", "Resources", kip == SuzgecKipi::yalniz ? "Annots" : ""}, ek)});
   }
   if (kip == SuzgecKipi::yalniz) {
     // Nothing of the cut PDF may stay hidden or be covered by form fields.
@@ -565,15 +530,22 @@ common::Sonuc<KesimSuzmesi, pdf::Hata> filterCutContent(std::string_view pdf, co
             }())
           ek = common::ileti("/OCProperties << /OCGs {} /D << >> >>",
                              pdf::deger_metni(y.depo().al(kat, "OCProperties").metin, *g));
-      nesneler.emplace_back(katalog->no, katalog->kusak, sozluk_metni(kat, {"AcroForm", "OCProperties"}, ek));
+      nesneler.push_back({katalog->no, katalog->kusak, sozluk_metni(kat, {"AcroForm", "OCProperties"}, ek)});
     }
   }
-  for (auto& [no, govde] : s.yeni_nesneler()) nesneler.emplace_back(no, 0, std::move(govde));
+  for (auto& [no, govde] : s.yeni_nesneler()) nesneler.push_back({no, 0, std::move(govde)});
   sonuc.kesim = s.kesim;
   sonuc.diger = s.diger;
   sonuc.okunamayan = s.okunamayan;
-  if (kip != SuzgecKipi::olc)
-    sonuc.bytes = nesneler.empty() ? std::string(pdf) : guncelle(pdf, *k, std::move(nesneler), s.ayir());
+  if (kip != SuzgecKipi::olc) {
+    if (nesneler.empty()) {
+      sonuc.bytes = pdf;
+    } else {
+      auto yazi = pdf::degistirerek_yaz(*k, std::move(nesneler));
+      if (!yazi) return common::Basarisiz{yazi.hata()};
+      sonuc.bytes = std::move(*yazi);
+    }
+  }
   return sonuc;
 }
 

@@ -114,17 +114,23 @@ TEST(KesimSuzgeci, CikarYalnizKesimiAlirQpdfTemiz) {
     auto cikar = filterCutContent(pdf, secim, SuzgecKipi::cikar);
     ASSERT_TRUE(cikar);
     EXPECT_EQ(cikar->okunamayan, d.okunamayan);
-    EXPECT_TRUE(deneme::qpdf_temiz_mi(deneme::qpdf_denetle(cikar->bytes))) << deneme::qpdf_denetle(cikar->bytes);
+    if (d.okunamayan == 0) {
+      EXPECT_TRUE(deneme::qpdf_temiz_mi(deneme::qpdf_denetle(cikar->bytes))) << deneme::qpdf_denetle(cikar->bytes);
+    } else {
+      EXPECT_EQ(cikar->bytes, pdf);  // nothing readable to remove: the stream stays as it was
+    }
     auto sonra = filterCutContent(cikar->bytes, secim, SuzgecKipi::olc);
     ASSERT_TRUE(sonra);
-    if (d.okunamayan == 0) EXPECT_EQ(sonra->kesim, 0);
+    if (d.okunamayan == 0) {
+      EXPECT_EQ(sonra->kesim, 0);
+    }
     EXPECT_EQ(sonra->diger, olc->diger);  // the art stays
     auto yalniz = filterCutContent(pdf, secim, SuzgecKipi::yalniz);
     ASSERT_TRUE(yalniz);
     EXPECT_TRUE(deneme::qpdf_temiz_mi(deneme::qpdf_denetle(yalniz->bytes)));
     auto kalan = filterCutContent(yalniz->bytes, secim, SuzgecKipi::olc);
     ASSERT_TRUE(kalan);
-    EXPECT_EQ(kalan->kesim, d.okunamayan ? olc->kesim : d.kesim);
+    EXPECT_EQ(kalan->kesim, d.okunamayan ? 0 : d.kesim);  // an unreadable page keeps nothing
   }
 }
 
@@ -133,21 +139,23 @@ TEST(KesimSuzgeci, DesendekiKesimCizgisiDeCikar) {
   const std::string pdf = belge("/Pattern cs /Ds scn 10 10 50 50 re f");
   auto cikar = filterCutContent(pdf, secim, SuzgecKipi::cikar);
   ASSERT_TRUE(cikar);
-  EXPECT_NE(cikar->bytes.find("/KVKesim1 scn"), std::string::npos);
-  // The new pattern keeps its blue square and loses the stroke.
+  // The page paints with a new pattern that keeps its blue square and loses the stroke.
   auto k = pdf::Kaynak::bellekten(cikar->bytes);
   ASSERT_TRUE(k);
-  bool bulundu = false;
+  bool sayfada = false, bulundu = false;
   for (const auto& [no, g] : k->tablo()) {
     auto n = k->nesne(no);
-    if (n && n->akis && pdf::sayi(*n->sozluk(), "PatternType", 0) == 1 && no != 14) {
-      auto v = k->akis_coz(*n->sozluk(), *n->akis);
-      ASSERT_TRUE(v);
+    if (!n || !n->akis) continue;
+    auto v = k->akis_coz(*n->sozluk(), *n->akis);
+    ASSERT_TRUE(v);
+    if (v->find("/KVKesim1 scn") != std::string::npos) sayfada = true;
+    if (pdf::sayi(*n->sozluk(), "PatternType", 0) == 1 && no != 14) {
       EXPECT_EQ(v->find(" S\n"), std::string::npos) << *v;
       EXPECT_NE(v->find("2 2 2 2 re"), std::string::npos);
       bulundu = true;
     }
   }
+  EXPECT_TRUE(sayfada);
   EXPECT_TRUE(bulundu);
 }
 
