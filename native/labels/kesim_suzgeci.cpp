@@ -75,6 +75,10 @@ class Suzgec {
   }
 
   AkisSonucu suz(std::string_view metin, const pdf::AkisBaglami& b, pdf::GrafikDurumu d, Katmanlar k);
+  // The appearance streams of a page's annotations filtered like forms; a changed one is written
+  // again under its own number, so that the annotations stay as they are.
+  void gorunumleri_suz(const pdf::Cozulen& sayfa, const pdf::Cozulen& kaynaklar);
+  std::vector<pdf::YeniNesne>& yerine_yazilanlar() { return yerine_; }
   // A form or tiling pattern filtered under the state it is used in; its new object, or none
   // when it stays as it is; `bos` when nothing is left of it.
   std::optional<std::uint32_t> alt_akis(pdf::Ref no, const pdf::AkisBaglami& ust, const pdf::GrafikDurumu& d,
@@ -88,6 +92,8 @@ class Suzgec {
   std::uint32_t sonrakiNo_;
   std::unordered_map<std::uint32_t, std::string> grupAdlari_;
   std::vector<std::pair<std::uint32_t, std::string>> yeni_;
+  std::vector<pdf::YeniNesne> yerine_;
+  std::set<std::uint32_t> gorunumler_;  // appearance streams already filtered
   struct Onbellekte {
     std::optional<std::uint32_t> no;
     bool bos;
@@ -471,6 +477,40 @@ std::optional<std::uint32_t> Suzgec::alt_akis(pdf::Ref no, const pdf::AkisBaglam
   return yeni;
 }
 
+void Suzgec::gorunumleri_suz(const pdf::Cozulen& sayfa, const pdf::Cozulen& kaynaklar) {
+  const pdf::Cozulen notlar = depo_.al(sayfa, "Annots");
+  const pdf::Dizi* dizi = notlar.deger ? notlar.deger->dizi() : nullptr;
+  if (!dizi) return;
+  auto akis = [&](const pdf::Deger& d) {
+    auto r = d.ref();
+    const pdf::Nesne* n = r ? depo_.nesne(r->no) : nullptr;
+    if (!n || !n->akis || !gorunumler_.insert(r->no).second) return;
+    bool bos = true;
+    const auto yeni = alt_akis(*r, pdf::AkisBaglami{kaynaklar, std::nullopt, 0}, {}, {}, bos);
+    const pdf::Cozulen form{&n->deger, n->ham, n->no};
+    if (bos) {
+      const std::string sozluk = sozluk_metni(form, {"Length", "Filter", "DecodeParms"}, "");
+      yerine_.push_back({n->no, n->kusak, akis_nesnesi(sozluk.substr(2, sozluk.size() - 4), "")});
+    } else if (yeni) {
+      auto i = std::ranges::find(yeni_, *yeni, &std::pair<std::uint32_t, std::string>::first);
+      yerine_.push_back({n->no, n->kusak, i->second});
+    }
+  };
+  for (const pdf::Ogeli& o : *dizi) {
+    const pdf::Cozulen not_ = depo_.coz(o.deger, notlar.metin);
+    const pdf::Cozulen ap = depo_.al(not_, "AP");
+    for (const char* tur : {"N", "R", "D"}) {
+      const pdf::Cozulen g = depo_.al(ap, tur);
+      if (!g.deger) continue;
+      if (const pdf::Sozluk* durumlar = g.deger->sozluk(); durumlar && !pdf::al(*durumlar, "Subtype")) {
+        for (const pdf::Oge& d : *durumlar) akis(d.deger);
+      } else if (const pdf::Deger* ham = ap.sozluk() ? pdf::al(*ap.sozluk(), tur) : nullptr) {
+        akis(*ham);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 common::Sonuc<KesimSuzmesi, pdf::Hata> filterCutContent(std::string_view pdf, const KesimSecimi& secim,
@@ -497,13 +537,17 @@ common::Sonuc<KesimSuzmesi, pdf::Hata> filterCutContent(std::string_view pdf, co
       ++s.okunamayan;
       a.degisti = kip == SuzgecKipi::yalniz;  // a page that cannot be read keeps nothing of it
     }
+    const pdf::Nesne* n = sayfa.icerde ? nullptr : y.depo().nesne(sayfa.ref.no);
+    if (kip == SuzgecKipi::cikar) {
+      const pdf::Nesne* sn = sayfa.icerde ? sayfa.icerde.get() : n;
+      if (sn) s.gorunumleri_suz(pdf::Cozulen{&sn->deger, sn->ham, sn->no}, kaynaklar);
+    }
     if (s.kesim > onceki || s.yollar.size() > yolBasi) sonuc.sayfalar.push_back(static_cast<int>(i) + 1);
     if (kip == SuzgecKipi::olc) {
       sonuc.yollar.emplace_back(std::make_move_iterator(s.yollar.begin() + static_cast<std::ptrdiff_t>(yolBasi)),
                                 std::make_move_iterator(s.yollar.end()));
       continue;
     }
-    const pdf::Nesne* n = sayfa.icerde ? nullptr : y.depo().nesne(sayfa.ref.no);
     const bool notlar = kip == SuzgecKipi::yalniz && n && n->sozluk() && pdf::al(*n->sozluk(), "Annots");
     if (!(a.degisti || notlar) || !n) continue;
     const std::uint32_t icerik = s.ayir();
@@ -534,6 +578,7 @@ common::Sonuc<KesimSuzmesi, pdf::Hata> filterCutContent(std::string_view pdf, co
     }
   }
   for (auto& [no, govde] : s.yeni_nesneler()) nesneler.push_back({no, 0, std::move(govde)});
+  for (pdf::YeniNesne& n : s.yerine_yazilanlar()) nesneler.push_back(std::move(n));
   sonuc.kesim = s.kesim;
   sonuc.diger = s.diger;
   sonuc.okunamayan = s.okunamayan;

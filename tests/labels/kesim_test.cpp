@@ -2,6 +2,8 @@
 // alone or removed, and drawn out as lines in mm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "labels/kesim_suzgeci.h"
 #include "ortak/pdf_yapici.h"
 #include "ortak/qpdf.h"
+#include "render/cizici.h"
 
 namespace kolvex::labels {
 namespace {
@@ -157,6 +160,66 @@ TEST(KesimSuzgeci, DesendekiKesimCizgisiDeCikar) {
   }
   EXPECT_TRUE(sayfada);
   EXPECT_TRUE(bulundu);
+}
+
+TEST(KesimSuzgeci, NotGorunumundekiKesimCizgisiDeCikar) {
+  const std::string form = std::string("/Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources ") + kKaynaklar;
+  deneme::PdfYapici y;
+  y.nesne(1, "<< /Type /Catalog /Pages 2 0 R >>")
+      .nesne(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>")
+      .nesne(3, std::string("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R /Annots [16 0 R "
+                            "18 0 R] /Resources ") +
+                    kKaynaklar + " >>")
+      .akis(4, "", "0 0 1 rg 0 0 5 5 re f")
+      .nesne(10, "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>")
+      .nesne(16, "<< /Type /Annot /Subtype /Stamp /Rect [0 0 10 10] /AP << /N 17 0 R >> >>")
+      .akis(17, form, "/Kes CS 1 SCN 0 0 10 10 re S 0 0 1 rg 2 2 2 2 re f")
+      .nesne(18, "<< /Type /Annot /Subtype /Stamp /Rect [0 0 10 10] /AP << /N << /On 19 0 R >> >> /AS /On >>")
+      .akis(19, form, "/Kes CS 1 SCN 0 0 10 10 re S");
+  y.xref("/Root 1 0 R");
+  auto cikar = filterCutContent(y.metin, KesimSecimi{{"CutContour"}, {}}, SuzgecKipi::cikar);
+  ASSERT_TRUE(cikar);
+  EXPECT_EQ(cikar->kesim, 2);
+  EXPECT_EQ(cikar->sayfalar, std::vector<int>{1});
+  EXPECT_TRUE(deneme::qpdf_temiz_mi(deneme::qpdf_denetle(cikar->bytes)));
+  auto k = pdf::Kaynak::bellekten(cikar->bytes);
+  ASSERT_TRUE(k);
+  auto icerik = [&](std::uint32_t no) {
+    auto n = k->nesne(no);
+    auto v =
+        n && n->akis ? k->akis_coz(*n->sozluk(), *n->akis) : common::Sonuc<std::string, pdf::Hata>(std::string("?"));
+    return v ? *v : std::string("?");
+  };
+  EXPECT_EQ(icerik(17).find("re\nS"), std::string::npos) << icerik(17);
+  EXPECT_NE(icerik(17).find("2 2 2 2 re"), std::string::npos);
+  EXPECT_EQ(icerik(19), "");
+}
+
+// The largest difference of one channel between two drawings of the same size.
+int en_buyuk_fark(const render::Goruntu& a, const render::Goruntu& b) {
+  if (a.piksel.size() != b.piksel.size()) return 256;
+  int f = 0;
+  for (std::size_t i = 0; i < a.piksel.size(); ++i) f = std::max(f, std::abs(a.piksel[i] - b.piksel[i]));
+  return f;
+}
+
+render::Goruntu ciz(const std::string& pdf) {
+  auto b = render::Belge::bellekten(pdf);
+  if (!b) return {};
+  auto g = b->ciz(0, {.olcek = 1});
+  return g ? *g : render::Goruntu{};
+}
+
+TEST(KesimSuzgeci, CikarilanSayfaYalnizBaskiGibiCizilir) {
+  const std::string art = "q 0.6 0 0.1 0 k 0 0 0 1 K 4 w 40 40 120 120 re B Q\n";
+  const std::string kesim = "q /Kes CS 1 SCN 3 w 30 30 140 140 re S Q\n";
+  const std::string pdf = belge(art + kesim + "0 0 0 1 k 90 90 20 20 re f\n");
+  auto cikar = filterCutContent(pdf, KesimSecimi{{"CutContour"}, {}}, SuzgecKipi::cikar);
+  ASSERT_TRUE(cikar);
+  const render::Goruntu beklenen = ciz(belge(art + "0 0 0 1 k 90 90 20 20 re f\n"));
+  ASSERT_FALSE(beklenen.piksel.empty());
+  EXPECT_GT(en_buyuk_fark(ciz(pdf), beklenen), 100);  // the cut stroke shows before
+  EXPECT_LE(en_buyuk_fark(ciz(cikar->bytes), beklenen), 2);
 }
 
 TEST(KesimCikarma, KareVeEgri) {
