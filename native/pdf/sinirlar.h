@@ -109,6 +109,14 @@ inline constexpr int kJpegTaramasi = 500;
 // (data read, samples decoded and resampled, encodings). A job estimated above it runs alone.
 inline constexpr std::uint64_t kResimGecisiBellegi = 2147483648;
 
+// Content streams: an operator takes at most this many operands (an inline image's dictionary at
+// most this many entries); forms and tiling patterns are walked into at most this many levels deep.
+// An inline image whose length its dictionary does not tell ends at the first "EI" between white
+// space that is followed by this many bytes of text (binary data would not be).
+inline constexpr std::size_t kIslenenSayisi = 65536;
+inline constexpr int kFormDerinligi = 12;
+inline constexpr std::size_t kSatirIciResimYoklama = 32;
+
 // Repair warnings kept with a document; later ones are dropped.
 inline constexpr std::size_t kUyari = 100;
 
