@@ -8,7 +8,7 @@
 
 #include "common/ileti.h"
 #include "pdf/icerik.h"
-#include "pdf/icerik_tarama.h"
+#include "pdf/icerik_okuma.h"
 
 namespace kolvex::compose {
 
@@ -27,20 +27,22 @@ using Islemler = std::optional<std::vector<Islem>>;  // none: not read with cert
 
 Islemler islemlere(std::string_view veri) {
   std::vector<Islem> v;
-  const bool kesin = pdf::icerik_tara(veri, [&](std::string_view islec, std::span<const pdf::Deger> s) {
-    if (islec == "q") {
+  auto okundu = pdf::islecleri_oku(veri, [&](const pdf::Islec& i) {
+    const auto& s = i.islenenler;
+    if (i.ad == "q") {
       v.push_back({Islem::Tur::Kaydet, {}, {}});
-    } else if (islec == "Q") {
+    } else if (i.ad == "Q") {
       v.push_back({Islem::Tur::GeriAl, {}, {}});
-    } else if (islec == "cm" && s.size() == 6) {
+    } else if (i.ad == "cm" && s.size() == 6) {
       double m[6];
-      for (int i = 0; i < 6; ++i) m[i] = s[i].sayi().value_or(0);
+      for (int k = 0; k < 6; ++k) m[k] = s[k].deger.sayi().value_or(0);
       v.push_back({Islem::Tur::Donustur, {m[0], m[1], m[2], m[3], m[4], m[5]}, {}});
-    } else if (islec == "Do" && s.size() == 1 && s[0].ad()) {
-      v.push_back({Islem::Tur::Ciz, {}, *s[0].ad()});
+    } else if (i.ad == "Do" && s.size() == 1 && s[0].deger.ad()) {
+      v.push_back({Islem::Tur::Ciz, {}, *s[0].deger.ad()});
     }
+    return pdf::Devam::Evet;
   });
-  if (!kesin) return std::nullopt;
+  if (!okundu) return std::nullopt;
   return v;
 }
 

@@ -96,10 +96,6 @@ inline constexpr std::uint64_t kOnIzBayti = 65536;
 // Colour spaces are followed through at most this many levels.
 inline constexpr int kRenkDerinligi = 5;
 
-// A content operator takes at most this many operands (DeviceN colours have 32 and a name);
-// a stream with more is not read with certainty.
-inline constexpr std::size_t kIcerikIslenenleri = 64;
-
 // Images are decoded whole: at most this many samples (width × height × components) at once
 // ("çok büyük"). A progressive JPEG of more scans than this is refused.
 inline constexpr std::uint64_t kResimOrnegi = 300000000;
