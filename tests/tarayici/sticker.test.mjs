@@ -87,8 +87,9 @@ test('fixed counts overflow onto as many sheets as the native nesting makes, eac
   // The counts live under the images of the list; "Hepsine" below it sets them all.
   await kutuyaYaz(sayfa.getByRole('textbox', { name: 'Hepsine', exact: true }), '300');
   await kayitliAyarlar(program, 'Kavanoz ve 1 resim', (a) => a.stickerOgeler?.['2']?.adet === 300 && !a.sticker.tabakayiDoldur);
+  // The boxes show the stored counts once the edit's answer is back in the page.
   for (const ad of ['Kavanoz.png adedi', 'Kapak.png adedi'])
-    assert.equal(await sayfa.getByRole('textbox', { name: ad }).inputValue(), '300');
+    await sayfa.waitForFunction((k) => k.value === '300', await sayfa.getByRole('textbox', { name: ad }).elementHandle());
   const [n, m] = await dizim(([n]) => n === 600);
   // Asked once the panel's run is over, so that neither cancels the other.
   const beklenen = await program.komut('sticker_diz', { id: await isKimligi('Kavanoz ve 1 resim') });
