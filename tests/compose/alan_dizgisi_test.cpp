@@ -73,40 +73,29 @@ TEST(AlanDizgisi, EachRecordsTextAndCodeOnItsPage) {
 
 TEST(AlanDizgisi, StopsBeforeAnythingIsDrawn) {
   const std::string pdf = kart();
+  // The fields as an explicit array: a braced single value is a copy for one compiler and a
+  // one-element array for another.
   struct Durum {
     const char* ad;
     json alanlar, veri;
     const char* ileti;
   } durumlar[] = {
-      {"veri yok", {metin("{Ad}")}, json::object(), "Değişken veri alanları veri bekliyor ama veri yüklenmedi ({Ad})."},
-      {"sütun yok",
-       {metin("{Soyad}")},
-       kVeri,
+      {"veri yok", json::array({metin("{Ad}")}), json::object(),
+       "Değişken veri alanları veri bekliyor ama veri yüklenmedi ({Ad})."},
+      {"sütun yok", json::array({metin("{Soyad}")}), kVeri,
        "Değişken veride bulunamayan sütun: \"Ad\" alanı {Soyad} sütununu arıyor. Veri dosyasındaki başlıklar: Ad, "
        "Kod."},
-      {"kod kesim dışında",
-       {kod("$Kod", {{"x", 70}})},
-       kVeri,
+      {"kod kesim dışında", json::array({kod("$Kod", {{"x", 70}})}), kVeri,
        "Barkod / QR alanı kesimin dışına taşıyor: \"QR\" (QR kod)."},
-      {"kurulu olmayan yazı tipi",
-       {metin("{Ad}", {{"font", "sistem:Yok Sans"}})},
-       kVeri,
+      {"kurulu olmayan yazı tipi", json::array({metin("{Ad}", {{"font", "sistem:Yok Sans"}})}), kVeri,
        "\"Ad\" alanının yazı tipi (Yok Sans) yüklenemedi: \"Yok Sans\" yazı tipi bu bilgisayarda kurulu değil."},
-      {"olmayan harf",
-       {metin("{Ad} \u4e2d")},
-       kVeri,
+      {"olmayan harf", json::array({metin("{Ad} \u4e2d")}), kVeri,
        "alanının yazı tipinde olmayan harf var: \u4e2d — kayıt 1, 2, 3."},
-      {"boş barkod",
-       {kod("$Kod")},
-       json{{"columns", {"Kod"}}, {"rows", {{{"Kod", "1"}}, {{"Kod", " "}}}}},
+      {"boş barkod", json::array({kod("$Kod")}), json{{"columns", {"Kod"}}, {"rows", {{{"Kod", "1"}}, {{"Kod", " "}}}}},
        "Değişken veride 1 kayıtta barkod boş: kayıt 2. Bu kayıtlar barkodsuz basılırdı"},
-      {"basılamayan barkod",
-       {kod("$Ad", {{"symbology", "ean13"}})},
-       kVeri,
+      {"basılamayan barkod", json::array({kod("$Ad", {{"symbology", "ean13"}})}), kVeri,
        "Değişken veride 3 barkod basılamıyor: Kayıt 1 (QR: “Ayşe Işık”)"},
-      {"kart dışına taşan yazı",
-       {metin(std::string(80, 'W'), {{"autoShrink", false}})},
-       kVeri,
+      {"kart dışına taşan yazı", json::array({metin(std::string(80, 'W'), {{"autoShrink", false}})}), kVeri,
        "\"Ad\" alanında yazı kartın dışına taşıyor (kayıt 1, 2, 3): komşu karta basılır."},
   };
   for (const auto& d : durumlar) {
