@@ -195,17 +195,19 @@ test('each sort orders the jobs, pinned ones first, and is kept', async () => {
     ad: (a, b) => adSirasi.compare(a.name, b.name),
     teslim: (a, b) => grup(a) - grup(b) || (grup(a) === 0 ? a.d - b.d : grup(a) === 1 ? b.d - a.d : 0),
   };
+  const sirali = (k) => [...isler].sort((a, b) => b.pinned - a.pinned || k(a, b) || b.updated - a.updated).map((j) => j.name);
   for (const [sira, k] of Object.entries(kural)) {
-    const beklenen = [...isler].sort((a, b) => b.pinned - a.pinned || k(a, b) || b.updated - a.updated).map((j) => j.name);
     await sayfa.getByRole('combobox', { name: 'Sıralama' }).selectOption(sira);
-    await bekle(() => adlar(40), beklenen.slice(0, 40), sira);
+    await bekle(() => adlar(40), sirali(k).slice(0, 40), sira);
   }
   // The last choice is the stored one: a new window opens with it.
   const ikinci = await evEkraniAc(program, tarayici);
   await ikinci.getByRole('grid', { name: 'İşler' }).locator('tbody tr[data-id]').first().waitFor();
   assert.equal(await ikinci.getByRole('combobox', { name: 'Sıralama' }).inputValue(), 'teslim');
   await ikinci.context().close();
+  // Back to the default, shown and stored before the next test asks the native list for its order.
   await sayfa.getByRole('combobox', { name: 'Sıralama' }).selectOption('duzenleme');
+  await bekle(() => adlar(40), sirali(kural.duzenleme).slice(0, 40), 'duzenleme');
 });
 
 test('End and Home move the focus to rows outside the drawn window, which are drawn for it', async () => {
