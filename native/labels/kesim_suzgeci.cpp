@@ -110,7 +110,8 @@ std::string uzay_anahtari(const pdf::RenkUzayi& u) {
 // One stream's visitor: rebuilds its text operator by operator.
 class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
  public:
-  AkisZiyaretcisi(Suzgec& s, std::string_view metin, SuzgecKipi kip) : s_(s), metin_(metin), kip_(kip) {}
+  AkisZiyaretcisi(Suzgec& s, std::string_view metin, int derinlik, SuzgecKipi kip)
+      : s_(s), metin_(metin), derinlik_(derinlik), kip_(kip) {}
   AkisSonucu sonuc;
   bool okunamadi_ = false;
 
@@ -122,7 +123,9 @@ class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
   pdf::Devam islec(const pdf::Islec& is, const pdf::GrafikDurumu& d, const Katmanlar& k,
                    const pdf::AkisBaglami& b) override {
     const std::string_view a = is.ad;
-    const std::string_view yazi = metin_.substr(is.bas, is.son - is.bas);
+    // Measuring walks into forms, whose operators come from their own streams: only this
+    // stream's operators have text here (nothing is written while measuring).
+    const std::string_view yazi = b.derinlik == derinlik_ ? metin_.substr(is.bas, is.son - is.bas) : std::string_view();
     if (yol_islemi(a)) {
       yol_ += yazi;
       yol_ += '\n';
@@ -381,12 +384,13 @@ class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
     degisti();
     const std::string yeniAd = common::ileti("KVKesim{}", sonuc.xobject.size() + sonuc.desen.size() + 1);
     sonuc.desen.emplace_back(yeniAd, common::ileti("{} 0 R", *yeni));
-    std::string t(metin_.substr(is.bas, is.islenenler.back().bas - is.bas));
+    std::string t(yazi.substr(0, is.islenenler.back().bas - is.bas));
     yaz(t + "/" + yeniAd + " " + std::string(is.ad));
   }
 
   Suzgec& s_;
   std::string_view metin_;
+  int derinlik_;
   SuzgecKipi kip_;
   std::string yol_;
   bool kirpma_ = false;
@@ -395,7 +399,7 @@ class AkisZiyaretcisi final : public pdf::IcerikYuruyucu::Ziyaretci {
 };
 
 AkisSonucu Suzgec::suz(std::string_view metin, const pdf::AkisBaglami& b, pdf::GrafikDurumu d, Katmanlar k) {
-  AkisZiyaretcisi z(*this, metin, kip_);
+  AkisZiyaretcisi z(*this, metin, b.derinlik, kip_);
   y_.akis_yuru(metin, b, std::move(d), std::move(k), z);
   if (z.okunamadi_) {
     // An unreadable stream keeps its cut content when it is removed; alone, nothing of it is kept.
