@@ -38,9 +38,7 @@ pdf::Matris gosterim(const pdf::Dikdortgen& b, int donus) {
 common::Sonuc<std::string, DizgiHatasi> stickerSheetsPdf(pdf::Kaynak& kaynak, const labels::StickerHesabi& h,
                                                          const StickerTabakaSecenekleri& s) {
   const double W = h.girdi.tabaka.w, H = h.girdi.tabaka.h;
-  std::map<std::string, const labels::StickerIzi*> izler;
-  for (const labels::StickerSayfasi& sayfa : h.sayfalar)
-    if (!sayfa.iz.bos) izler["s" + std::to_string(sayfa.sayfa)] = &sayfa.iz;
+  const auto izler = h.izler();
   std::vector<std::size_t> tabakalar;
   const std::size_t tabakaSayisi = h.dizim ? h.dizim->sonuc.tabakalar.size() : 0;
   if (s.tabakalar) {

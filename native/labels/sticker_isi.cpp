@@ -268,9 +268,8 @@ common::Sonuc<StickerHesabi> StickerMotoru::hesapla(const StickerIsi& is, const 
   h.girdi = dizim_girdisi(is.ayarlar, h.sayfalar, h.yasaklar);
   json anahtar = json::array();
   for (const DizimOgesi& o : h.girdi.ogeler) {
-    const StickerSayfasi& s = *std::find_if(h.sayfalar.begin(), h.sayfalar.end(), [&](const StickerSayfasi& x) {
-      return "s" + std::to_string(x.sayfa) == o.id;
-    });
+    const StickerSayfasi& s = *std::find_if(h.sayfalar.begin(), h.sayfalar.end(),
+                                            [&](const StickerSayfasi& x) { return oge_kimligi(x.sayfa) == o.id; });
     anahtar.push_back(
         {o.id, s.izAnahtari, o.adet ? json(*o.adet) : json(nullptr), o.sabitAci ? json(*o.sabitAci) : json(nullptr)});
   }
@@ -309,7 +308,7 @@ DizimGirdisi dizim_girdisi(const json& ayarlar, const std::vector<StickerSayfasi
   for (const StickerSayfasi& sayfa : sayfalar) {
     if (sayfa.iz.bos) continue;
     DizimOgesi o;
-    o.id = "s" + std::to_string(sayfa.sayfa);
+    o.id = oge_kimligi(sayfa.sayfa);
     o.yollar = sayfa.iz.yollar;
     const json kayit = ogeler.value(std::to_string(sayfa.sayfa), json::object());
     if (kayit.contains("adet"))
@@ -363,6 +362,15 @@ json hesap_json(const StickerHesabi& h) {
             {"enYakinYasak", sonlu_ya_da_bos(d.denetim.enYakinYasak)},
             {"ihlaller", d.denetim.ihlaller}}},
           {"uyarilar", h.uyarilar}};
+}
+
+std::string oge_kimligi(int sayfa) { return "s" + std::to_string(sayfa); }
+
+std::map<std::string, const StickerIzi*> StickerHesabi::izler() const {
+  std::map<std::string, const StickerIzi*> r;
+  for (const StickerSayfasi& s : sayfalar)
+    if (!s.iz.bos) r[oge_kimligi(s.sayfa)] = &s.iz;
+  return r;
 }
 
 }  // namespace kolvex::labels

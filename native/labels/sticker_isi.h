@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,12 +47,18 @@ struct StickerSayfasi {
   int pikselW = 0, pikselH = 0;  // the picture the trace was made from
 };
 
+// The nester's id of a label page's item: "s" and the page number.
+std::string oge_kimligi(int sayfa);
+
 struct StickerHesabi {
   std::vector<StickerSayfasi> sayfalar;  // the distinct pages of the order, in order
   std::vector<YasakAlan> yasaklar;
   DizimGirdisi girdi;
   std::shared_ptr<const Dizim> dizim;
   std::vector<std::string> uyarilar;  // pages that gave no cut line
+
+  // The traces that gave a cut line, by their items' ids.
+  std::map<std::string, const StickerIzi*> izler() const;
 };
 
 // How much work was really done (not taken from a cache) since the engine was made.

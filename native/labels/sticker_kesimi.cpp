@@ -10,9 +10,7 @@ namespace kolvex::labels {
 std::vector<CutDrawing> sticker_kesim_cizimleri(const StickerHesabi& h) {
   std::vector<CutDrawing> r;
   if (!h.dizim) return r;
-  std::map<std::string, const StickerIzi*> izler;
-  for (const StickerSayfasi& s : h.sayfalar)
-    if (!s.iz.bos) izler["s" + std::to_string(s.sayfa)] = &s.iz;
+  const auto izler = h.izler();
   r.resize(h.dizim->sonuc.tabakalar.size());
   for (CutDrawing& c : r) {
     c.genislik = h.girdi.tabaka.w;
