@@ -4,11 +4,11 @@
 import { useEffect } from 'preact/hooks';
 
 import type { Duzenleyici } from '../workspace/duzenleyici';
-import { AlanCifti, Ipucu, OnayAlani, SayiAlani, sayiAyari, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
+import { AlanCifti, Ipucu, OnayAlani, SayiAlani, SecimAlani, UzunlukAlani } from './alanlar/Alanlar';
 import { secenekler } from './alanlar/secenekler';
 import { Bolum } from './Bolum';
 import { useDuzenBilgisi } from './ayarSorgusu';
-import { KagitSecici } from './KagitSecici';
+import { TabakaOlcusu } from './TabakaOlcusu';
 import { gorunurluk } from './panelKosullari';
 import { SigmamaKarti } from './SigmamaKarti';
 import { EtiketTasmaOnerisi } from '../labels/EtiketTasmaOnerisi';
@@ -40,18 +40,7 @@ function TabakaAyarlari({ d }: { d: Duzenleyici }) {
   return (
     <>
       {g.cok && <Oneriler d={d} />}
-      <KagitSecici
-        etiket="Tabaka formatı"
-        en={sayiAyari(d.ayarlar.value, 'sw')}
-        boy={sayiAyari(d.ayarlar.value, 'sh')}
-        birim={d.birim.value}
-        ekle
-        sec={(k) => d.yama({ sw: k.width, sh: k.height })}
-      />
-      <AlanCifti>
-        <UzunlukAlani d={d} anahtar="sw" etiket="Tabaka eni" enAz={1} enCok={2000} />
-        <UzunlukAlani d={d} anahtar="sh" etiket="Tabaka boyu" enAz={1} enCok={2000} />
-      </AlanCifti>
+      <TabakaOlcusu d={d} etiket="Tabaka formatı" />
       <SigmamaKarti d={d} />
       {g.izgara && (
         <>

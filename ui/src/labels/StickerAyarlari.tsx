@@ -5,8 +5,8 @@
 import { SayiKutusu } from '../components/SayiKutusu';
 import { UzunlukKutusu } from '../components/UzunlukKutusu';
 import { hesaplanmisYama, kayit } from '../imposition/hesaplanmisYama';
-import { Alan, AlanCifti, Ipucu, Onay, Secim, UzunlukAlani, sayiAyari } from '../imposition/alanlar/Alanlar';
-import { KagitSecici } from '../imposition/KagitSecici';
+import { Alan, AlanCifti, Ipucu, Onay, Secim, sayiAyari } from '../imposition/alanlar/Alanlar';
+import { TabakaOlcusu } from '../imposition/TabakaOlcusu';
 import type { Ayarlar, Duzenleyici } from '../workspace/duzenleyici';
 import { bicakSatiri } from './stickerMetinleri';
 
@@ -158,18 +158,7 @@ export function StickerAyarlari({ d }: { d: Duzenleyici }) {
         }
       />
 
-      <KagitSecici
-        etiket="Tabaka"
-        en={sayiAyari(d.ayarlar.value, 'sw')}
-        boy={sayiAyari(d.ayarlar.value, 'sh')}
-        birim={birim}
-        ekle
-        sec={(k) => d.yama({ sw: k.width, sh: k.height })}
-      />
-      <AlanCifti>
-        <UzunlukAlani d={d} anahtar="sw" etiket="Tabaka eni" enAz={1} enCok={2000} />
-        <UzunlukAlani d={d} anahtar="sh" etiket="Tabaka boyu" enAz={1} enCok={2000} />
-      </AlanCifti>
+      <TabakaOlcusu d={d} etiket="Tabaka" />
       {uzunluk('kenarBoslugu', 'Kenar payı (bıçak izi girmez)', 100, 1)}
 
       <details class="gelismis">
